@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Where the shipped resources are, and where the program may write.
+namespace engine::files {
+
+using Path = std::filesystem::path;
+
+/// "resources" beside the executable, unless set.
+const Path& resourceRoot();
+void setResourceRoot(Path root);
+/// Names are also looked for in this folder of the resource root.
+void addSearchPath(Path folder);
+
+const Path& writablePath();
+void setWritablePath(Path folder);
+
+/// The file that a resource name or an absolute path stands for, if it exists.
+std::optional<Path> locate(std::string_view name);
+/// The whole of a resource or of the file at an absolute path.
+std::optional<std::string> read(std::string_view name);
+
+/// Replaces the file, making its folder if needed. A crash leaves the old content or the new, never a part.
+/// The file is readable by its owner only.
+[[nodiscard]] bool writeAtomically(const Path& path, std::string_view content);
+
+}  // namespace engine::files

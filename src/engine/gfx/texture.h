@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/gfx/image.h"
+
+namespace engine {
+
+/// A picture on the graphics device. Its pixels are made when it is first drawn, and again if they were dropped
+/// to save memory in the meantime.
+class Texture {
+public:
+    using Source = std::function<std::optional<Image>()>;
+
+    Texture(Size size, Source source);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// In pixels.
+    Size size() const { return size_; }
+    bool isLoaded() const { return name_ != 0; }
+    /// Differs between any two textures of a run, even at one address.
+    std::uint64_t serial() const { return serial_; }
+
+    /// Binds it, loading it first if needed; false if it has no pixels.
+    bool bind();
+
+    /// Ends a drawn frame: while the textures take more than their budget, the longest unused are unloaded.
+    static void trim();
+    /// For the end of the graphics context.
+    static void unloadAll();
+
+private:
+    void unload();
+
+    Size size_;
+    Source source_;
+    std::uint64_t serial_;
+    std::uint64_t lastBound_ = 0;
+    unsigned name_ = 0;
+    bool broken_ = false;
+};
+
+/// A rectangle of a texture, in pixels from its top left corner.
+struct Picture {
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+
+    explicit operator bool() const { return texture != nullptr; }
+    Size size() const { return rect.size(); }
+    /// A rectangle of this picture, from its own top left corner.
+    Picture part(const Rect& area) const { return {texture, {rect.origin() + area.origin(), area.size()}}; }
+};
+
+}  // namespace engine

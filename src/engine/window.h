@@ -1,0 +1,58 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/gfx/canvas.h"
+#include "engine/scene/director.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+
+/// There is no display, or it has no OpenGL ES 2.0. The message is for the player.
+struct NoDisplay : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The program's one window, with its graphics context and its main loop.
+class Window {
+public:
+    /// Throws `NoDisplay`. SDL_VIDEODRIVER=offscreen gives a window without a display.
+    Window(const std::string& title, Size size);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// Launches the application and runs frames until the director ends or the window is closed.
+    void run(Application& application);
+
+    /// Hands waiting events to the input and the application.
+    void pumpEvents(Application& application);
+    /// Draws the stage, unless it looks as it did last time or the window is minimised; returns whether it drew.
+    bool present();
+    Image capture();
+
+private:
+    void handle(const SDL_Event& event, Application& application);
+    void handleWindowEvent(int kind, Application& application);
+    void handleKey(int key, int modifiers, bool repeated);
+    void followTextFocus();
+    void record(Canvas& canvas) const;
+    Size pixelSize() const;
+    Size pointSize() const;
+    Vec2 toDesign(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    Canvas frame_;
+    Canvas shown_;
+    std::optional<Rect> textArea_;
+    bool damaged_ = true;
+    bool minimised_ = false;
+    bool composing_ = false;
+};
+
+}  // namespace engine
