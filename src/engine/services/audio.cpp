@@ -90,7 +90,8 @@ Audio::~Audio() = default;
 
 void Audio::openDevice() {
     if (device_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         return log("no audio device, playing without sound: {}", SDL_GetError());
     }
     device_ = std::make_unique<Device>();

@@ -10,7 +10,8 @@ namespace engine {
 Dictionary loadDictionary(std::string_view file) {
     const auto text = files::read(file);
     pugi::xml_document document;
-    if (!text || !document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+    if (!text ||
+        !document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
         reportMissing("dictionary", file);
         return {};
     }

@@ -18,7 +18,8 @@ std::optional<Json::Value> readJsonObject(std::string_view file) {
     Json::Value value;
     std::string problem;
     try {
-        if (reader->parse(text->data(), text->data() + text->size(), &value, &problem) && value.isObject()) return value;
+        if (reader->parse(text->data(), text->data() + text->size(), &value, &problem) && value.isObject())
+            return value;
     } catch (const Json::Exception& error) {
         problem = error.what();
     }
