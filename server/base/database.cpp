@@ -1,0 +1,109 @@
+#include "base/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+void bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else {
+        sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+    }
+}
+
+Row readRow(sqlite3_stmt* statement) {
+    Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.columns.emplace_back(std::string(bytes, sqlite3_column_bytes(statement, column)));
+        } else {
+            row.columns.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+std::int64_t Row::int64(int column) const {
+    const auto* number = std::get_if<std::int64_t>(&columns.at(column));
+    return number ? *number : 0;
+}
+
+std::string Row::text(int column) const {
+    const auto* text = std::get_if<std::string>(&columns.at(column));
+    return text ? *text : std::string();
+}
+
+void Database::Release::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Release::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file) : file_(file) {
+    namespace fs = std::filesystem;
+    fs::create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    if (result != SQLITE_OK) fail();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A second server on this file would hand back the stakes of rounds that the first is still playing.
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Row> Database::run(const std::string& sql, std::initializer_list<SqlValue> values) {
+    sqlite3_stmt* statement = prepared(sql);
+    int index = 0;
+    for (const SqlValue& value : values) bindValue(statement, ++index, value);
+
+    std::vector<Row> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(readRow(statement));
+    if (sqlite3_reset(statement) != SQLITE_OK) fail();
+    return rows;
+}
+
+std::int64_t Database::number(const std::string& sql, std::initializer_list<SqlValue> values) {
+    const std::vector<Row> rows = run(sql, values);
+    return rows.empty() ? 0 : rows.front().int64(0);
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    run("SAVEPOINT work");
+    try {
+        work();
+    } catch (...) {
+        run("ROLLBACK TO work");
+        run("RELEASE work");
+        throw;
+    }
+    run("RELEASE work");
+}
+
+sqlite3_stmt* Database::prepared(const std::string& sql) {
+    auto& cached = statements_[sql];
+    if (!cached) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail();
+        cached.reset(statement);
+    }
+    return cached.get();
+}
+
+void Database::fail() const {
+    throw std::runtime_error(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+}
+
+}  // namespace server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+/// A value bound to a "?" or read from a column. NULL reads as 0.
+using SqlValue = std::variant<std::int64_t, std::string>;
+
+struct Row {
+    std::vector<SqlValue> columns;
+
+    std::int64_t int64(int column) const;
+    int integer(int column) const { return static_cast<int>(int64(column)); }
+    std::string text(int column) const;
+};
+
+/// SQLite with bound values. A statement that fails throws std::runtime_error.
+class Database {
+public:
+    /// Opens the file for this process alone, readable by its owner only.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs one statement and returns its rows, if it has any.
+    std::vector<Row> run(const std::string& sql, std::initializer_list<SqlValue> values = {});
+    /// The first column of the first row, or 0.
+    std::int64_t number(const std::string& sql, std::initializer_list<SqlValue> values = {});
+
+    /// Keeps all that `work` writes, or nothing if it throws. Transactions may nest.
+    void transaction(const std::function<void()>& work);
+
+private:
+    struct Release {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* prepared(const std::string& sql);
+    [[noreturn]] void fail() const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, Release> connection_;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+};
+
+}  // namespace server

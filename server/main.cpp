@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fstream>
+
+#include "base/json.h"
+#include "practice_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBadUsage = 2;
+
+void writeClientConfig(const fs::path& file, const server::ClientSettings& settings) {
+    std::ofstream out(file);
+    if (!out) throw std::runtime_error(file.string() + ": cannot be written");
+    // It holds the signing key.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    out << server::object({{"api_url", settings.apiUrl},
+                           {"image_url", settings.imageUrl},
+                           {"voice_url", settings.voiceUrl},
+                           {"sign_key", settings.signKey},
+                           {"scramble_byte", settings.scrambleByte}})
+               .toStyledString();
+    if (!out.flush()) throw std::runtime_error(file.string() + ": cannot be written");
+}
+
+void serveUntilStopped(const server::Options& options, const fs::path& configFile) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const server::PracticeServer practice(options);
+    if (!configFile.empty()) writeClientConfig(configFile, practice.clientSettings());
+    fmt::print("Serving {} until interrupted.\n", practice.clientSettings().apiUrl);
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    server::Options options{.resourceDir = fs::read_symlink("/proc/self/exe").parent_path() / "resources"};
+    fs::path configFile;
+
+    CLI::App app("Game Hall's practice server. It listens on loopback only.", "gamehall-server");
+    app.set_version_flag("--version", GAMEHALL_VERSION);
+    app.add_option("--data-dir", options.dataDir, "Where accounts and balances are kept")->type_name("DIR")->required();
+    app.add_option("--seed", options.seed, "Seed for cards, dice and bots")->type_name("N");
+    app.add_option("--write-config", configFile, "Write a file for gamehall --config")->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
+    }
+
+    serveUntilStopped(options, configFile);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "gamehall-server: {}\n", error.what());
+    return EXIT_FAILURE;
+}

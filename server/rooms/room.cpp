@@ -1,0 +1,45 @@
+#include "rooms/room.h"
+
+namespace server {
+namespace {
+
+constexpr int kLoginAccepted = 4000;
+constexpr int kMoved = 506;
+
+}  // namespace
+
+Room::Room(World& world, int type) : Channel(world, type), timers_(world.clock) {}
+
+const Json::Value& Room::venue() const {
+    for (const Json::Value& list : memberOf(world_.data, "venue_lists")) {
+        for (const Json::Value& venue : list) {
+            if (intOf(venue, "id") == type()) return venue;
+        }
+    }
+    return Json::Value::nullSingleton();
+}
+
+Json::Value Room::checkLogin(int uid, const Json::Value& packet) {
+    if (Json::Value refusal = Channel::checkLogin(uid, packet); !refusal.isNull()) return refusal;
+    for (const Room* other : world_.rooms()) {
+        if (other != this && other->detains(uid)) {
+            return object({{"code", kMoved}, {"vid", other->type()}, {"zid", other->port()}});
+        }
+    }
+    return {};
+}
+
+void Room::onLogin(int uid) {
+    for (Room* other : world_.rooms()) {
+        if (other != this) other->expel(uid);
+    }
+    send(uid, kLoginAccepted);
+    onJoin(uid);
+}
+
+void Room::onUnhandled(int uid, const Json::Value& packet) {
+    const auto common = world_.roomCommands.find(intOf(packet, "cmd"));
+    if (common != world_.roomCommands.end()) common->second(*this, uid, packet);
+}
+
+}  // namespace server

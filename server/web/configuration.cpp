@@ -1,0 +1,57 @@
+// What a client asks before it can play: the update check, the configuration, the venues and their ports.
+
+#include "rooms/room.h"
+
+namespace server {
+namespace {
+
+class Configuration {
+public:
+    explicit Configuration(World& world) : world_(world) {
+        world.web.on(
+            "Update", [this](WebRequest&) { return world_.data["update"]; }, WebApi::Access::Open);
+        world.web.on("XolConfig", [this](WebRequest& request) { return config(request.uid); });
+        world.web.on("VenueList", [this](WebRequest&) { return venues(); });
+        world.web.on("GamePort", [this](WebRequest& request) { return gamePort(intOf(request.param, "id")); });
+    }
+
+private:
+    Json::Value config(int uid) {
+        Json::Value data = world_.data["config"];
+        data["bigHorn"]["ip"] = kLoopback;
+        data["bigHorn"]["port"] = world_.hall.port();
+        data["onlineInfo"]["totalCount"] = world_.onlineCount();
+
+        // The lottery is open when somebody runs it.
+        const Channel* lottery = world_.channel(Channel::kLottery);
+        merge(data["lottery_ticket"],
+              object({{"open", lottery ? 1 : 0}, {"ip", kLoopback}, {"port", lottery ? lottery->port() : 0}}));
+        return world_.answers.build(Answer::Config, uid, data);
+    }
+
+    Json::Value venues() {
+        Json::Value lists = world_.data["venue_lists"];
+        for (Json::Value& list : lists) {
+            for (Json::Value& venue : list) {
+                const Room* room = world_.room(intOf(venue, "id"));
+                venue["ip"] = kLoopback;
+                venue["port"] = room ? room->port() : 0;
+                venue["vid"] = Channel::kVenueId;
+            }
+        }
+        return lists;
+    }
+
+    Json::Value gamePort(int roomType) {
+        const Room* room = world_.room(roomType);
+        if (!room) throw Refusal("该房间暂未开放");
+        return object({{"port", room->port()}});
+    }
+
+    World& world_;
+};
+
+const Install<Configuration> install;
+
+}  // namespace
+}  // namespace server

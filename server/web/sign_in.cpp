@@ -1,0 +1,129 @@
+// The three ways to sign in, and the heartbeat that keeps a signed-in client current.
+
+#include <cctype>
+
+#include "web/signature.h"
+#include "world.h"
+
+namespace server {
+namespace {
+
+constexpr int kAskForLogin = 105;
+constexpr int kBanned = 110;
+constexpr int kNameTaken = 313;
+constexpr int kGuestPasswordDigits = 24;
+
+bool isWellFormed(const std::string& credential) {
+    constexpr std::size_t kShortest = 4;
+    constexpr std::size_t kLongest = 32;
+    return credential.size() >= kShortest && credential.size() <= kLongest &&
+           std::ranges::all_of(credential, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
+}
+
+class SignIn {
+public:
+    explicit SignIn(World& world) : world_(world) {
+        constexpr auto kOpen = WebApi::Access::Open;
+        world.web.on(
+            "AutoRegister", [this](WebRequest& request) { return autoRegister(request.param); }, kOpen);
+        world.web.on(
+            "Login", [this](WebRequest& request) { return login(request.param); }, kOpen);
+        world.web.on(
+            "Register", [this](WebRequest& request) { return registerAccount(request); }, kOpen);
+        world.web.on("HeartBeat", [this](WebRequest& request) { return status(request.uid); });
+    }
+
+private:
+    Json::Value autoRegister(const Json::Value& param) {
+        checkSignature(param,
+                       {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
+        const int uid = createPlayer();
+        const std::string password = randomHex(kGuestPasswordDigits);
+        // The underscore keeps guests' names apart from any that a player can register.
+        setCredentials(uid, AccountKind::Guest, fmt::format("guest_{}", uid), password);
+
+        Json::Value data = signIn(uid, param);
+        data["password"] = password;
+        return data;
+    }
+
+    Json::Value login(const Json::Value& param) {
+        checkSignature(param, {"user", "password", "phonemac", "phoneimei"});
+        const auto account = world_.accounts.findByUser(textOf(param, "user"));
+        if (!account || !passwordMatches(textOf(param, "password"), account->passwordHash)) {
+            throw Refusal("帐号或密码错误", kAskForLogin);
+        }
+        if (account->banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", kBanned);
+        return signIn(account->uid, param);
+    }
+
+    /// A guest who registers keeps the account, with all that it owns.
+    Json::Value registerAccount(const WebRequest& request) {
+        const Json::Value& param = request.param;
+        checkSignature(param, {"user", "password", "yaoqingma", "phonemac", "phoneimei", "phoneimsi", "channel_id"});
+        const std::string user = textOf(param, "user");
+        const std::string password = textOf(param, "password");
+        if (!isWellFormed(user) || !isWellFormed(password)) throw Refusal("帐号或密码格式不正确");
+        if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", kNameTaken);
+
+        const bool isGuest = request.uid != 0 && world_.accounts.get(request.uid).kind == AccountKind::Guest;
+        setCredentials(isGuest ? request.uid : createPlayer(), AccountKind::Registered, user, password);
+        return object({{"user", user}, {"password", password}});
+    }
+
+    void checkSignature(const Json::Value& param, std::initializer_list<const char*> members) const {
+        if (!sameSecret(textOf(param, "sign"), memberSignature(param, members, world_.keys.signKey))) {
+            throw Refusal("签名错误");
+        }
+    }
+
+    int createPlayer() {
+        const int uid = world_.accounts.create({.sex = world_.random.chance(0.5) ? kMale : kFemale});
+        world_.accounts.update(uid, [uid](Account& account) { account.name = fmt::format("玩家{}", uid); });
+
+        const Json::Value& start = world_.data["new_player"];
+        world_.wallet.set(uid, Asset::Gold, intOf(start, "gold"));
+        world_.wallet.set(uid, Asset::Diamonds, intOf(start, "diamonds"));
+        world_.wallet.set(uid, Asset::Tickets, intOf(start, "tickets"));
+        for (const Asset card : {Asset::ChangeCard, Asset::ForbiddenCard, Asset::DoubleCard}) {
+            world_.wallet.set(uid, card, intOf(start, "prop_cards"));
+        }
+        world_.events.emit(AccountCreated{uid});
+        return uid;
+    }
+
+    void setCredentials(int uid, AccountKind kind, const std::string& user, const std::string& password) {
+        world_.accounts.update(uid, [&](Account& account) {
+            account.kind = kind;
+            account.user = user;
+            account.passwordHash = hashPassword(password, world_.options.hashCost);
+        });
+    }
+
+    Json::Value signIn(int uid, const Json::Value& param) {
+        const std::string key = world_.sessions.open(uid, textOf(param, "phonemac") + '/' + textOf(param, "phoneimei"));
+        const Account account = world_.accounts.get(uid);
+
+        Json::Value data = world_.data["sign_in"];
+        merge(data, status(uid));
+        data["skey"] = key;
+        data["user"] = account.user;
+        data["auto_register"] = account.kind == AccountKind::Guest ? 1 : 0;
+        return world_.answers.build(Answer::SignIn, uid, data);
+    }
+
+    Json::Value status(int uid) {
+        Json::Value data = world_.playerRecord(uid);
+        data["box_money"] = world_.wallet.balance(uid, Asset::BoxGold);
+        data["cur_time"] = world_.clock.unixTime();
+        data["totalCount"] = world_.onlineCount();
+        return world_.answers.build(Answer::Status, uid, data);
+    }
+
+    World& world_;
+};
+
+const Install<SignIn> install;
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,65 @@
+#include "web/web_api.h"
+
+#include "web/signature.h"
+#include "world.h"
+
+namespace server {
+namespace {
+
+constexpr int kBadSignature = 401;
+constexpr int kUnknownAction = 404;
+
+}  // namespace
+
+void WebApi::on(const std::string& name, Action action, Access access) {
+    routes_[name] = {std::move(action), access};
+}
+
+void WebApi::serveFiles(const std::string& prefix, FileSource source) {
+    fileSources_[prefix] = std::move(source);
+}
+
+HttpReply WebApi::handle(const HttpRequest& request) {
+    if (request.path != "/api.php") return file(request.path);
+
+    const std::string name = request.field("action");
+    if (auto planned = plannedReplies_.extract(name)) return planned.mapped();
+
+    Json::Value answer;
+    try {
+        world_.database.transaction([&] { answer = perform(request); });
+    } catch (const Refusal& refusal) {
+        answer = object({{"ret", refusal.code()}, {"desc", refusal.what()}});
+    }
+    world_.events.emit(AnswerSent{name, answer});
+    return {.body = writeJson(answer)};
+}
+
+Json::Value WebApi::perform(const HttpRequest& http) {
+    const auto found = routes_.find(http.field("action"));
+    if (found == routes_.end()) throw Refusal("该功能暂未开放", kUnknownAction);
+    const auto& [action, access] = found->second;
+
+    if (access != Access::Media && !sameSecret(http.field("sign"), requestSignature(http, world_.keys.signKey))) {
+        throw Refusal("签名错误", kBadSignature);
+    }
+    const int uid = intOf(object({{"uid", http.field("uid")}}), "uid");
+    const bool signedIn = world_.sessions.accepts(uid, http.field("skey"));
+    if (access != Access::Open && !signedIn) throw Refusal("登录已失效，请重新登录", kSignedInElsewhere);
+
+    WebRequest request{signedIn ? uid : 0, parseJson(http.field("param")).value_or(Json::Value()), http};
+    const Json::Value data = action(request);
+    return object({{"ret", 0}, {"desc", request.desc}, {"data", data}});
+}
+
+HttpReply WebApi::file(const std::string& path) const {
+    for (const auto& [prefix, source] : fileSources_) {
+        if (!path.starts_with(prefix)) continue;
+        if (auto bytes = source(path.substr(prefix.size()))) {
+            return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
+        }
+    }
+    return {.status = HttpReply::kNotFound};
+}
+
+}  // namespace server

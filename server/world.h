@@ -1,0 +1,106 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "accounts/accounts.h"
+#include "accounts/bots.h"
+#include "accounts/records.h"
+#include "accounts/sessions.h"
+#include "base/json.h"
+#include "base/random.h"
+#include "base/refusal.h"
+#include "options.h"
+#include "rooms/hall.h"
+#include "web/answers.h"
+#include "web/web_api.h"
+
+namespace server {
+
+class Room;
+
+/// What a client must know besides the address. Made at random on the first start.
+struct Keys {
+    std::string signKey;
+    std::uint8_t scrambleByte;
+};
+
+/// Everything that features share. It belongs to one thread, so nothing in it is locked.
+class World {
+    // Declared first: the hall registers itself while the world is being built.
+    std::map<int, Channel*> channels_;
+
+public:
+    using Installer = void (*)(World&);
+    using RoomCommand = std::function<void(Room&, int uid, const Json::Value& packet)>;
+
+    /// Opens the database, reads the data files and installs every feature.
+    explicit World(Options options);
+    ~World();
+
+    const Options options;
+    Json::Value data;  ///< All data files, merged.
+    Events events;
+    Database database;
+    Clock clock;
+    Random random;
+    Records records;
+    const Keys keys;
+    Wallet wallet;
+    Accounts accounts;
+    Sessions sessions;
+    Bots bots;
+    Answers answers;
+    Network network;
+    WebApi web;
+    Hall hall;
+    /// Commands that every room accepts, unless it has a handler of its own.
+    std::map<int, RoomCommand> roomCommands;
+
+    /// The one instance of a feature, built from the world on first use.
+    template <class Feature>
+    Feature& feature() {
+        auto& instance = features_[typeid(Feature)];
+        if (!instance) {
+            buildOrder_.push_back(std::make_shared<Feature>(*this));
+            instance = buildOrder_.back().get();
+        }
+        return *static_cast<Feature*>(instance);
+    }
+
+    /// Null if nobody serves it.
+    Channel* channel(int id) const;
+    Room* room(int type) const;
+    Room* roomOf(int uid) const;
+    std::vector<Room*> rooms() const;
+    void addChannel(Channel& channel) { channels_[channel.id()] = &channel; }
+    void dropConnections();
+
+    /// The player as seats, chairs and player cards show them: profile, statistics and balances.
+    Json::Value playerRecord(int uid);
+    int onlineCount() const;
+
+    /// Runs a packet's handler or a timer's task as one transaction, which a Refusal undoes.
+    void attempt(const std::function<void()>& work);
+
+    /// By name, so that the order in which they run does not depend on the linker.
+    static std::map<std::string, Installer>& installers();
+
+private:
+    std::map<std::type_index, void*> features_;
+    std::vector<std::shared_ptr<void>> buildOrder_;
+};
+
+/// `const Install<Lottery> install;` in a feature's own file makes it part of every server.
+template <class Feature>
+struct Install {
+    Install() {
+        World::installers()[typeid(Feature).name()] = [](World& world) { world.feature<Feature>(); };
+    }
+};
+
+}  // namespace server

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "support/test_peer.h"
+#include "web/signature.h"
+
+namespace server {
+namespace {
+
+struct ServerAccounts : testing::Test {
+    support::TestServer server;
+    support::TestPeer guest{server};
+};
+
+TEST_F(ServerAccounts, AGuestWhoRegistersKeepsTheAccountAndLosesTheOldPassword) {
+    const Json::Value before = guest.account();
+    ASSERT_EQ(guest.registerAs("alice", "secret1")["ret"], 0);
+
+    support::TestPeer other(server);
+    EXPECT_EQ(other.registerAs("ALICE", "secret2")["ret"], 313);
+    EXPECT_NE(other.registerAs("bob' --", "secret2")["ret"], 0);
+    EXPECT_EQ(other.login("alice", "secret2")["ret"], 105);
+    EXPECT_EQ(other.login(textOf(before, "user"), textOf(before, "password"))["ret"], 105);
+
+    const Json::Value after = other.login("alice", "secret1")["data"];
+    EXPECT_EQ(after["uid"], before["uid"]);
+    EXPECT_EQ(after["money"], before["money"]);
+    EXPECT_EQ(after["auto_register"], 0);
+    EXPECT_THAT(server.world().accounts.get(other.uid()).passwordHash, testing::StartsWith("$argon2"));
+    EXPECT_EQ(guest.call("HeartBeat")["ret"], kSignedInElsewhere);
+}
+
+TEST_F(ServerAccounts, RefusesForgedRequests) {
+    HttpRequest request{"/api.php", {{"action", "Update"}, {"param", "null"}}};
+    request.query["sign"] = requestSignature(request, "another key");
+    EXPECT_NE(intOf(*parseJson(guest.fetch(request).body), "ret"), 0);
+
+    const Json::Value unsignedLogin =
+        object({{"user", guest.account()["user"]}, {"password", guest.account()["password"]}});
+    EXPECT_NE(guest.call("Login", unsignedLogin)["ret"], 0);
+    EXPECT_NE(guest.call("GamePort", arrayOf(std::vector{1}))["ret"], 0);
+    EXPECT_EQ(guest.fetch({"/../practice.db"}).status, HttpReply::kNotFound);
+}
+
+TEST_F(ServerAccounts, ARefusalUndoesWhatTheActionHadChanged) {
+    World& world = server.world();
+    world.web.on("Buy", [&](WebRequest& request) {
+        world.wallet.credit(request.uid, Asset::Gold, 500);
+        world.wallet.pay(request.uid, Asset::Diamonds, intOf(request.param, "price"));
+        return Json::Value();
+    });
+    const int gold = guest.gold();
+    for (const int price : {1'000'000, -1})
+        EXPECT_EQ(guest.call("Buy", object({{"price", price}}))["desc"], "钻石不足");
+    EXPECT_EQ(guest.gold(), gold);
+
+    world.wallet.credit(guest.uid(), Asset::Gold, INT64_MAX);
+    EXPECT_EQ(guest.gold(), Wallet::kMostBalance);
+}
+
+TEST_F(ServerAccounts, ARestartKeepsTheAddressAndBalancesAndReturnsOpenStakes) {
+    const int gold = guest.gold();
+    const ClientSettings settings = server->clientSettings();
+    Wallet& wallet = server.world().wallet;
+    ASSERT_TRUE(wallet.stake(guest.uid(), 1, 1000));
+    wallet.settle(guest.uid(), 1, 300);
+    ASSERT_TRUE(wallet.stake(guest.uid(), 11, 5000));
+
+    server.restart();
+    EXPECT_EQ(server->clientSettings().apiUrl, settings.apiUrl);
+    EXPECT_EQ(server->clientSettings().signKey, settings.signKey);
+    const Json::Value answer = guest.login(textOf(guest.account(), "user"), textOf(guest.account(), "password"));
+    EXPECT_EQ(answer["data"]["money"], gold - 700);
+    EXPECT_THROW(PracticeServer second(server.world().options), std::runtime_error);
+}
+
+TEST_F(ServerAccounts, GrantsEachLevelGiftAndChestOnce) {
+    server.world().wallet.set(guest.uid(), Asset::Experience, 61);
+    EXPECT_EQ(guest.call("GetExpReward")["data"]["reward"], 480);
+    EXPECT_EQ(guest.call("GetExpReward")["data"]["reward"], 1080);
+    EXPECT_NE(guest.call("GetExpReward")["ret"], 0);
+
+    EXPECT_NE(guest.call("GetChestReward")["ret"], 0);
+    server->advance(intOf(guest.account(), "chest_remain"));
+    const int gold = guest.gold();
+    const Json::Value chest = guest.call("GetChestReward")["data"];
+    EXPECT_GT(guest.gold(), gold);
+    EXPECT_EQ(intOf(chest, "add_money"), guest.gold() - gold);
+    EXPECT_NE(guest.call("GetChestReward")["ret"], 0);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,42 @@
+#include "support/test_server.h"
+
+#include <ctime>
+
+namespace support {
+namespace {
+
+/// A morning by the local clock, so that no test meets midnight by accident.
+double fixedMorning() {
+    std::tm calendar{.tm_hour = 10, .tm_mday = 15, .tm_mon = 5, .tm_year = 2026 - 1900, .tm_isdst = -1};
+    return static_cast<double>(std::mktime(&calendar));
+}
+
+}  // namespace
+
+TestServer::TestServer()
+    : options_{.dataDir = std::filesystem::temp_directory_path() / ("gamehall-server-" + server::randomHex(12)),
+               .resourceDir = GAMEHALL_SERVER_RESOURCES,
+               .seed = 1,
+               .manual = true,
+               .startTime = fixedMorning(),
+               .hashCost = server::HashCost::Token} {
+    restart();
+}
+
+TestServer::~TestServer() {
+    stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(options_.dataDir, ignored);
+}
+
+void TestServer::restart() {
+    stop();
+    server_ = std::make_unique<server::PracticeServer>(options_);
+}
+
+void TestServer::stop() {
+    if (server_) options_.startTime = world().clock.now();
+    server_.reset();
+}
+
+}  // namespace support

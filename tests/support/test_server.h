@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "practice_server.h"
+#include "world.h"
+
+namespace support {
+
+/// A seeded practice server in manual mode, on a temporary folder of its own.
+class TestServer {
+public:
+    TestServer();
+    ~TestServer();
+
+    server::PracticeServer& operator*() { return *server_; }
+    server::PracticeServer* operator->() { return server_.get(); }
+    server::World& world() { return server_->world(); }
+
+    /// Stops the server, if it runs, and starts it again on the same data and clock.
+    void restart();
+    void stop();
+
+private:
+    server::Options options_;
+    std::unique_ptr<server::PracticeServer> server_;
+};
+
+}  // namespace support
