@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     auto* out = target->add_option("--out", options.out, "Write the resources into this folder");
     target->add_option("--contact", options.contact, "Write a contact sheet for each area into this folder");
     app.add_option("--hand-written", options.handWritten, "Copy this folder's files and merge its texts")->needs(out);
-    app.add_option("--manifest", options.manifest, "Keep the list of written files here; delete stale ones")->needs(out);
+    app.add_option("--manifest", options.manifest, "Keep the list of written files here; delete stale ones")
+        ->needs(out);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -65,11 +65,13 @@ void dialogs(Catalog& art) {
 Brush splash() {
     const Brush stage = backdrop() + rays(kGoldLight.alpha(0.22), 20).at(640, 430, 1300, 1300) +
                         glow(kGoldLight.alpha(0.4)).at(640, 450, 760, 560);
-    const Brush props = die(5).shadowed().turned(-20).at(372, 420, 96, 96) + die(1).shadowed().turned(14).at(440, 372, 80, 80) +
-                        coins(6).at(880, 410, 190, 190) + cardFan({0x3E, 0x2E, 0x0E}).at(640, 500, 440, 320) +
-                        chip(100'000).shadowed().at(548, 372, 108, 108) + chip(10'000).shadowed().at(732, 372, 108, 108) +
-                        chip(500'000).shadowed().at(640, 360, 124, 124);
-    return stage + props + title("游戏大厅").shadowed(8).at(640, 228, 640, 150) + sparkles(0.3, 14).at(640, 420, 900, 460);
+    const Brush props =
+        die(5).shadowed().turned(-20).at(372, 420, 96, 96) + die(1).shadowed().turned(14).at(440, 372, 80, 80) +
+        coins(6).at(880, 410, 190, 190) + cardFan({0x3E, 0x2E, 0x0E}).at(640, 500, 440, 320) +
+        chip(100'000).shadowed().at(548, 372, 108, 108) + chip(10'000).shadowed().at(732, 372, 108, 108) +
+        chip(500'000).shadowed().at(640, 360, 124, 124);
+    return stage + props + title("游戏大厅").shadowed(8).at(640, 228, 640, 150) +
+           sparkles(0.3, 14).at(640, 420, 900, 460);
 }
 
 void loading(Catalog& art) {
@@ -78,7 +80,8 @@ void loading(Catalog& art) {
     art.picture("Login/loadingbg.png", kBar, barTrack());
     art.picture("Login/loading.png", kBar, barFill().inset(4));
     art.picture("Login/healthAlert.png", {1100, 26},
-                text("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+                text("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间"
+                     "，享受健康生活。",
                      {.size = 18, .paint = kCaption, .bold = false}));
 }
 

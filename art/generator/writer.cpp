@@ -53,7 +53,9 @@ std::map<std::string, Image> drawAll(const std::vector<Picture>& pictures) {
     std::map<std::string, Image> images;
     std::vector<Job> jobs;
     for (const Picture& picture : pictures) {
-        jobs.push_back({picture.name, [&picture, &image = images[picture.name]] { image = {picture.size, picture.brush}; }});
+        jobs.push_back({picture.name, [&picture, &image = images[picture.name]] {
+                            image = {picture.size, picture.brush};
+                        }});
     }
     runAll(jobs);
     return images;
@@ -97,7 +99,8 @@ void checkNames(const Catalogs& catalogs) {
 void writeCatalog(const Catalog& catalog, const std::filesystem::path& folder) {
     const auto images = drawAll(allPictures(catalog));
     std::vector<Job> jobs;
-    for (const Sheet& sheet : catalog.sheets()) jobs.push_back({sheet.name, [&] { writeSheet(sheet, images, folder); }});
+    for (const Sheet& sheet : catalog.sheets())
+        jobs.push_back({sheet.name, [&] { writeSheet(sheet, images, folder); }});
     for (const Picture& loose : catalog.pictures()) {
         jobs.push_back({loose.name, [&] { writeFile(folder / loose.name, encodePng(images.at(loose.name))); }});
     }

@@ -84,7 +84,8 @@ Brush cardFan(std::vector<rules::Card> codes) {
         return each(count, [&](int i) {
             const double offset = i - (count - 1) / 2.0;
             const Brush turned = card(codes[i]).shadowed(3).turned(offset * 32 / std::max(2, count - 1));
-            return turned.sized(height * 0.74, height).moved(offset * height * 0.28, (0.04 - offset * offset * 0.05) * height);
+            return turned.sized(height * 0.74, height)
+                .moved(offset * height * 0.28, (0.04 - offset * offset * 0.05) * height);
         });
     });
 }
@@ -98,15 +99,18 @@ std::string shortAmount(long long amount) {
 Brush chip(std::string label, Hue hue) {
     const Brush body = fill(ellipse(), vertical({hue.mid.mixed(hue.light, 0.4), hue.mid})) +
                        around(8, [](int) { return fill(wedge(-9, 9, 0.79), kBody); }).scaled(0.97) +
-                       fill(ellipse(), hue.dark).scaled(0.74) + fill(ellipse(), vertical({kWhite, 0xE9DEC2})).scaled(0.68);
+                       fill(ellipse(), hue.dark).scaled(0.74) +
+                       fill(ellipse(), vertical({kWhite, 0xE9DEC2})).scaled(0.68);
     const Brush value = text(std::move(label), {.paint = hue.dark, .condense = true}).part(0.5, 0.5, 0.6, 0.32);
-    return (fill(ellipse(), hue.dark.mixed(kBlack, 0.45)).part(0.5, 0.47, 0.93, 0.93) + (body + value).part(0.5, 0.52, 0.93, 0.93))
+    return (fill(ellipse(), hue.dark.mixed(kBlack, 0.45)).part(0.5, 0.47, 0.93, 0.93) +
+            (body + value).part(0.5, 0.52, 0.93, 0.93))
         .square();
 }
 
 Brush chip(long long value) {
     // Neighbours in the series 1, 2, 5, 10, 20... never share a colour.
-    constexpr std::array kHues{kOrange, kPurple, kSlate, kTeal, kPink, kGreen, kOrange, kPink, kBlue, kTeal, kRed, kPurple, kOrange, kSlate};
+    constexpr std::array kHues{kOrange, kPurple, kSlate, kTeal, kPink,   kGreen,  kOrange,
+                               kPink,   kBlue,   kTeal,  kRed,  kPurple, kOrange, kSlate};
     const long step = std::lround(3 * std::log10(std::max(1LL, value)));
     return chip(shortAmount(value), kHues[(step + 7) % kHues.size()]);
 }
@@ -139,8 +143,16 @@ Brush coin() {
 }
 
 Brush coins(int count) {
-    constexpr std::array<Point, 10> kHeap{
-        {{0.5, 0.26}, {0.27, 0.32}, {0.73, 0.32}, {0.38, 0.5}, {0.62, 0.5}, {0.5, 0.7}, {0.2, 0.5}, {0.8, 0.5}, {0.3, 0.7}, {0.7, 0.7}}};
+    constexpr std::array<Point, 10> kHeap{{{0.5, 0.26},
+                                           {0.27, 0.32},
+                                           {0.73, 0.32},
+                                           {0.38, 0.5},
+                                           {0.62, 0.5},
+                                           {0.5, 0.7},
+                                           {0.2, 0.5},
+                                           {0.8, 0.5},
+                                           {0.3, 0.7},
+                                           {0.7, 0.7}}};
     const int shown = std::min<int>(count, kHeap.size());
     const double lift = shown <= 3 ? 0.16 : shown <= 5 ? 0.08 : 0;
     const Brush heap = each(shown, [&](int i) {
@@ -155,7 +167,8 @@ Brush diamond() {
 }
 
 Brush ticket() {
-    const Brush notches = fill(ellipse(), kBlack).part(0, 0.5, 0.18, 0.28) + fill(ellipse(), kBlack).part(1, 0.5, 0.18, 0.28);
+    const Brush notches =
+        fill(ellipse(), kBlack).part(0, 0.5, 0.18, 0.28) + fill(ellipse(), kBlack).part(1, 0.5, 0.18, 0.28);
     const Brush paper = rimmed(rounded(4), kPink.paint(), 1.5) + fill(star(), gold()).square().scaled(0.74);
     return paper.without(notches).part(0.5, 0.5, 0.88, 0.58).turned(-18).square();
 }
@@ -163,8 +176,9 @@ Brush ticket() {
 Brush propCard(Brush figure, std::string name, Hue hue) {
     return bySize([=](double w, double h) {
         const double height = std::min(h, w / 0.78);
-        const Brush face = rimmed(rounded(height * 0.1), hue.paint(), 2.5) + glow(kWhite.alpha(0.5)).part(0.5, 0.62, 0.9, 0.7) +
-                           figure.part(0.5, 0.62, 0.7, 0.54) + outlined(name).part(0.5, 0.18, 0.9, 0.24);
+        const Brush face = rimmed(rounded(height * 0.1), hue.paint(), 2.5) +
+                           glow(kWhite.alpha(0.5)).part(0.5, 0.62, 0.9, 0.7) + figure.part(0.5, 0.62, 0.7, 0.54) +
+                           outlined(name).part(0.5, 0.18, 0.9, 0.24);
         return face.sized(height * 0.78, height);
     });
 }

@@ -17,7 +17,8 @@ std::vector<Area>& registry() {
 
 std::vector<std::string> characters(const std::string& words) {
     std::vector<std::string> result;
-    for (const char* at = words.c_str(); *at; at = g_utf8_next_char(at)) result.emplace_back(at, g_utf8_next_char(at) - at);
+    for (const char* at = words.c_str(); *at; at = g_utf8_next_char(at))
+        result.emplace_back(at, g_utf8_next_char(at) - at);
     return result;
 }
 
@@ -32,7 +33,8 @@ void Album::button(const std::vector<std::string>& names, Size size, const Brush
     for (size_t i = 0; i < names.size(); ++i) picture(names[i], size, looks.at(i));
 }
 
-void Album::series(const std::string& pattern, int first, int last, Size size, const std::function<Brush(int)>& recipe) {
+void Album::series(const std::string& pattern, int first, int last, Size size,
+                   const std::function<Brush(int)>& recipe) {
     for (int number = first; number <= last; ++number) picture(fmt::sprintf(pattern, number), size, recipe(number));
 }
 

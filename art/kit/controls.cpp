@@ -11,7 +11,8 @@ constexpr double kPanelRadius = 24;
 constexpr double kRibbonHeight = 76;
 
 Brush goldLine(double opacity) {
-    return fill(horizontal({kGoldLight.alpha(0), kGoldLight.alpha(opacity), kGoldLight.alpha(opacity), kGoldLight.alpha(0)}));
+    return fill(
+        horizontal({kGoldLight.alpha(0), kGoldLight.alpha(opacity), kGoldLight.alpha(opacity), kGoldLight.alpha(0)}));
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ Brush textTable(std::vector<std::vector<std::string>> rows, double size) {
         const bool heading = lines.empty();
         std::vector<Brush> cells;
         for (const std::string& cell : words) {
-            cells.push_back(text(cell, {.size = size, .paint = heading ? kGoldLight : kBody, .bold = heading}).inset(6, 2));
+            cells.push_back(
+                text(cell, {.size = size, .paint = heading ? kGoldLight : kBody, .bold = heading}).inset(6, 2));
         }
         const Color ground = heading ? kGoldLight.alpha(0.16) : kWhite.alpha(lines.size() % 2 ? 0 : 0.05);
         lines.push_back(fill(ground) + row(cells));
@@ -197,9 +199,10 @@ Brush redDot() {
 
 Brush tile(Brush figure, std::string name, Hue hue, double rayTurn) {
     const Shape shape = rounded(kPanelRadius);
-    const Brush ground = fill(radial({hue.mid.mixed(hue.light, 0.2), hue.dark.mixed(kBlack, 0.35)})).part(0.5, 0.6, 1.6, 1.4) +
-                         rays(kWhite.alpha(0.2), 16).turned(rayTurn).part(0.5, 0.6, 1.8, 1.8) +
-                         fill(vertical({kBlack.alpha(0), kBlack.alpha(0.6)})).part(0.5, 0.16, 1, 0.32);
+    const Brush ground =
+        fill(radial({hue.mid.mixed(hue.light, 0.2), hue.dark.mixed(kBlack, 0.35)})).part(0.5, 0.6, 1.6, 1.4) +
+        rays(kWhite.alpha(0.2), 16).turned(rayTurn).part(0.5, 0.6, 1.8, 1.8) +
+        fill(vertical({kBlack.alpha(0), kBlack.alpha(0.6)})).part(0.5, 0.16, 1, 0.32);
     return (fill(shape, kBlack).inset(2).shadowed(5) + ground.clipped(shape).inset(2) + stroke(shape, gold(), 4) +
             stroke(rounded(kPanelRadius - 8), kAmount.alpha(0.6), 1.2).inset(10) + figure.part(0.5, 0.6, 0.86, 0.64) +
             title(std::move(name)).part(0.5, 0.155, 0.82, 0.165))

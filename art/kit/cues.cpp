@@ -100,7 +100,8 @@ Clip ratchet(double firstInterval, double lastInterval, double duration) {
 
 Clip fanfare(int grandeur) {
     if (grandeur <= 1) return melody(Timbre::Bell, "C5 E5 G5 C6", 0.09);
-    const Clip call = melody(Timbre::Brass, "G4 C5 E5 G5 - E5 G5") + melody(Timbre::Brass, "E4 G4 C5 E5 - C5 E5").gain(0.6);
+    const Clip call =
+        melody(Timbre::Brass, "G4 C5 E5 G5 - E5 G5") + melody(Timbre::Brass, "E4 G4 C5 E5 - C5 E5").gain(0.6);
     if (grandeur == 2) return call + coinJingle(5).gain(0.4).after(0.66);
     return call + (melody(Timbre::Brass, "A5 G5 A5 C6", 0.15) + gong() + coinJingle(18).gain(0.45)).after(1);
 }
@@ -124,7 +125,8 @@ Clip speech(Speaker speaker, const std::string& words) {
     for (int i = 0; i < count; ++i) {
         const int pitch = (man ? 50 : 69) + pentatonic(scatter(i, seed) * 7);
         const double duration = kSyllable * (i + 1 == count ? 2.4 : 1.1);
-        const Clip syllable = note(man ? Timbre::Brass : Timbre::Flute, pitch, duration) + note(Timbre::Pluck, pitch, duration);
+        const Clip syllable =
+            note(man ? Timbre::Brass : Timbre::Flute, pitch, duration) + note(Timbre::Pluck, pitch, duration);
         line += syllable.after(kSyllable * (i + 0.3 * scatter(i, seed + 1)));
     }
     return line;
@@ -133,12 +135,14 @@ Clip speech(Speaker speaker, const std::string& words) {
 Clip music(int seed, double beatsPerMinute, int key) {
     constexpr std::array kRoots{0, 4, 1, 3, 0, 4, 3, 0};
     const double beat = 60 / beatsPerMinute;
-    const Clip tune = phrase(seed, Timbre::Pluck, key, 3, beat) + phrase(seed, Timbre::Pluck, key, 5, beat).after(16 * beat) +
+    const Clip tune = phrase(seed, Timbre::Pluck, key, 3, beat) +
+                      phrase(seed, Timbre::Pluck, key, 5, beat).after(16 * beat) +
                       phrase(seed + 100, Timbre::Flute, key, 8, beat).gain(0.45).after(32 * beat) +
                       phrase(seed, Timbre::Pluck, key, 5, beat).after(48 * beat);
     // Every note has died by the last bar line, so the loop's seam is silent.
     Clip piece = tune + tune.gain(0.2).after(0.75 * beat);
-    for (int bar = 0; bar < 16; ++bar) piece += accompaniment(kRoots[bar % kRoots.size()], key, beat).after(4 * bar * beat);
+    for (int bar = 0; bar < 16; ++bar)
+        piece += accompaniment(kRoots[bar % kRoots.size()], key, beat).after(4 * bar * beat);
     return piece;
 }
 

@@ -109,7 +109,9 @@ Brush shower(double t, Brush piece, int count, double size) {
             const double age = fraction(t + scatter(i, 1));
             const double x = size / 2 + (w - size) * (i + 0.5) / count;
             const double scale = std::min(8 * age, fadeAfter(0.85, age));
-            return piece.turned(360 * (age + scatter(i, 2))).scaled(scale).at(x, h - size / 2 - (h - size) * age, size, size);
+            return piece.turned(360 * (age + scatter(i, 2)))
+                .scaled(scale)
+                .at(x, h - size / 2 - (h - size) * age, size, size);
         });
     });
 }
@@ -129,8 +131,10 @@ Brush lightning(double t, Color color) {
 
 Brush burst(double t, Color color) {
     const double reach = 0.25 + 0.75 * easeOut(t);
-    const Brush ring = fill(radial({color.alpha(0), color.alpha(0), color.alpha(0.1), color.alpha(0.7), color.alpha(0)}));
-    const Brush sparks = around(14, [=](int i) { return sparkle(color).part(0.5, 0.76 + 0.16 * scatter(i), 0.15, 0.15); });
+    const Brush ring =
+        fill(radial({color.alpha(0), color.alpha(0), color.alpha(0.1), color.alpha(0.7), color.alpha(0)}));
+    const Brush sparks =
+        around(14, [=](int i) { return sparkle(color).part(0.5, 0.76 + 0.16 * scatter(i), 0.15, 0.15); });
     const Brush flash = rays(color, 14) + glow(color.mixed(kWhite, 0.6)).scaled(1 - t);
     return (flash + ring + sparks).scaled(reach).faded(fadeAfter(0.4, t)).square();
 }
@@ -140,7 +144,8 @@ Brush firework(double t, Color color) {
     const Brush trail = fill(ellipse(), vertical({kWhite, color, color.alpha(0)}));
     const Brush shell = around(42, [=](int i) {
         const double distance = reach * (1 - i % 3 * 0.27) * (0.9 + 0.1 * scatter(i));
-        return trail.part(0.5, 0.5 + distance * 0.8, 0.014, distance * 0.4) + glow(color).part(0.5, 0.5 + distance, 0.05, 0.05);
+        return trail.part(0.5, 0.5 + distance * 0.8, 0.014, distance * 0.4) +
+               glow(color).part(0.5, 0.5 + distance, 0.05, 0.05);
     });
     return (glow(color.alpha(0.7 * (1 - t))).scaled(2 * reach) + shell)
         .part(0.5, 0.52 - 0.05 * t * t, 1, 1)

@@ -88,7 +88,8 @@ void drawText(const Canvas& c, const std::string& words, const TextStyle& style)
     std::vector<Layout> lines;
     double widest = 0.01;
     for (const auto line : std::views::split(words, '\n')) {
-        lines.push_back(withText(makeLayout(style.serif ? kSerif : kSans, kEm, style.bold), {line.begin(), line.end()}));
+        lines.push_back(
+            withText(makeLayout(style.serif ? kSerif : kSans, kEm, style.bold), {line.begin(), line.end()}));
         widest = std::max(widest, extent(lines.back()).w / kEm);
     }
     const double rim = style.outline.a > 0 ? kOutlineWidth : 0;
@@ -114,8 +115,8 @@ void drawText(const Canvas& c, const std::string& words, const TextStyle& style)
 
 Layout wrap(const std::string& markup, double size, double width) {
     std::string styled = markup;
-    for (const auto& [tag, span] : {std::pair<std::string, std::string>{"<b>", "<span weight='bold' color='#FFD86B'>"},
-                                    {"</b>", "</span>"}}) {
+    for (const auto& [tag, span] :
+         {std::pair<std::string, std::string>{"<b>", "<span weight='bold' color='#FFD86B'>"}, {"</b>", "</span>"}}) {
         for (size_t at; (at = styled.find(tag)) != std::string::npos;) styled.replace(at, tag.size(), span);
     }
     if (!pango_parse_markup(styled.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr)) {
