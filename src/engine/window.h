@@ -42,7 +42,8 @@ private:
     void record(Canvas& canvas) const;
     Size pixelSize() const;
     Size pointSize() const;
-    Vec2 toDesign(int x, int y) const;
+    /// From the window's coordinates to design points.
+    Affine toDesign() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

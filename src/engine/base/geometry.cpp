@@ -1,20 +1,6 @@
 #include "engine/base/geometry.h"
 
-#include <algorithm>
-
 namespace engine {
-
-Rect Rect::intersection(const Rect& other) const {
-    const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
-    return {corner, Size{std::max(0.f, std::min(right(), other.right()) - corner.x),
-                         std::max(0.f, std::min(top(), other.top()) - corner.y)}};
-}
-
-Rect Affine::apply(const Rect& rect) const {
-    const Size extent{std::abs(a * rect.width) + std::abs(c * rect.height),
-                      std::abs(b * rect.width) + std::abs(d * rect.height)};
-    return {apply(rect.center()) - extent.center(), extent};
-}
 
 Affine Affine::inverse() const {
     constexpr float kFarAway = 1e9f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -61,7 +62,11 @@ struct Rect {
     constexpr Vec2 center() const { return origin() + size().center(); }
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     /// What the two have in common; of an empty size when they do not meet.
-    Rect intersection(const Rect& other) const;
+    constexpr Rect intersection(const Rect& other) const {
+        const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
+        return {corner, Size{std::max(0.f, std::min(right(), other.right()) - corner.x),
+                             std::max(0.f, std::min(top(), other.top()) - corner.y)}};
+    }
 };
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
@@ -70,7 +75,11 @@ struct Affine {
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box around the mapped rectangle.
-    Rect apply(const Rect& rect) const;
+    Rect apply(const Rect& rect) const {
+        const Size extent{std::abs(a * rect.width) + std::abs(c * rect.height),
+                          std::abs(b * rect.width) + std::abs(d * rect.height)};
+        return {apply(rect.center()) - extent.center(), extent};
+    }
     /// A map that flattens the plane has no inverse; the result then sends every point far off screen.
     Affine inverse() const;
 

@@ -54,6 +54,7 @@ public:
     /// Stretches the picture over `area`, which is in the coordinates that `transform` maps to the screen.
     void draw(const Picture& picture, const Rect& area, const Affine& transform, const Paint& paint);
     /// Draws the quadrilateral of a picture whose corners are given as fractions of it, from its lower left.
+    /// `transform` maps the unit square to the screen.
     void draw(const Picture& picture, const std::array<Vec2, 4>& corners, const Affine& transform, const Paint& paint);
     void fill(const Rect& area, const Affine& transform, const Paint& paint);
 
@@ -72,9 +73,6 @@ public:
     bool operator==(const Canvas& other) const;
 
 private:
-    void addQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& positions,
-                 const std::array<Vec2, 4>& texCoords, const Paint& paint);
-
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     State state_;

@@ -29,6 +29,10 @@ Size measureText(std::string_view text, const TextStyle& style);
 /// Points of clear border around a rendered text, for its outline and for glyphs that overhang.
 constexpr float kTextMargin = 4;
 
+/// The scale at which a text of that size is rendered: the one wanted, unless its picture would be too large.
+Vec2 textPixelScale(Size size, Vec2 wanted);
+Size textPixelSize(Size size, Vec2 pixelScale);
+
 /// Renders a text of the measured `size`, with its margin, at `pixelScale` pixels to a point.
 Image renderText(std::string_view text, const TextStyle& style, Size size, Vec2 pixelScale);
 

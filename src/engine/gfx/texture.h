@@ -20,8 +20,6 @@ public:
     /// In pixels.
     Size size() const { return size_; }
     bool isLoaded() const { return name_ != 0; }
-    /// Differs between any two textures of a run, even at one address.
-    std::uint64_t serial() const { return serial_; }
 
     /// Binds it, loading it first if needed; false if it has no pixels.
     bool bind();
@@ -36,7 +34,6 @@ private:
 
     Size size_;
     Source source_;
-    std::uint64_t serial_;
     std::uint64_t lastBound_ = 0;
     unsigned name_ = 0;
     bool broken_ = false;

@@ -32,6 +32,8 @@ public:
 protected:
     void draw(Canvas& canvas, const Affine& transform, float alpha) override;
     Paint paint(float alpha) const;
+    /// Runs when the picture has changed.
+    virtual void fitPicture() { Node::setSize(picture_.size()); }
 
 private:
     Picture picture_;
@@ -48,6 +50,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Affine& transform, float alpha) override;
+    /// It keeps its size whatever its picture.
+    void fitPicture() override {}
 
 private:
     std::optional<Rect> middle_;

@@ -1,0 +1,89 @@
+#include "engine/gfx/canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+namespace {
+
+const Picture& whiteDot() {
+    static const auto& dot = *new Picture{std::make_shared<Texture>(Size{1, 1},
+                                                                    [] {
+                                                                        return Image{1, 1, {255, 255, 255, 255}};
+                                                                    }),
+                                          {0, 0, 1, 1}};
+    return dot;
+}
+
+/// With premultiplied colours, light is added by covering nothing: it needs no blend mode of its own.
+std::array<std::uint8_t, 4> vertexColor(const Paint& paint) {
+    const auto faded = [&](int channel) { return static_cast<std::uint8_t>(channel * paint.alpha + 0.5f); };
+    return {faded(paint.color.r), faded(paint.color.g), faded(paint.color.b), faded(paint.additive ? 0 : 255)};
+}
+
+}  // namespace
+
+void Canvas::reset(const Rect& view, Vec2 pixelScale) {
+    vertices_.clear();
+    batches_.clear();
+    state_ = {.scissor = view};
+    view_ = view;
+    pixelScale_ = pixelScale;
+}
+
+void Canvas::draw(const Picture& picture, const Rect& area, const Affine& transform, const Paint& paint) {
+    const Affine unitSquare = transform * Affine{area.width, 0, 0, area.height, area.x, area.y};
+    draw(picture, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, unitSquare, paint);
+}
+
+void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, const Affine& transform,
+                  const Paint& paint) {
+    if (!picture || !shows(transform.apply(Rect{0, 0, 1, 1}))) return;
+
+    state_.shader = paint.shader;
+    if (batches_.empty() || batches_.back().texture != picture.texture || batches_.back().state != state_) {
+        batches_.push_back({picture.texture, state_});
+    }
+    ++batches_.back().quads;
+
+    const Rect& rect = picture.rect;
+    const Size texture = picture.texture->size();
+    const auto color = vertexColor(paint);
+    for (const Vec2 corner : corners) {
+        const Vec2 texel{rect.x + rect.width * (paint.flipX ? 1 - corner.x : corner.x),
+                         rect.y + rect.height * (paint.flipY ? corner.y : 1 - corner.y)};
+        vertices_.push_back({transform.apply(corner), {texel.x / texture.width, texel.y / texture.height}, color});
+    }
+}
+
+void Canvas::fill(const Rect& area, const Affine& transform, const Paint& paint) {
+    draw(whiteDot(), area, transform, paint);
+}
+
+void Canvas::clipped(const Rect& area, const std::function<void()>& content) {
+    const Rect outer = std::exchange(state_.scissor, state_.scissor.intersection(area));
+    if (!state_.scissor.size().empty()) content();
+    state_.scissor = outer;
+}
+
+// The stencil buffer counts how many masks each pixel lies within, so masks nest.
+void Canvas::masked(const std::function<void()>& stencil, float alphaThreshold, const std::function<void()>& content) {
+    const State outer = state_;
+    const auto pass = [&](Mask mask, int depth, float threshold, const std::function<void()>& what) {
+        state_ = {.scissor = outer.scissor, .mask = mask, .maskDepth = depth, .alphaThreshold = threshold};
+        what();
+    };
+    pass(Mask::Raise, outer.maskDepth, alphaThreshold, stencil);
+    pass(Mask::Test, outer.maskDepth + 1, 0, content);
+    pass(Mask::Lower, outer.maskDepth + 1, alphaThreshold, stencil);
+    state_ = outer;
+}
+
+bool Canvas::operator==(const Canvas& other) const {
+    return view_ == other.view_ && pixelScale_ == other.pixelScale_ && batches_ == other.batches_ &&
+           (vertices_.empty() ||
+            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
+}
+
+}  // namespace engine

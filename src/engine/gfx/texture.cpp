@@ -1,0 +1,81 @@
+#include "engine/gfx/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr double kBudgetBytes = 48 << 20;
+/// A texture drawn within this many frames is in use, whatever the budget says.
+constexpr std::uint64_t kFramesInUse = 60;
+
+struct Device {
+    std::vector<Texture*> loaded;
+    double bytes = 0;
+    std::uint64_t frame = 0;
+};
+
+Device& device() {
+    static auto* const instance = new Device;
+    return *instance;
+}
+
+float bytesOf(const Texture& texture) {
+    return 4 * texture.size().width * texture.size().height;
+}
+
+}  // namespace
+
+Texture::Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
+
+Texture::~Texture() {
+    unload();
+}
+
+bool Texture::bind() {
+    lastBound_ = device().frame;
+    if (isLoaded()) {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        return true;
+    }
+
+    const auto image = broken_ ? std::nullopt : source_();
+    broken_ = !image;
+    if (!image) return false;
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->pixels.data());
+    device().loaded.push_back(this);
+    device().bytes += bytesOf(*this);
+    return true;
+}
+
+void Texture::unload() {
+    if (!isLoaded()) return;
+    glDeleteTextures(1, &name_);
+    name_ = 0;
+    std::erase(device().loaded, this);
+    device().bytes -= bytesOf(*this);
+}
+
+void Texture::trim() {
+    ++device().frame;
+    while (device().bytes > kBudgetBytes) {
+        Texture* stalest = *std::ranges::min_element(device().loaded, {}, &Texture::lastBound_);
+        if (stalest->lastBound_ + kFramesInUse >= device().frame) return;
+        stalest->unload();
+    }
+}
+
+void Texture::unloadAll() {
+    while (!device().loaded.empty()) device().loaded.back()->unload();
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/text.h"
+
+namespace engine {
+namespace {
+
+/// After a longer stall the game carries on from where it stood, and does not race to catch up.
+constexpr int kMostStepsPerFrame = 8;
+
+[[noreturn]] void failToOpen(std::string_view what) {
+    const std::string message = fmt::format("{} ({}).", what, SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplay(message);
+}
+
+void openDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failToOpen("There is no display to open a window on");
+
+    // Left to itself SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY names one");
+        failToOpen("There is no display to open a window on");
+    }
+}
+
+std::string clipboardLine() {
+    const std::unique_ptr<char, decltype(&SDL_free)> clipboard{SDL_GetClipboardText(), &SDL_free};
+    std::string line = clipboard.get();
+    std::erase_if(line, [](unsigned char byte) { return byte < ' '; });
+    return line;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Size size) {
+    preloadFonts();
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    openDisplay();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_) failToOpen("The display offers no OpenGL ES 2.0");
+
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    renderer_ = std::make_unique<Renderer>();
+    director().window_ = this;
+}
+
+Window::~Window() {
+    director().clear();
+    director().window_ = nullptr;
+    Texture::unloadAll();
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::run(Application& application) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>{kFrameSeconds});
+
+    if (!application.onLaunch()) return;
+    auto due = Clock::now();
+    while (!director().hasEnded()) {
+        pumpEvents(application);
+        const auto now = Clock::now();
+        due = std::max(due, now - (kMostStepsPerFrame - 1) * frame);
+        for (; due <= now && !director().hasEnded(); due += frame) director().step();
+        present();
+        std::this_thread::sleep_until(due);
+    }
+}
+
+// --- Drawing
+
+bool Window::present() {
+    if (minimised_) return false;
+    record(frame_);
+    if (!damaged_ && frame_ == shown_) return false;
+    renderer_->draw(frame_, pixelSize());
+    SDL_GL_SwapWindow(window_);
+    std::swap(frame_, shown_);
+    damaged_ = false;
+    return true;
+}
+
+Image Window::capture() {
+    record(frame_);
+    renderer_->draw(frame_, pixelSize());
+    return Renderer::readPixels(pixelSize());
+}
+
+void Window::record(Canvas& canvas) const {
+    const Size pixels = pixelSize();
+    const Rect view = director().viewFor(pixels);
+    canvas.reset(view, {pixels.width / view.width, pixels.height / view.height});
+    director().record(canvas);
+}
+
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Size Window::pointSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Affine Window::toDesign() const {
+    const Size window = pointSize();
+    const Rect view = director().viewFor(window);
+    return {view.width / window.width, 0, 0, -view.height / window.height, view.x, view.top()};
+}
+
+// --- Events. SDL reports the first finger as the mouse.
+
+void Window::pumpEvents(Application& application) {
+    followTextFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        handle(event, application);
+        followTextFocus();
+    }
+}
+
+void Window::handle(const SDL_Event& event, Application& application) {
+    const auto at = [&](const auto& pointer) { return toDesign().apply(Vec2{pointer.x, pointer.y}); };
+    const auto compose = [&](std::string_view text) {
+        composing_ = !text.empty();
+        input().composeText(text);
+    };
+
+    switch (event.type) {
+        case SDL_QUIT: return director().end();
+        case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event, application);
+        case SDL_KEYDOWN: return handleKey(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input().touchDown(at(event.button));
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) input().touchMove(at(event.motion));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input().touchUp(at(event.button));
+            return;
+        case SDL_TEXTINPUT: composing_ = false; return input().typeText(event.text.text);
+        case SDL_TEXTEDITING: return compose(event.edit.text);
+        case SDL_TEXTEDITING_EXT: compose(event.editExt.text); return SDL_free(event.editExt.text);
+        default: return;
+    }
+}
+
+void Window::handleWindowEvent(int kind, Application& application) {
+    damaged_ = true;
+    const bool minimised = kind == SDL_WINDOWEVENT_MINIMIZED;
+    const bool restored = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;
+    if (minimised && !minimised_) {
+        minimised_ = true;
+        input().cancelTouch();
+        application.onBackground();
+    } else if (restored && minimised_) {
+        minimised_ = false;
+        application.onForeground();
+    }
+}
+
+void Window::handleKey(int key, int modifiers, bool repeated) {
+    if (composing_) return;  // The keys are the input method's.
+    if (key == SDLK_BACKSPACE) return input().pressBackspace();
+    if (repeated) return;
+
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        input().typeText("\n");
+    } else if ((key == SDLK_v && modifiers & KMOD_CTRL) || (key == SDLK_INSERT && modifiers & KMOD_SHIFT)) {
+        input().typeText(clipboardLine());
+    } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        // As on a phone, the first press only puts the keyboard away.
+        input().textFocus() ? input().endTextInput() : input().pressBack();
+    }
+}
+
+void Window::followTextFocus() {
+    const Node* focus = input().textFocus();
+    const auto area = focus ? std::optional{toDesign().inverse().apply(focus->screenBounds())} : std::nullopt;
+    if (area == textArea_) return;
+
+    if (area) {
+        const SDL_Rect rect{static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(area->width),
+                            static_cast<int>(area->height)};
+        if (!textArea_) SDL_StartTextInput();
+        SDL_SetTextInputRect(&rect);
+    } else {
+        SDL_StopTextInput();
+        composing_ = false;
+    }
+    textArea_ = area;
+}
+
+}  // namespace engine

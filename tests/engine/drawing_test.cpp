@@ -1,0 +1,134 @@
+#include "support/driver.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+Image filled(int side, Color color) {
+    Image image{side, side};
+    for (int i = 0; i < side * side; ++i) image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, 255});
+    return image;
+}
+
+/// Opaque on its left half, clear on its right.
+Picture halfClear() {
+    const auto pixels = [] { return Image{2, 1, {255, 255, 255, 255, 0, 0, 0, 0}}; };
+    return {std::make_shared<Texture>(Size{2, 1}, pixels), {0, 0, 2, 1}};
+}
+
+struct DrawingTest : Driver {
+    std::string save(const char* name, const Image& image) {
+        EXPECT_TRUE(image.savePng(scratch() / name));
+        return scratch() / name;
+    }
+
+    /// How many pixels are neither black nor fully lit: the blurred rim of white text.
+    static double blurredShare(const Image& image) {
+        int lit = 0;
+        int blurred = 0;
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            lit += image.pixels[i] > 20;
+            blurred += image.pixels[i] > 20 && image.pixels[i] < 235;
+        }
+        return static_cast<double>(blurred) / lit;
+    }
+};
+
+TEST_F(DrawingTest, BlendsTintsAndFadesChildren) {
+    scene().add<ColorLayer>({}, kBlue);
+    auto* group = scene().add<Node>({.opacity = 128});
+    auto* sprite = group->add<Sprite>({.at = {100, 100}}, save("white.bin", filled(40, kWhite)));
+    sprite->setColor(kRed);
+    EXPECT_EQ(pixel({100, 100}), kRed);
+
+    group->setFadesChildren(true);
+    EXPECT_EQ(pixel({100, 100}), (Color{128, 0, 127}));
+    sprite->setAdditive(true);
+    EXPECT_EQ(pixel({100, 100}), (Color{128, 0, 255}));
+    EXPECT_EQ(pixel({121, 100}), kBlue);
+}
+
+TEST_F(DrawingTest, StencilsNestInsideEachOtherAndInsideAScissor) {
+    const auto leftHalfOf = [](Size size, float rotation) {
+        auto stencil = make<Sprite>(halfClear());
+        stencil->stretchTo(size);
+        stencil->setPosition({200, 200});
+        stencil->setRotation(rotation);
+        return stencil;
+    };
+    auto* scissor = scene().add<ScissorNode>({.at = {100, 100}}, Size{400, 300});
+    auto* left = scissor->add<StencilNode>({}, leftHalfOf({800, 800}, 0));
+    left->add<StencilNode>({}, leftHalfOf({800, 800}, 90))->add<ColorLayer>({.at = {-100, -100}}, kRed);
+    left->add<ColorLayer>({}, kBlue, 255, Size{400, 50});
+
+    EXPECT_EQ(pixel({200, 350}), kRed);
+    EXPECT_EQ(pixel({200, 120}), kBlue) << "the inner mask has ended";
+    for (const Vec2 outside : {Vec2{400, 350}, Vec2{200, 250}, Vec2{90, 350}, Vec2{200, 410}, Vec2{400, 120}}) {
+        EXPECT_EQ(pixel(outside), kBlack) << outside.x << ", " << outside.y;
+    }
+}
+
+TEST_F(DrawingTest, ProgressShowsItsShare) {
+    const std::string white = save("white.png", filled(100, kWhite));
+    scene().add<Progress>({.at = {100, 100}}, white, Progress::Fill::Rightwards, 30);
+    scene().add<Progress>({.at = {300, 100}}, white, Progress::Fill::Clockwise, 40);
+
+    for (const Vec2 lit : {Vec2{75, 100}, Vec2{345, 145}, Vec2{345, 55}}) EXPECT_EQ(pixel(lit), kWhite);
+    for (const Vec2 dark : {Vec2{85, 100}, Vec2{310, 55}, Vec2{290, 145}}) EXPECT_EQ(pixel(dark), kBlack);
+}
+
+TEST_F(DrawingTest, ChineseTextBreaksAtTheWidthAndFitsWhenAsked) {
+    const std::string text = "欢迎来到游戏大厅祝你好运";
+    EXPECT_EQ(Label(text, {.size = 20}).size(), (Size{240, 25}));
+    EXPECT_EQ(Label(text, {.size = 20, .width = 100}).size(), (Size{100, 75}));
+    EXPECT_EQ(Label(text, {.size = 20, .fitWidth = 120}).width(), 120);
+    EXPECT_GT(Label("\xff\xfe", {}).width(), 0);
+}
+
+TEST_F(DrawingTest, TextIsSharpAtTheWindowsScale) {
+    auto* label = scene().add<Label>({.at = {300.4, 200.3}}, "金币 1280", TextStyle{.size = 60});
+    const double atDesignSize = blurredShare(capture());
+
+    director().setDesignSize({640, 360}, ResolutionPolicy::ExactFit);
+    label->setStyle({.size = 30});
+    EXPECT_LT(blurredShare(capture()), atDesignSize * 1.2);
+}
+
+TEST_F(DrawingTest, UnreadablePicturesGiveAnEmptySprite) {
+    const std::string good = *files::read(save("good.png", filled(64, kRed)));
+    std::string huge = good;
+    huge[17] = 0x7F;
+    for (const std::string& bytes : {std::string{}, std::string{"<html>"}, good.substr(0, good.size() / 2), huge}) {
+        ASSERT_TRUE(files::writeAtomically(scratch() / "bad.bin", bytes));
+        EXPECT_FALSE(scene().add<Sprite>({}, (scratch() / "bad.bin").string())->hasPicture());
+    }
+    EXPECT_FALSE(Sprite("no-such.png").hasPicture());
+    EXPECT_THAT(takeMissing(), testing::ElementsAre("missing picture: no-such.png"));
+
+    ASSERT_TRUE(capture().saveJpeg(scratch() / "screen.bin"));
+    EXPECT_EQ(Sprite((scratch() / "screen.bin").string()).size(), screenSize());
+}
+
+TEST_F(DrawingTest, ASheetIsDecodedWhenDrawnAndAStillFrameOnlyOnce) {
+    files::setResourceRoot(scratch());
+    save("sheet.png", filled(64, kRed));
+    ASSERT_TRUE(files::writeAtomically(scratch() / "sheet.plist",
+                                       "<plist><dict><key>a.png</key><string>2 2 30 20</string></dict></plist>"));
+    pictures::addSheet("sheet");
+    auto* sprite = scene().add<Sprite>({.at = {50, 50}}, "a.png");
+    auto* label = scene().add<Label>({.at = {200, 50}}, "同");
+    EXPECT_EQ(sprite->size(), (Size{30, 20}));
+    EXPECT_FALSE(sprite->picture().texture->isLoaded());
+
+    EXPECT_TRUE(window().present());
+    EXPECT_TRUE(sprite->picture().texture->isLoaded());
+    label->setText("同");
+    EXPECT_FALSE(window().present());
+    label->setText("异");
+    EXPECT_TRUE(window().present());
+}
+
+}  // namespace
+}  // namespace engine

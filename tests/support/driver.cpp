@@ -1,0 +1,181 @@
+#include "support/driver.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/services/audio.h"
+#include "engine/services/http.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A Monday, at four in the morning in Greenwich and noon in Beijing.
+constexpr auto kStartOfTime = std::chrono::sys_days{std::chrono::March / 10 / 2025} + 4h;
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / kFrameSeconds));
+}
+
+void collectShown(Node& node, std::vector<Node*>& shown) {
+    if (!node.isVisible()) return;
+    shown.push_back(&node);
+    for (Node* child : node.children()) collectShown(*child, shown);
+}
+
+}  // namespace
+
+Driver::Driver() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string folder = std::filesystem::temp_directory_path() / "gamehall-test-XXXXXX";
+    scratch_ = mkdtemp(folder.data());
+    files::setWritablePath(scratch_);
+    wall_clock::freezeAt(kStartOfTime);
+    audio().setObserver([this](std::string_view file) { sounds_.emplace_back(file); });
+    window_ = std::make_unique<Window>("Test", screenSize());
+}
+
+Driver::~Driver() {
+    window_.reset();
+    audio().setObserver({});
+    EXPECT_THAT(takeMissing(), testing::IsEmpty());
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+}
+
+Scene& Driver::scene() {
+    if (!director().runningScene()) director().replaceScene(make<Scene>());
+    return *director().runningScene();
+}
+
+void Driver::beforeFrame() {
+    EXPECT_TRUE(http().waitUntilIdle(20s));
+}
+
+void Driver::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        wall_clock::advance(kFrameSeconds);
+        beforeFrame();
+        director().step();
+    }
+}
+
+void Driver::advance(double seconds) {
+    step(framesIn(seconds));
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = framesIn(seconds); left > 0; --left) {
+        if (condition()) return true;
+        step();
+    }
+    return condition();
+}
+
+void Driver::tap(Vec2 point) {
+    hold(point, 0);
+}
+
+void Driver::tap(const Node* node) {
+    ASSERT_NE(node, nullptr) << "nothing to tap";
+    tap(node->screenBounds().center());
+}
+
+void Driver::tap(std::string_view what) {
+    Node* node = findName(what);
+    if (!node) node = findPicture(what);
+    if (!node) node = find<TextNode>([&](TextNode& label) { return label.text() == what; });
+    ASSERT_NE(node, nullptr) << "nothing shown is called " << what;
+    tap(node);
+}
+
+void Driver::hold(Vec2 point, double seconds) {
+    input().touchDown(point);
+    advance(seconds);
+    input().touchUp(point);
+    step();
+}
+
+void Driver::drag(Vec2 from, Vec2 to, int frames) {
+    input().touchDown(from);
+    for (int i = 1; i <= frames; ++i) {
+        input().touchMove(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames));
+        step();
+    }
+    input().touchUp(to);
+    step();
+}
+
+void Driver::type(std::string_view text) {
+    input().typeText(text);
+    step();
+}
+
+void Driver::pressBack() {
+    input().pressBack();
+    step();
+}
+
+std::vector<Node*> Driver::shownNodes() {
+    std::vector<Node*> shown;
+    collectShown(scene(), shown);
+    collectShown(director().overlay(), shown);
+    return shown;
+}
+
+Node* Driver::findShown(const std::function<bool(Node&)>& matches) {
+    const auto shown = shownNodes();
+    const auto match = std::find_if(shown.rbegin(), shown.rend(), [&](Node* node) { return matches(*node); });
+    return match == shown.rend() ? nullptr : *match;
+}
+
+TextNode* Driver::findText(std::string_view part) {
+    return find<TextNode>([&](TextNode& label) { return label.text().find(part) != std::string::npos; });
+}
+
+Sprite* Driver::findPicture(std::string_view picture) {
+    return find<Sprite>([&](Sprite& sprite) { return sprite.pictureName() == picture; });
+}
+
+std::vector<std::string> Driver::texts() {
+    std::vector<std::string> result;
+    for (Node* node : shownNodes()) {
+        if (const auto* label = dynamic_cast<TextNode*>(node)) result.push_back(label->text());
+    }
+    return result;
+}
+
+std::vector<std::string> Driver::takeSounds() {
+    return std::exchange(sounds_, {});
+}
+
+Image Driver::capture() {
+    return window_->capture();
+}
+
+Color Driver::pixel(Vec2 point) {
+    const Image image = capture();
+    return image.colorAt(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
+}
+
+void Driver::savePicture(std::string_view name) {
+    const files::Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(capture().savePng(folder / fmt::format("{}.png", name)));
+}
+
+void PrintTo(Vec2 point, std::ostream* out) {
+    *out << fmt::format("({}, {})", point.x, point.y);
+}
+
+void PrintTo(Size size, std::ostream* out) {
+    *out << fmt::format("{} x {}", size.width, size.height);
+}
+
+void PrintTo(Color color, std::ostream* out) {
+    *out << fmt::format("rgb({}, {}, {})", color.r, color.g, color.b);
+}
+
+}  // namespace engine
