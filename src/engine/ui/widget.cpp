@@ -1,5 +1,7 @@
 #include "engine/ui/widget.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/ui/ui.h"
 
