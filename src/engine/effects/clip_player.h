@@ -10,7 +10,8 @@ namespace engine {
 ///
 ///     {"sheet": "Effect/stars", "animations": [
 ///         {"loop": true, "parts": [
-///             {"pic": "star.png", "additive": true, "keys": [{"opacity": 0}, {"t": 0.5, "at": [0, 40], "opacity": 255}]}]}]}
+///             {"pic": "star.png", "additive": true, "keys": [{"opacity": 0}, {"t": 0.5, "at": [0, 40], "opacity":
+///             255}]}]}]}
 ///
 /// A key sets any of "at", "scale", "rotate" and "opacity" for the time "t"; a part moves evenly from key to key.
 class ClipPlayer : public Node {

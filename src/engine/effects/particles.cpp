@@ -60,12 +60,13 @@ float ParticleSystem::between(float low, float high) {
 
 void ParticleSystem::emit() {
     const float heading = radians(recipe_.angle + recipe_.spread * between(-0.5f, 0.5f));
-    particles_.push_back({.position = recipe_.source.at({between(-0.5f, 0.5f), between(-0.5f, 0.5f)}),
-                          .velocity = Vec2{std::cos(heading), std::sin(heading)} * recipe_.speed * between(kLeastShare, 1),
-                          .life = recipe_.life * between(kLeastShare, 1),
-                          .spin = radians(recipe_.spin * between(-1, 1)),
-                          .scale = between(kLeastShare, 1),
-                          .color = recipe_.colors[random_() % recipe_.colors.size()]});
+    particles_.push_back(
+        {.position = recipe_.source.at({between(-0.5f, 0.5f), between(-0.5f, 0.5f)}),
+         .velocity = Vec2{std::cos(heading), std::sin(heading)} * recipe_.speed * between(kLeastShare, 1),
+         .life = recipe_.life * between(kLeastShare, 1),
+         .spin = radians(recipe_.spin * between(-1, 1)),
+         .scale = between(kLeastShare, 1),
+         .color = recipe_.colors[random_() % recipe_.colors.size()]});
 }
 
 void ParticleSystem::step(float seconds) {

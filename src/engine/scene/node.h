@@ -101,7 +101,8 @@ public:
     /// The first node of that name and class in this subtree, depth first.
     template <class T = Node>
     T* find(std::string_view name) {
-        return dynamic_cast<T*>(findIf([&](Node& node) { return node.name_ == name && dynamic_cast<T*>(&node); }));
+        const auto isOfClass = [](Node* node) { return dynamic_cast<T*>(node) != nullptr; };
+        return static_cast<T*>(findIf([&](Node& node) { return node.name_ == name && isOfClass(&node); }));
     }
 
     Node* findIf(const std::function<bool(Node&)>& matches);

@@ -20,13 +20,17 @@ Image paintPlate(const Plate& plate) {
     Image image{side, side};
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const auto pastStraight = [&](int at) { return std::abs(at + 0.5f - side / 2.f) - (side / 2.f - plate.radius); };
+            const auto pastStraight = [&](int at) {
+                return std::abs(at + 0.5f - side / 2.f) - (side / 2.f - plate.radius);
+            };
             const Vec2 past{pastStraight(x), pastStraight(y)};
             const float depth = plate.radius - (past.x > 0 && past.y > 0 ? past.length() : std::max(past.x, past.y));
             const float covered = std::clamp(depth + 0.5f, 0.f, 1.f);
             const float rim = (covered - std::clamp(depth - kRimWidth + 0.5f, 0.f, 1.f)) * plate.rimOpacity / 255;
             const float fill = (covered - rim) * plate.fillOpacity / 255;
-            const auto mix = [&](int ofFill, int ofRim) { return static_cast<std::uint8_t>(ofFill * fill + ofRim * rim); };
+            const auto mix = [&](int ofFill, int ofRim) {
+                return static_cast<std::uint8_t>(ofFill * fill + ofRim * rim);
+            };
             image.pixels.insert(image.pixels.end(), {mix(plate.fill.r, plate.rim.r), mix(plate.fill.g, plate.rim.g),
                                                      mix(plate.fill.b, plate.rim.b), mix(255, 255)});
         }
@@ -38,7 +42,8 @@ Picture platePicture(const Plate& plate) {
     static std::map<decltype(plate.key()), std::weak_ptr<Texture>> shared;
     const Size size{2 * cornerOf(plate) + 2, 2 * cornerOf(plate) + 2};
     auto texture = shared[plate.key()].lock();
-    if (!texture) shared[plate.key()] = texture = std::make_shared<Texture>(size, [plate] { return paintPlate(plate); });
+    if (!texture)
+        shared[plate.key()] = texture = std::make_shared<Texture>(size, [plate] { return paintPlate(plate); });
     return {texture, {{}, size}};
 }
 

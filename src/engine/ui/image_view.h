@@ -20,7 +20,9 @@ struct Plate {
     int rimOpacity = 0;
     int radius = 0;
 
-    auto key() const { return std::tuple(fill.r, fill.g, fill.b, fillOpacity, rim.r, rim.g, rim.b, rimOpacity, radius); }
+    auto key() const {
+        return std::tuple(fill.r, fill.g, fill.b, fillOpacity, rim.r, rim.g, rim.b, rimOpacity, radius);
+    }
 };
 
 /// A widget that shows a picture behind its children.

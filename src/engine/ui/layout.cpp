@@ -12,19 +12,24 @@
 namespace engine::ui {
 namespace {
 
-const std::map<std::string, Vec2> kPoints{
-    {"center", anchor::kCenter},     {"left", anchor::kLeft},           {"right", anchor::kRight},
-    {"top", anchor::kTop},           {"bottom", anchor::kBottom},       {"topLeft", anchor::kTopLeft},
-    {"topRight", anchor::kTopRight}, {"bottomLeft", anchor::kBottomLeft}, {"bottomRight", anchor::kBottomRight}};
+const std::map<std::string, Vec2> kPoints{{"center", anchor::kCenter},
+                                          {"left", anchor::kLeft},
+                                          {"right", anchor::kRight},
+                                          {"top", anchor::kTop},
+                                          {"bottom", anchor::kBottom},
+                                          {"topLeft", anchor::kTopLeft},
+                                          {"topRight", anchor::kTopRight},
+                                          {"bottomLeft", anchor::kBottomLeft},
+                                          {"bottomRight", anchor::kBottomRight}};
 
 const std::map<std::string, Align> kAligns{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
 const std::map<std::string, Axis> kAxes{{"y", Axis::Vertical}, {"x", Axis::Horizontal}, {"both", Axis::Both}};
 
 const std::set<std::string> kKeys{
-    "kids", "at",     "from",  "anchor",  "size",     "z",     "tag",     "scale", "rotate", "opacity", "hidden",
-    "touch", "dim",   "pic",   "slice",   "fit",      "flip",  "tint",    "fill",  "rim",    "radius",  "text",
-    "font", "color",  "bold",  "outline", "width",    "align", "fitWidth", "dimColor", "cell", "firstChar", "selected",
-    "hint", "max",    "masked", "percent", "axis",    "inner"};
+    "kids",   "at",        "from",     "anchor", "size",  "z",       "tag",     "scale", "rotate",   "opacity",
+    "hidden", "touch",     "dim",      "pic",    "slice", "fit",     "flip",    "tint",  "fill",     "rim",
+    "radius", "text",      "font",     "color",  "bold",  "outline", "width",   "align", "fitWidth", "dimColor",
+    "cell",   "firstChar", "selected", "hint",   "max",   "masked",  "percent", "axis",  "inner"};
 
 constexpr float kCaptionInset = 12;
 
@@ -92,8 +97,8 @@ Own<ImageView> dressed(Own<ImageView> view, const Element& element) {
         view->scaleTo(element.size(), {mode, element["slice"].isBool() ? 0 : element.number("slice")});
     }
     if (element.has("fill") || element.has("rim")) {
-        view->setPlate({element.color("fill"), element.opacityOf("fill"), element.color("rim"), element.opacityOf("rim"),
-                        element["radius"].asInt()});
+        view->setPlate({element.color("fill"), element.opacityOf("fill"), element.color("rim"),
+                        element.opacityOf("rim"), element["radius"].asInt()});
     }
     view->setFlipX(element.flag("flip"));
     return view;
@@ -151,8 +156,8 @@ Own<Node> buildScrollView(const Element& element) {
 }
 
 const std::map<std::string, Own<Node> (*)(const Element&)> kKinds{
-    {"panel", buildImage},    {"image", buildImage},     {"button", buildButton},
-    {"check", buildCheckBox}, {"label", buildLabel},     {"atlas", buildAtlasLabel},
+    {"panel", buildImage},     {"image", buildImage},     {"button", buildButton},
+    {"check", buildCheckBox},  {"label", buildLabel},     {"atlas", buildAtlasLabel},
     {"field", buildTextField}, {"bar", buildProgressBar}, {"scroll", buildScrollView}};
 
 void applyState(Node& node, const Element& element) {

@@ -8,9 +8,9 @@ enum class Axis { Vertical, Horizontal, Both };
 
 /// How a scroll view lays out its rows: from the top left, and centred across its axis.
 struct Grid {
-    int columns = 1;  ///< Of a vertical view; a horizontal one has a single line.
-    Vec2 gap;         ///< Between neighbours; may be negative.
-    float margin = 0;  ///< Before the first row and after the last.
+    int columns = 1;             ///< Of a vertical view; a horizontal one has a single line.
+    Vec2 gap;                    ///< Between neighbours; may be negative.
+    float margin = 0;            ///< Before the first row and after the last.
     bool keepsPosition = false;  ///< Otherwise the view jumps to its start.
 };
 

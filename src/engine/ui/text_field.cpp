@@ -51,7 +51,7 @@ TextField::TextField(Size size, const TextStyle& style, std::string placeholder)
       placeholder_(std::move(placeholder)),
       label_(add<Label>({.anchor = anchor::kTopLeft}, "", TextStyle{.size = style.size, .align = Align::Left})),
       caret_(add<ColorLayer>({.anchor = anchor::kLeft, .visible = false}, kWhite, 255, Size{kCaretWidth, style.size})),
- outsideWatch_(add<OutsideWatch>({}, *this)) {
+      outsideWatch_(add<OutsideWatch>({}, *this)) {
     setTouchable(true);
     setColor(style.color);
     refresh();
