@@ -29,10 +29,13 @@ void controls(Catalog& art) {
     art.picture("Common/new.png", {50, 30}, badge("新品"));
     art.picture("Common/Loading/loading3.png", {90, 90}, spinner());
     art.picture("Common/Loading/status1.png", {70, 70}, spinner());
+    art.picture("Common/laba01.png", {36, 36}, emoji("📣"));
     art.picture("Common/wx-icon.png", {64, 64}, roundButton(emoji("💬"), kGreen));
 
     Album& sheet = art.sheet("Common/common");
-    sheet.button({"common-close01.png", "common-close02.png"}, {64, 64}, closeButton());
+    // Screens use these two in either order, so neither may look dimmed.
+    sheet.picture("common-close01.png", {64, 64}, closeButton());
+    sheet.picture("common-close02.png", {64, 64}, closeButton().scaled(0.93));
     sheet.picture("select.png", {42, 42}, checkBox(false));
     sheet.picture("selected.png", {42, 42}, checkBox(true));
     sheet.picture("safebox_kuang.png", {440, 58}, inputFrame());

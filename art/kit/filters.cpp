@@ -96,7 +96,7 @@ Brush Brush::glowing(Color color, double blur) const {
 }
 
 Brush Brush::pressed() const {
-    return tinted(kBlack.alpha(0.28));
+    return tinted(Color(0x2A0800, 0.3));
 }
 
 Brush Brush::greyed() const {
