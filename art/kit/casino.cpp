@@ -46,10 +46,10 @@ Brush cardFace(rules::Card code) {
     const Suit suit = rules::suitOf(code);
     const int rank = rules::rankOf(code);
     const Brush index = text(rankName(rank), {.paint = suitColor(suit), .serif = true, .condense = true});
-    const Brush corner = index.part(0.21, 0.83, 0.33, 0.29) + suitMark(suit).part(0.21, 0.59, 0.23, 0.18);
+    const Brush corner = index.part(0.21, 0.84, 0.33, 0.27) + suitMark(suit).part(0.21, 0.575, 0.23, 0.18);
     if (rank < rules::kJack || rank == rules::kAce) return corner + suitMark(suit).part(0.62, 0.29, 0.56, 0.42);
 
-    constexpr std::array kCourt{"💂", "👸", "🤴"};
+    constexpr std::array kCourt{"💂🏻", "👸🏻", "🤴🏻"};
     return corner + emoji(kCourt[rank - rules::kJack]).part(0.62, 0.3, 0.64, 0.5);
 }
 
@@ -189,8 +189,8 @@ Brush portrait(std::string pictograph, Hue hue) {
 }
 
 Hue vipHue(int level) {
-    constexpr std::array kHues{kSlate, kGreen, kTeal, kBlue, kPurple, kPink, kRed, kOrange};
-    return kHues[std::clamp<int>((level + 1) / 2, 0, kHues.size() - 1)];
+    constexpr std::array kHues{kSlate, kGreen, kGreen, kTeal, kTeal, kPurple, kPurple, kPink, kPink, kGold, kSilver, kBlue, kOrange, kRed};
+    return kHues[std::clamp<int>(level, 0, kHues.size() - 1)];
 }
 
 Brush felt(Hue hue) {

@@ -7,6 +7,8 @@
 namespace art {
 namespace {
 
+constexpr double kGoldenStep = 0.618;  // Its multiples spread evenly over 0 to 1, where random ones would clump.
+
 double fraction(double value) {
     return value - std::floor(value);
 }
@@ -62,7 +64,7 @@ Brush sparkles(double t, int count, Color color) {
         const double size = std::clamp(std::min(w, h) * 0.3, 10.0, 44.0);
         return each(count, [=](int i) {
             const double x = size / 2 + (w - size) * (i + scatter(i, 1)) / count;
-            const double y = size / 2 + (h - size) * fraction(i * 0.618 + 0.2);
+            const double y = size / 2 + (h - size) * fraction(i * kGoldenStep + 0.2);
             return sparkle(color).scaled(std::max(0.0, swing(t + scatter(i, 3)))).at(x, y, size, size);
         });
     });
@@ -106,7 +108,7 @@ Brush flames(double t) {
 Brush shower(double t, Brush piece, int count, double size) {
     return bySize([=](double w, double h) {
         return each(count, [&](int i) {
-            const double age = fraction(t + scatter(i, 1));
+            const double age = fraction(t + i * kGoldenStep);
             const double x = size / 2 + (w - size) * (i + 0.5) / count;
             const double scale = std::min(8 * age, fadeAfter(0.85, age));
             return piece.turned(360 * (age + scatter(i, 2)))
