@@ -62,8 +62,8 @@ void levels(Catalog& art) {
 
 /// Lanterns are placed astride the edge of the screen, so each hangs in the inner half of its picture.
 Brush lantern() {
-    return fill(vertical({kGoldLight.alpha(0), kGoldLight})).at(104, 160, 2, 80) + glow(Color(0xFF7030, 0.6)).at(104, 86, 72, 110) +
-           emoji("🏮").at(104, 86, 88, 88);
+    return fill(vertical({kGoldLight.alpha(0), kGoldLight})).at(104, 160, 2, 80) +
+           glow(Color(0xFF7030, 0.6)).at(104, 86, 72, 110) + emoji("🏮").at(104, 86, 88, 88);
 }
 
 Brush firecrackers() {

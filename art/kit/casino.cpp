@@ -189,7 +189,8 @@ Brush portrait(std::string pictograph, Hue hue) {
 }
 
 Hue vipHue(int level) {
-    constexpr std::array kHues{kSlate, kGreen, kGreen, kTeal, kTeal, kPurple, kPurple, kPink, kPink, kGold, kSilver, kBlue, kOrange, kRed};
+    constexpr std::array kHues{kSlate, kGreen, kGreen, kTeal,   kTeal, kPurple, kPurple,
+                               kPink,  kPink,  kGold,  kSilver, kBlue, kOrange, kRed};
     return kHues[std::clamp<int>(level, 0, kHues.size() - 1)];
 }
 
