@@ -26,7 +26,7 @@ Brush classic(double t) {
 }
 
 Brush banker(double t) {
-    return cardFan({0x1D, 0x0D, 0x3D}).at(130, 84, 240, 170) + creature("👑").turned(6 * swing(t)).at(130, 210, 96, 96) +
+    return cardFan({0x2C, 0x2D, 0x2E}).at(130, 84, 240, 170) + creature("👑").turned(6 * swing(t)).at(130, 210, 96, 96) +
            coins(5).at(52, 36, 110, 110) + coins(5).at(208, 36, 110, 110);
 }
 

@@ -73,8 +73,8 @@ Brush splash() {
         coins(6).at(880, 410, 190, 190) + cardFan({0x3E, 0x2E, 0x0E}).at(640, 500, 440, 320) +
         chip(100'000).shadowed().at(548, 372, 108, 108) + chip(10'000).shadowed().at(732, 372, 108, 108) +
         chip(500'000).shadowed().at(640, 360, 124, 124);
-    return stage + props + title("游戏大厅").shadowed(8).at(640, 228, 640, 150) +
-           sparkles(0.3, 14).at(640, 420, 900, 460);
+    return stage + sparkles(0.3, 14).at(640, 420, 900, 460) + props +
+           title("游戏大厅").shadowed(8).at(640, 228, 640, 150);
 }
 
 void loading(Catalog& art) {
