@@ -1,0 +1,10 @@
+#include "app/not_open_yet.h"
+#include "core/screens.h"
+
+namespace game::screens {
+
+void goToTable(int, Transition) {
+    notOpenYet();
+}
+
+}  // namespace game::screens

@@ -1,0 +1,160 @@
+#include "core/achievements.h"
+#include "core/bridge.h"
+#include "core/commands.h"
+#include "core/model.h"
+#include "core/screens.h"
+#include "core/utils.h"
+#include "net/clients.h"
+#include "net/web_agent.h"
+
+namespace game {
+namespace {
+
+constexpr float kPollSeconds = 0.5f;
+constexpr int kMostSilentPolls = 299;
+constexpr int kMostLosses = 9000;
+constexpr int kSignedInElsewhere = 505;
+
+struct HeartbeatField {
+    const char* key;
+    int XOLModel::*field;
+};
+
+constexpr HeartbeatField kAlwaysTaken[] = {
+    {"money", &XOLModel::money},
+    {"cur_time", &XOLModel::curTime},
+    {"totalCount", &XOLModel::onlineCount},
+    {"exp", &XOLModel::exp},
+    {"total_win", &XOLModel::totalWin},
+    {"total_board", &XOLModel::totalBoard},
+    {"hasNewMsg", &XOLModel::hasNewMsg},
+    {"is_get_exp_reward", &XOLModel::isGetExpReward},
+    {"free_times", &XOLModel::freeTimes},
+};
+
+/// Screens change these ahead of the server, so a heartbeat overrules them only when its own value has moved.
+constexpr HeartbeatField kTakenWhenChanged[] = {
+    {"rmb", &XOLModel::rmb},
+    {"coin", &XOLModel::coin},
+    {"box_money", &XOLModel::boxMoney},
+    {"is_vipget", &XOLModel::isVipget},
+    {"get_new_gift", &XOLModel::getNewGift},
+    {"pay_lottery_times", &XOLModel::payLotteryTimes},
+    {"pay_total_gifts1", &XOLModel::payTotalGifts1},
+    {"pay_total_gifts2", &XOLModel::payTotalGifts2},
+    {"pay_total_gifts3", &XOLModel::payTotalGifts3},
+    {"is_get", &XOLModel::isGetLive},
+    {"msg_nt", &XOLModel::msgNt},
+    {"break_pay", &XOLModel::breakPay},
+    {"piggy_money", &XOLModel::piggyMoney},
+};
+
+TcpClient& hallServer() {
+    return MyTcpClient::getInstance();
+}
+
+}  // namespace
+
+void XOLModel::startHeartBeat() {
+    stopHeartbeat();
+    every(static_cast<float>(std::max(heartBeat, 1)), &XOLModel::doHeartbeat);
+    everyFrame(&XOLModel::upate);
+    every(kPollSeconds, &XOLModel::getData);
+    every(1, &XOLModel::upoOnLineTime);
+}
+
+void XOLModel::stopHeartbeat() {
+    for (const auto timer : {&XOLModel::doHeartbeat, &XOLModel::upate, &XOLModel::getData, &XOLModel::upoOnLineTime}) {
+        cancel(timer);
+    }
+}
+
+void XOLModel::upoOnLineTime() {
+    if (onlineRewardLeft > 0) --onlineRewardLeft;
+}
+
+// --- The web heartbeat
+
+void XOLModel::doHeartbeat() {
+    web().doHeartBeat();
+}
+
+void XOLModel::upate() {
+    const WebAnswer answer = web().takeAnswer(WebTag::HeartBeat);
+    if (answer.ret() == kSignedInElsewhere) return onSignedInElsewhere();
+    const JsonView data = answer.data();
+    if (!answer.ok() || data["uid"].asInt() != uid) return;
+
+    for (const auto& [key, field] : kAlwaysTaken) this->*field = data[key].asInt();
+    for (const auto& [key, field] : kTakenWhenChanged) {
+        const int value = data[key].asInt();
+        if (std::exchange(heartbeatShadows_[key], value) != value) this->*field = value;
+    }
+    luckyDrawPond = data["lucky_draw_pond"].asString();
+    achievementModel().checkLv();
+}
+
+void XOLModel::onSignedInElsewhere() {
+    stopHeartbeat();
+}
+
+// --- The hall socket
+
+void XOLModel::getData() {
+    auto response = hallServer().get();
+    if (!response) return onHallSilent();
+
+    switch (response->code) {
+        case TcpEvent::CONNECT_OK_RES:
+            return hallServer().send(HallCommand::Login,
+                                     {{"uid", uid}, {"vid", kClientVid}, {"name", name}, {"skey", skey}});
+        case TcpEvent::CONNECT_ERROR_RES: return hallServer().connect();
+        case TcpEvent::DISCONNECT_RES: return onHallLost();
+        case TcpEvent::SEND_DATA_OK_RES: return;
+        case TcpEvent::RECV_DATA_RES:
+            hallIdlePolls_ = 0;
+            if (JPacket packet; packet.parse(std::move(response->data)) == 0) handler_cmd(packet);
+    }
+}
+
+void XOLModel::onHallSilent() {
+    if (++hallIdlePolls_ <= kMostSilentPolls) return;
+    if (!hallServer().isConnect()) hallServer().set_host_port(hallHost, hallPort);
+    hallServer().connect();
+}
+
+void XOLModel::onHallLost() {
+    if (inTable || ++hallIdlePolls_ <= kMostLosses) return hallServer().connect();
+    hallIdlePolls_ = 0;
+    showToast("游戏连接已经断开，重新登录");
+    screens::goToLoading();
+    cancel(&XOLModel::getData);
+}
+
+void XOLModel::sendLaba(std::string text) {
+    if (text.empty()) return;
+    payKind = PayKind::Recharge;
+    Utils::isShield(text);
+    hallServer().send(HallCommand::Horn, {{"uid", uid}, {"vid", kClientVid}, {"str", text}});
+}
+
+void XOLModel::userSendChatMsg(int buddyUid, const std::string& text, int faceId) {
+    hallServer().send(HallCommand::FriendChat,
+                      {{"uid", uid}, {"buddy_uid", buddyUid}, {"faceid", faceId}, {"str", text}, {"tag", 0}});
+}
+
+// --- The table's server
+
+void XOLModel::updateMoneyInRoom() {
+    if (!inTable) return;
+    const bool betting = RoomType::usesBettingCommands(curRoomID);
+    tableClient(curRoomID).send(betting ? TableCommand::BettingRefreshMoney : TableCommand::RefreshMoney,
+                                {{"uid", uid}, {"vid", kClientVid}});
+}
+
+void XOLModel::reportGainInRoom(int type, int value) {
+    if (inTable)
+        tableClient(curRoomID).send(TableCommand::ReportGain, {{"uid", uid}, {"type", type}, {"value", value}});
+}
+
+}  // namespace game

@@ -1,0 +1,231 @@
+#include "core/achievements.h"
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/commands.h"
+#include "core/local_store.h"
+#include "core/model.h"
+#include "core/screens.h"
+#include "core/sound.h"
+#include "net/packet.h"
+#include "net/web_agent.h"
+
+namespace game {
+namespace {
+
+constexpr int kRedPacketGain = 3;
+constexpr int kRedPacketLifeSeconds = 16;
+constexpr int kChatSoundGapSeconds = 6;
+
+void appendToHorn(MsgData message) {
+    model().hornRing[model().hornWriteCount++ % XOLModel::kHornMessages] = std::move(message);
+}
+
+void takeBalances(const JPacket& packet) {
+    XOLModel& player = model();
+    player.money = packet["money"].asInt();
+    player.rmb = packet["rmb"].asInt();
+    player.forbiddenCard = packet["forbidden_card"].asInt();
+    player.doubleCard = packet["double_card"].asInt();
+    player.changeCard = packet["change_card"].asInt();
+}
+
+/// Adds one to a number of a cached answer, which screens will read again; returns the new number.
+int raiseCached(WebTag tag, std::initializer_list<const char*> path) {
+    Json::Value& value = web().editCachedData(tag, path);
+    value = saturate(std::int64_t{JsonView(value).asInt()} + 1);
+    return value.asInt();
+}
+
+/// A limited offer that is used up gives its place in the cached goods list to its successor.
+void replaceLimitedGoods(int goodsId) {
+    constexpr int kNone = -1;
+    const JsonView goods = web().cachedData(WebTag::GoodsList);
+    for (int i = 0; i < goods["g1_list"].size(); ++i) {
+        const JsonView bought = goods["g1_list"][i];
+        if (bought["id"].asInt() != goodsId || bought["limit_num"].asInt() == kNone) continue;
+        if (bought["limit_num"].asInt() > 1 || bought["limit_nextid"].asInt() == kNone) return;
+
+        for (const JsonView next : goods["g3_list"]) {
+            if (next["id"].asInt() != bought["limit_nextid"].asInt()) continue;
+            Json::Value& entry = web().editCachedData(WebTag::GoodsList, {"g1_list"})[i];
+            for (const char* key : {"id", "name", "desc", "price", "p_type", "type", "give_money", "give_coin",
+                                    "limit_num", "limit_nextid"}) {
+                editJson(entry, {key}) = next[key].value();
+            }
+            break;
+        }
+        return;
+    }
+}
+
+T_GiftUser readGiftUser(const JPacket& packet, const std::string& prefix) {
+    return {packet[prefix + "uid"].asInt(), packet[prefix + "sex"].asInt(), packet[prefix + "avatar"].asString(),
+            packet[prefix + "name"].asString()};
+}
+
+void countOwnGift(int giftId) {
+    auto& gifts = model().myGifts;
+    if (const auto gift = std::ranges::find(gifts, giftId, &T_GiftInfo::id); gift != gifts.end()) addTo(gift->count, 1);
+}
+
+}  // namespace
+
+void XOLModel::handler_cmd(const JPacket& packet) {
+    switch (static_cast<HallMessage>(packet.cmd())) {
+        case HallMessage::Horn: return onHornMessage(packet);
+        case HallMessage::HornAccepted: return onHornAccepted(packet);
+        case HallMessage::System: return onSystemMessage(packet);
+        case HallMessage::PaymentDelivered: return onPaymentDelivered(packet);
+        case HallMessage::SafeBoxMoved: return onSafeBoxMoved(packet);
+        case HallMessage::RedPacketOffered: return onRedPacketOffered(packet);
+        case HallMessage::RedPacketSent: return onRedPacketSent(packet);
+        case HallMessage::RedPacketRefused: return showToast("红包发送失败");
+        case HallMessage::RedPacketGrabbed: return onRedPacketGrabbed(packet);
+        case HallMessage::RedPacketGone: return showToast("可惜啦，红包被他人抢了哦～");
+        case HallMessage::FriendChat: return onFriendChat(packet);
+        case HallMessage::Gift: return onGift(packet);
+        case HallMessage::GiftCharm: return onGiftCharm(packet);
+        case HallMessage::RewardsDelivered: return onRewardsDelivered(packet);
+    }
+}
+
+// --- The horn
+
+void XOLModel::onHornMessage(const JPacket& packet) {
+    appendToHorn({.name = packet["name"].asString() + ": ",
+                  .sex = packet["sex"].asInt(),
+                  .vlevelNew = packet["vlevel_new"].asInt(),
+                  .str = packet["str"].asString(),
+                  .uid = packet["uid"].asInt(),
+                  .faceid = packet["faceid"].asInt(),
+                  .chatid = packet["chatid"].asInt()});
+}
+
+void XOLModel::onHornAccepted(const JPacket& packet) {
+    achievementModel().checksendLaba(1);
+    money = packet["money"].asInt();
+    moneySelector_(-1);
+}
+
+void XOLModel::onSystemMessage(const JPacket& packet) {
+    if (hornOpen != 0) appendToHorn({.name = getStr("xolmodel_msg_sys_title"), .str = packet["str"].asString()});
+}
+
+// --- Deliveries
+
+void XOLModel::onPaymentDelivered(const JPacket& packet) {
+    takeBalances(packet);
+    vlevelNew = packet["vlevel_new"].asInt();
+    treeLevel = packet["tree"]["lv"].asInt();
+    setTreeAge(packet["tree"]["stime"].asInt(), packet["tree"]["systime"].asInt());
+
+    const int paid = packet["addrmb"].asInt();
+    if (achievementModel().counter(AchievementType::PurchasesToday) == 0) achievementModel().checkDalypay(1);
+    achievementModel().checkczRMB(paid);
+    if (paid == 0) weekNum = 1;
+
+    countPurchase(static_cast<PayKind>(packet["pos"].asInt()));
+    if (payGoodsId != -1) {
+        shopRecordLoaded = 0;
+        replaceLimitedGoods(payGoodsId);
+    }
+    showToast(packet["gift_parcel"].asInt() != 0 ? "充值大礼包成功,请注意查收" : getStr("xolmodel_pay_succ"));
+    updateMoneyInRoom();
+}
+
+void XOLModel::countPurchase(PayKind kind) {
+    switch (kind) {
+        case PayKind::NewPlayerPack:
+            screens::closeEventPanel();
+            newPlayerGiftTaken = 1;
+            break;
+        case PayKind::LuckyCards:
+            addTo(weekNum, 1);
+            web().editCachedData(signInTag(), {"week_num"}) = weekNum;
+            raiseCached(WebTag::XolConfig, {"achievement", "card_list", "week_count"});
+            break;
+        case PayKind::ReliefPack: breakPay = raiseCached(signInTag(), {"break_pay"}); break;
+        case PayKind::BankruptOffer: dailyPayMoney = raiseCached(signInTag(), {"daily_pay_money"}); break;
+        default: break;
+    }
+}
+
+void XOLModel::onSafeBoxMoved(const JPacket& packet) {
+    money = packet["money"].asInt();
+    showToast(packet["str"].asString());
+}
+
+void XOLModel::onRewardsDelivered(const JPacket& packet) {
+    takeBalances(packet);
+    coin = packet["coin"].asInt();
+}
+
+// --- Red packets
+
+void XOLModel::onRedPacketOffered(const JPacket& packet) {
+    if (lastRedPacketTime.pass(kRedPacketLifeSeconds)) {
+        for (auto* list : {&redUuids, &redTids, &redVenues, &redSenders}) list->clear();
+    }
+    redUuids.push_back(packet["red_uuid"].asInt());
+    redTids.push_back(packet["tid"].asInt());
+    redVenues.push_back(packet["veneu"].asInt());
+    redSenders.push_back(packet["uid"].asInt());
+}
+
+void XOLModel::onRedPacketSent(const JPacket& packet) {
+    showToast("红包发送成功");
+    money = packet["money"].asInt();
+    updateMoneyInRoom();
+}
+
+void XOLModel::onRedPacketGrabbed(const JPacket& packet) {
+    const int gold = packet["rob_money"].asInt();
+    money = packet["money"].asInt();
+    updateMoneyInRoom();
+    reportGainInRoom(kRedPacketGain, gold);
+    showToast(fmt::format("恭喜您，抢到红包，里面有{}金币", gold));
+}
+
+// --- Friends and gifts
+
+void XOLModel::onFriendChat(const JPacket& packet) {
+    // The player's own message comes back the same way.
+    const bool mine = packet["uid"].asInt() == uid;
+    const T_ChatRecord record{.uid = packet[mine ? "buddy_uid" : "uid"].asInt(),
+                              .who = mine ? 1 : 0,
+                              .emoji = packet["faceid"].asInt(),
+                              .name = packet["name"].asString(),
+                              .content = packet["str"].asString(),
+                              .time = packet["ts"].asInt()};
+    T_Friend sender{.uid = packet["uid"].asInt(),
+                    .gold = packet["money"].asInt(),
+                    .sex = packet["sex"].asInt(),
+                    .online = 1,
+                    .avatar = packet["avatar"].asString(),
+                    .name = record.name};
+
+    if (!mine && lastChatSoundTime_.pass(kChatSoundGapSeconds)) sound().playGameEffect(GameEffectId::FriendMessage);
+    if (sendMsgSelector_) return sendMsgSelector_(record, sender);
+
+    chat_store::addRecord(record);
+    unreadChat[record.uid] = true;
+    sender.time = record.time;
+    if (!mine && !chat_store::hasPartner(sender.uid)) chat_store::addPartner(sender);
+}
+
+void XOLModel::onGift(const JPacket& packet) {
+    const auto gift = std::ranges::find(giftCatalogue, packet["gift_id"].asInt(), &T_GiftInfo::id);
+    if (gift == giftCatalogue.end()) return showToast("未找到对应的礼物", kShortToast);
+
+    const T_GiftUser receiver = readGiftUser(packet, "to_");
+    if (receiver.uid == uid) countOwnGift(gift->id);
+    publicGiftSelector_(receiver.uid, gift->id);
+    if (fullScreenGift == 1) screens::openGiftShow(readGiftUser(packet, ""), receiver, *gift);
+}
+
+void XOLModel::onGiftCharm(const JPacket& packet) {
+    countOwnGift(packet["gift_id"].asInt());
+    giftAddRichSelector_(packet["toUid"].asInt(), packet["toAddCharm"].asInt());
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "core/local_store.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/log.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOpenFailed = "打开数据库失败";
+constexpr const char* kInsertFailed = "插入记录失败";
+constexpr const char* kUpdateFailed = "修改记录失败";
+constexpr const char* kQueryFailed = "查询记录失败";
+constexpr const char* kCreateFailed = "创建表失败";
+constexpr const char* kRenameFailed = "修改表失败";
+constexpr const char* kDropFailed = "删除表失败";
+
+sqlite3* pDB = nullptr;
+bool isNeedUpdateSql = false;
+
+/// The current row of a query. NULL reads as 0 or as empty.
+struct Row {
+    sqlite3_stmt* statement;
+
+    int number(int column) const { return sqlite3_column_int(statement, column); }
+    std::string text(int column) const {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+};
+
+bool fail(const char* step, int code) {
+    engine::log("{}，错误码:{} ，错误原因:{}", step, code, pDB ? sqlite3_errmsg(pDB) : "no database is open");
+    return false;
+}
+
+void bind(sqlite3_stmt* statement, SqlValues values) {
+    int index = 0;
+    for (const auto& value : values) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_text(statement, ++index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_int(statement, ++index, std::get<int>(value));
+        }
+    }
+}
+
+bool run(const char* failure, const std::string& sql, SqlValues values = {},
+         const std::function<void(Row)>& onRow = {}) {
+    if (!pDB) return fail(failure, SQLITE_MISUSE);
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(pDB, sql.c_str(), -1, &statement, nullptr);
+    if (result != SQLITE_OK) return fail(failure, result);
+
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+    bind(statement, values);
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (onRow) onRow({statement});
+    }
+    return result == SQLITE_DONE || fail(failure, result);
+}
+
+template <class Record>
+std::vector<Record> query(const std::string& sql, SqlValues values, Record (*read)(Row)) {
+    std::vector<Record> records;
+    if (!run(kQueryFailed, sql, values, [&](Row row) { records.push_back(read(row)); })) records.clear();
+    return records;
+}
+
+bool countsAny(const std::string& sql, SqlValues values) {
+    const auto counts = query<int>(sql, values, [](Row row) { return row.number(0); });
+    return !counts.empty() && counts.front() >= 1;
+}
+
+bool copyRows(const std::string& table) {
+    const std::string_view columns = table == "chat_record"   ? "uid, who, name, emoji, content, time"
+                                     : table == "last_friend" ? "uid, gold, sex, name, avatar, online, time"
+                                                              : "";
+    return columns.empty() ||
+           run(kCreateFailed, fmt::format("insert into '{0}'({1}) select {1} from '{0}_tmp'", table, columns));
+}
+
+/// All or nothing: when a step fails, the old table stays.
+void rebuildTable(const std::string& statement, const std::string& table) {
+    if (!run(kRenameFailed, "begin")) return;
+    const bool rebuilt = run(kRenameFailed, fmt::format("alter table '{0}' rename to '{0}_tmp'", table)) &&
+                         run(kCreateFailed, statement) && copyRows(table) &&
+                         run(kDropFailed, fmt::format("drop table '{}_tmp'", table)) && run(kCreateFailed, "commit");
+    if (!rebuilt) run(kCreateFailed, "rollback");
+}
+
+}  // namespace
+
+void DBUtil::initDB(const std::filesystem::path& path) {
+    closeDB();
+    if (const int result = sqlite3_open(path.c_str(), &pDB); result != SQLITE_OK) {
+        fail(kOpenFailed, result);
+        closeDB();
+    }
+}
+
+void DBUtil::closeDB() {
+    sqlite3_close(pDB);
+    pDB = nullptr;
+}
+
+void DBUtil::setIsUpdateSql(bool rebuild) {
+    isNeedUpdateSql = rebuild;
+}
+
+bool DBUtil::tableIsExist(const std::string& name) {
+    return countsAny("select count(*) from sqlite_master where type = 'table' and name = ?", {name});
+}
+
+void DBUtil::createTable(const std::string& statement, const std::string& name) {
+    if (!tableIsExist(name)) {
+        run(kCreateFailed, statement);
+    } else if (isNeedUpdateSql) {
+        rebuildTable(statement, name);
+    }
+}
+
+void DBUtil::insertData(const std::string& statement, SqlValues values) {
+    run(kInsertFailed, statement, values);
+}
+
+void DBUtil::updateData(const std::string& statement, SqlValues values) {
+    run(kUpdateFailed, statement, values);
+}
+
+bool DBUtil::isExistOneLastFriend(const std::string& statement, SqlValues values) {
+    return countsAny(statement, values);
+}
+
+std::vector<T_Friend> DBUtil::getLastFriendList(const std::string& statement, SqlValues values) {
+    return query<T_Friend>(statement, values, [](Row row) {
+        return T_Friend{.uid = row.number(0),
+                        .gold = row.number(1),
+                        .sex = row.number(2),
+                        .online = row.number(5),
+                        .avatar = row.text(4),
+                        .name = row.text(3),
+                        .time = row.number(6)};
+    });
+}
+
+std::vector<T_ChatRecord> DBUtil::getChatRecordList(const std::string& statement, SqlValues values) {
+    return query<T_ChatRecord>(statement, values, [](Row row) {
+        return T_ChatRecord{.uid = row.number(0),
+                            .who = row.number(1),
+                            .emoji = row.number(3),
+                            .name = row.text(2),
+                            .content = row.text(4),
+                            .time = row.number(5)};
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "core/model.h"
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/deployment.h"
+#include "net/web_answer.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kChatHistoryLength = 30;
+constexpr int kSecondsAnHour = 3600;
+constexpr int kTreeFullGrown = 8 * kSecondsAnHour;
+constexpr std::size_t kBaccaratTableSeats = 7;  // The player's own record, behind them, survives a reset.
+
+constexpr std::pair<int, const char*> kWelcomes[] = {
+    {RoomType::Banker, "欢迎进入百人场！我是鹤汀斋，欢迎您的到来!"},
+    {RoomType::Baccarat, "欢迎进入澳门扑克场！我是鹤汀斋，欢迎您的到来！！"},
+    {RoomType::Dice, "欢迎进入雁回栈场！我是鹤汀斋，欢迎您的到来！！"},
+    {RoomType::DragonTiger, "欢迎进入龙虎斗！我是鹤汀斋，欢迎您的到来！！"},
+    {RoomType::Contest,
+     "欢迎进入争霸场！你可以上桌加入到游戏中，也可以作为观众对场内玩家进行下注，一人作战，万人旁观！"},
+    {RoomType::Animals, "欢迎进入飞禽走兽！我是鹤汀斋，欢迎您的到来！！"},
+};
+
+void numberSeats(std::span<PlayerModel> seats) {
+    int id = 0;
+    for (PlayerModel& seat : seats) seat.seatId = id++;
+}
+
+void emptySeats(std::span<PlayerModel> seats) {
+    for (PlayerModel& seat : seats) seat.reset();
+}
+
+}  // namespace
+
+XOLModel& XOLModel::getInstance() {
+    static XOLModel* instance = nullptr;
+    if (!instance) {
+        instance = new XOLModel;
+        instance->init();
+    }
+    return *instance;
+}
+
+void XOLModel::init() {
+    signKey = deployment().signKey;
+    numberSeats(classicSeats);
+    for (auto* seats : {&contestSeats, &baccaratSeats, &chairSeats, &animalsSeats}) numberSeats(*seats);
+    for (const auto& [room, text] : kWelcomes) recordChat(room, {.name = "鹤汀斋", .str = text});
+    deleteRoomAllVoice();
+}
+
+void XOLModel::reset() {
+    emptySeats(classicSeats);
+    emptySeats(std::span(baccaratSeats).first(kBaccaratTableSeats));
+    for (auto* seats : {&contestSeats, &chairSeats, &animalsSeats}) emptySeats(*seats);
+    static_cast<HandValues&>(*this) = {};
+}
+
+XOLModel::ChatHistory& XOLModel::chatHistory(int roomType) {
+    switch (roomType) {
+        case RoomType::Banker: return bankerChat;
+        case RoomType::Baccarat: return baccaratChat;
+        case RoomType::Dice: return diceChat;
+        case RoomType::Contest: return contestChat;
+        case RoomType::DragonTiger: return dragonTigerChat;
+        case RoomType::Animals: return animalsChat;
+        default: return classicChat;
+    }
+}
+
+void XOLModel::recordChat(int roomType, const MsgData& message) {
+    ChatHistory& history = chatHistory(roomType);
+    history.push_back(message);
+    while (history.size() > kChatHistoryLength) history.pop_front();
+}
+
+bool XOLModel::cutCurentScreen(const std::string& file) {
+    const auto screen = director().capture();
+    const auto path = files::writablePath() / safeFileName(file);
+    pictures::forget(path.string());
+    return screen && screen->saveJpeg(path);
+}
+
+void XOLModel::setTreeAge(int planted, int now) {
+    const int age = saturate(std::int64_t{now} - planted);
+    treeHours = age / kSecondsAnHour;
+    treeSeconds = treeHours > 0 ? age : age % kSecondsAnHour;
+}
+
+void XOLModel::startCountdownTime() {
+    every(1, &XOLModel::updateCountdownTime);
+}
+
+void XOLModel::updateCountdownTime() {
+    treeSeconds = std::min(treeSeconds, kTreeFullGrown - 1) + 1;
+    treeHours = treeSeconds / kSecondsAnHour;
+}
+
+WebTag XOLModel::signInTag() const {
+    return loginKind == LoginKind::Account ? WebTag::Login : WebTag::AutoRegister;
+}
+
+}  // namespace game

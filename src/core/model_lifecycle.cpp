@@ -1,0 +1,59 @@
+#include "core/bridge.h"
+#include "core/model.h"
+#include "core/pause_timer.h"
+#include "core/screens.h"
+#include "core/utils.h"
+#include "net/clients.h"
+
+namespace game {
+namespace {
+
+constexpr int kLongestAbsence = 600;
+
+}  // namespace
+
+void XOLModel::GameResum() {
+    after(1, &XOLModel::listnerGameResum);
+}
+
+void XOLModel::listnerGameResum() {
+    PauseTimer::getInstance().startScheduler();
+
+    const int now = Utils::getCurrentSecTime();
+    if (now - backgroundTime > kLongestAbsence) {
+        backgroundTime = now;
+        showToast(getStr("xolmodel_relogin_over_time"));
+        inTable = false;
+        resumedInTable = false;  // No table is left to clear it, and it would keep every effect silent.
+        CCTcpClient::getInstance().reset_connect();
+        CCTcpClient::getInstance().reset_response_queue();
+        return screens::goToLoading();
+    }
+
+    const bool watchedRoom = curRoomID >= 1 && curRoomID <= RoomType::Animals;
+    if (inTable && watchedRoom && !tableClient(curRoomID).isConnect()) {
+        resumedInTable = false;
+        screens::goToHall();
+        showToast(getStr("xolmodel_relogin_room_link_out"));
+    }
+}
+
+void XOLModel::relogin() {
+    after(0, &XOLModel::checkRelogin);
+}
+
+void XOLModel::checkRelogin() {
+    screens::goToLoading();
+}
+
+void XOLModel::quitCallback(int answer) {
+    if (answer == 1) return screens::goToLoading();
+    quitGame();
+}
+
+void XOLModel::quitGame() {
+    director().end();
+    toExitGame();
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/records.h"
+
+namespace game {
+
+/// The tag of the hall's or a table's layer in its scene.
+constexpr int kMainLayerTag = 100000;
+
+/// That layer of the running scene; null in any other scene.
+inline Node* mainLayer() {
+    Scene* scene = director().runningScene();
+    return scene ? scene->child(kMainLayerTag) : nullptr;
+}
+
+/// How a folder reaches screens that it may not include. `app/` defines these, one file for each heading.
+/// A goTo... replaces the running scene; an open... adds a screen to it, and does nothing when none runs.
+namespace screens {
+
+// --- Sign-in and hall
+
+void goToLogo();
+/// Starts the sign-in afresh.
+void goToLoading();
+void goToHall(Transition transition = {});
+/// Redraws the hall's gold and diamonds, if the hall is showing.
+void refreshHallMoney();
+/// Opens the room-entry loader for the model's `curRoomID` and entry flags.
+void openRoomLoader();
+/// The same, as a scene of its own.
+void goToRoomLoader();
+void openGameSwitcher();
+void openProfile();
+void openSettings();
+
+// --- Tables
+
+/// For a room whose server has accepted the login.
+void goToTable(int roomType, Transition transition = {});
+
+// --- Social
+
+void openGiftShow(const T_GiftUser& from, const T_GiftUser& to, const T_GiftInfo& gift);
+
+// --- Economy
+
+/// Tab 0 sells diamonds, tab 1 gold.
+void openRecharge(int tab);
+void openBankruptOffer();
+/// `onChosen` gets the pay method.
+void openPayChooser(const std::string& product, const std::string& price, Callback<int> onChosen);
+void openShop(Node& parent, int tab);
+/// The welfare panel at its bankruptcy-relief page.
+void openRelief(Node& parent);
+/// These two open at XOLModel::lastLayerTab.
+void openPrizeWheel();
+void openEventPanel();
+void closeEventPanel();
+
+}  // namespace screens
+}  // namespace game

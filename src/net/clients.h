@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "net/tcp_client.h"
+
+namespace game {
+
+/// Gives each of the names below a client of its own.
+template <class Name>
+struct NamedTcpClient {
+    static TcpClient& getInstance() {
+        static TcpClient& client = *new TcpClient;
+        return client;
+    }
+};
+
+struct MyTcpClient : NamedTcpClient<MyTcpClient> {};                            ///< The hall.
+struct LotteryTcpClient : NamedTcpClient<LotteryTcpClient> {};                  ///< The lottery.
+struct CCTcpClient : NamedTcpClient<CCTcpClient> {};                            ///< The classic table.
+struct RoomMillion2TcpClient : NamedTcpClient<RoomMillion2TcpClient> {};        ///< The banker table.
+struct MiniBaccaratTcpClient : NamedTcpClient<MiniBaccaratTcpClient> {};        ///< Baccarat.
+struct RoomDiceTcpClient : NamedTcpClient<RoomDiceTcpClient> {};                ///< Dice.
+struct RoomMillionTcpClient : NamedTcpClient<RoomMillionTcpClient> {};          ///< The contest table.
+struct RoomDragonTigerTcpClient : NamedTcpClient<RoomDragonTigerTcpClient> {};  ///< Dragon-tiger.
+struct RoomAnimalsTcpClient : NamedTcpClient<RoomAnimalsTcpClient> {};          ///< The animal wheel.
+
+/// The client that serves a RoomType.
+TcpClient& tableClient(int roomType);
+
+std::array<TcpClient*, 9> allTcpClients();
+bool allTcpClientsIdle();
+
+}  // namespace game
