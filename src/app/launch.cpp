@@ -1,0 +1,40 @@
+#include "app/launch.h"
+
+#include <cstdlib>
+
+#include "app/app_delegate.h"
+#include "core/bridge.h"
+#include "engine/services/audio.h"
+#include "engine/services/settings.h"
+#include "engine/window.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+files::Path defaultDataFolder() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return files::Path(value ? value : "");
+    };
+    const files::Path data = variable("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "gamehall";
+}
+
+void useDataFolder(const files::Path& folder) {
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    files::setWritablePath(fs::canonical(folder));
+}
+
+void runGame(Size windowSize) {
+    srand48(std::random_device()());
+    Window window("鹤汀斋", windowSize);
+    audio().openDevice();
+    AppDelegate application;
+    window.run(application);
+    cancleVoiceRecognition();
+    audio().closeDevice();
+    settings().flush();
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include <CLI/CLI.hpp>
+
+#include "app/app_delegate.h"
+#include "app/launch.h"
+#include "core/deployment.h"
+#include "host/desktop/desktop_host.h"
+#include "practice_server.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int kBadUsage = 2;
+
+Deployment deploymentOf(const server::PracticeServer& practice) {
+    const server::ClientSettings settings = practice.clientSettings();
+    return {.apiUrl = settings.apiUrl,
+            .imageUrl = settings.imageUrl,
+            .voiceUrl = settings.voiceUrl,
+            .signKey = settings.signKey,
+            .scrambleByte = settings.scrambleByte,
+            .stableName = "practice"};
+}
+
+void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder) {
+    if (configFile) setDeployment(loadDeployment(*configFile));
+    useDataFolder(dataFolder);
+
+    std::optional<server::PracticeServer> practice;
+    if (!configFile) {
+        practice.emplace(
+            server::Options{.dataDir = files::writablePath() / "practice", .resourceDir = files::resourceRoot()});
+        setDeployment(deploymentOf(*practice));
+    }
+
+    const DesktopHost host;
+    runGame(kDesignSize);
+}
+
+int fail(const std::exception& error, int status) {
+    fmt::print(stderr, "gamehall: {}\n", error.what());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::optional<files::Path> configFile;
+    files::Path dataFolder = defaultDataFolder();
+
+    CLI::App app("Game Hall: cards and casino tables, played for virtual gold.", "gamehall");
+    app.set_version_flag("--version", GAMEHALL_VERSION);
+    app.add_option("--config", configFile, "An operator's servers (default: the built-in practice server)")
+        ->type_name("FILE");
+    app.add_option("--data-dir", dataFolder, "Where settings and caches are kept (default: the XDG data folder)")
+        ->type_name("DIR");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
+    }
+
+    play(configFile, dataFolder);
+    return EXIT_SUCCESS;
+} catch (const DeploymentError& error) {
+    return fail(error, kBadUsage);
+} catch (const std::exception& error) {
+    return fail(error, EXIT_FAILURE);
+}

@@ -1,0 +1,109 @@
+#include "host/desktop/protected_storage.h"
+
+#include <libsecret/secret.h>
+#include <sodium.h>
+
+#include "core/deployment.h"
+#include "core/prelude.h"
+#include "net/json.h"
+
+namespace game {
+namespace {
+
+constexpr SecretSchema kSchema{
+    "gamehall.SignIn",
+    SECRET_SCHEMA_NONE,
+    {{"server", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+constexpr std::size_t kKeyBytes = crypto_secretbox_KEYBYTES;
+constexpr std::size_t kNonceBytes = crypto_secretbox_NONCEBYTES;
+constexpr std::size_t kOverhead = kNonceBytes + crypto_secretbox_MACBYTES;
+
+/// Without this check the library would start a session bus of its own, only to find no service on it.
+bool hasSessionBus() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return std::getenv("DBUS_SESSION_BUS_ADDRESS") ||
+           (runtime && std::filesystem::exists(files::Path(runtime) / "bus", error));
+}
+
+unsigned char* bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+std::string randomBytes(std::size_t count) {
+    std::string text(count, '\0');
+    randombytes_buf(text.data(), count);
+    return text;
+}
+
+}  // namespace
+
+ProtectedStorage::ProtectedStorage() : ProtectedStorage(files::writablePath(), deployment().serverId()) {}
+
+ProtectedStorage::ProtectedStorage(files::Path folder, std::string serverId)
+    : folder_(std::move(folder)), serverId_(std::move(serverId)) {}
+
+Credentials ProtectedStorage::load() const {
+    // The file exists only if the service failed the last save, so it is the newer of the two.
+    std::string secret = readFile();
+    if (secret.empty()) secret = readService();
+    const Json::Value entry = parseJson(secret).value_or(Json::nullValue);
+    return {JsonView(entry)["account"].asString(), JsonView(entry)["password"].asString()};
+}
+
+void ProtectedStorage::save(const Credentials& credentials) const {
+    const std::string secret =
+        compactJson(makeJson({{"account", credentials.account}, {"password", credentials.password}}));
+    if (writeService(secret)) {
+        std::error_code ignored;
+        std::filesystem::remove(sealedFile(), ignored);
+    } else if (!writeFile(secret)) {
+        engine::log("the sign-in could not be remembered in {}", sealedFile().string());
+    }
+}
+
+std::string ProtectedStorage::readService() const {
+    if (!hasSessionBus()) return {};
+    const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
+        secret_password_lookup_sync(&kSchema, nullptr, nullptr, "server", serverId_.c_str(), "folder", folder_.c_str(),
+                                    nullptr),
+        secret_password_free);
+    return secret ? secret.get() : "";
+}
+
+bool ProtectedStorage::writeService(const std::string& secret) const {
+    return hasSessionBus() &&
+           secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Game Hall sign-in", secret.c_str(), nullptr,
+                                      nullptr, "server", serverId_.c_str(), "folder", folder_.c_str(), nullptr);
+}
+
+// The file is the nonce and then the secret box.
+
+std::string ProtectedStorage::readFile() const {
+    std::string key = files::read(keyFile().string()).value_or("");
+    std::string sealed = files::read(sealedFile().string()).value_or("");
+    if (key.size() != kKeyBytes || sealed.size() < kOverhead || sodium_init() < 0) return {};
+
+    std::string secret(sealed.size() - kOverhead, '\0');
+    const bool intact = crypto_secretbox_open_easy(bytes(secret), bytes(sealed) + kNonceBytes,
+                                                   sealed.size() - kNonceBytes, bytes(sealed), bytes(key)) == 0;
+    return intact ? secret : "";
+}
+
+bool ProtectedStorage::writeFile(const std::string& secret) const {
+    if (sodium_init() < 0) return false;
+    std::string key = files::read(keyFile().string()).value_or("");
+    if (key.size() != kKeyBytes) {
+        key = randomBytes(kKeyBytes);
+        if (!files::writeAtomically(keyFile(), key)) return false;
+    }
+
+    std::string sealed = randomBytes(kNonceBytes);
+    sealed.resize(kOverhead + secret.size());
+    crypto_secretbox_easy(bytes(sealed) + kNonceBytes, reinterpret_cast<const unsigned char*>(secret.data()),
+                          secret.size(), bytes(sealed), bytes(key));
+    return files::writeAtomically(sealedFile(), sealed);
+}
+
+}  // namespace game

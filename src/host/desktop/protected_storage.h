@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/bridge.h"
+
+namespace game {
+
+/// Keeps the remembered sign-in of one server and one data folder: with the desktop's Secret Service where there is
+/// one, otherwise in an encrypted file that, like its key, only the owner can read.
+class ProtectedStorage {
+public:
+    /// For the deployment and the writable folder in force.
+    ProtectedStorage();
+    ProtectedStorage(std::filesystem::path folder, std::string serverId);
+
+    Credentials load() const;
+    void save(const Credentials& credentials) const;
+
+private:
+    std::filesystem::path keyFile() const { return folder_ / "sign-in" / (serverId_ + ".key"); }
+    std::filesystem::path sealedFile() const { return folder_ / "sign-in" / (serverId_ + ".sealed"); }
+
+    std::string readService() const;
+    bool writeService(const std::string& secret) const;
+    std::string readFile() const;
+    bool writeFile(const std::string& secret) const;
+
+    std::filesystem::path folder_;
+    std::string serverId_;
+};
+
+}  // namespace game
