@@ -1,0 +1,77 @@
+#pragma once
+
+#include "widgets/my_button.h"
+#include "widgets/popup.h"
+
+namespace game {
+
+class TRTextField;
+
+/// Each with the results that it can give.
+enum class AlertDialogKind {
+    Exit = 0,             ///< kCancel leaves the game, kClosed stays.
+    Question = 2,         ///< kOk, kCancel.
+    Message = 3,          ///< kOk.
+    Update = 4,           ///< kOk, kCancel.
+    CheaperRoom = 5,      ///< kOk plays a cheaper room, kCancel recharges, kClosed.
+    BuyOffer = 6,         ///< kCancel buys, kClosed declines.
+    Share = 7,            ///< kOk to a friend, kCancel to the circle of friends, kClosed.
+    About = 12,           ///< kClosed.
+    SetPassword = 26,     ///< The safe box's three: kOk once the request is sent, kCancel.
+    EnterPassword = 27,
+    ChangePassword = 28,
+};
+
+/// The one modal dialog. It slides in from above and reports, once, the button that closed it.
+class AlertDialog : public Popup {
+public:
+    static constexpr int kTag = 3333;
+    static constexpr int kCancel = 0;
+    static constexpr int kOk = 1;
+    static constexpr int kClosed = 3;
+
+    explicit AlertDialog(AlertDialogKind kind);
+
+    /// Always adds a new dialog to the running scene, and leaves the depth at 200.
+    static AlertDialog* startAlertDialog(AlertDialogKind kind);
+    /// The same, with its text and its selector.
+    static AlertDialog* startAlertDialog(AlertDialogKind kind, std::string text, Callback<int> onResult = {});
+
+    void setSelector(Callback<int> onResult) { onResult_ = std::move(onResult); }
+    void setString(std::string text);
+    void setTitle(std::string text);
+    /// The texts of the kinds Update, CheaperRoom and BuyOffer.
+    void initUpdateStr(std::string title, std::string notes);
+    void setCZTip1Str(std::string title, std::string leftText, std::string rightText);
+    void setCZTip2Str(std::string title, std::string text);
+
+private:
+    void build(AlertDialogKind kind);
+    void buildExit();
+    void buildChoice(std::string_view picture, Size buttonSize, float buttonY);
+    void buildMessage();
+    void buildCheaperRoom();
+    void buildBuyOffer();
+    void buildShare();
+    void buildAbout();
+
+    // alert_dialog_passwords.cpp
+    void buildSetPassword();
+    void buildEnterPassword();
+    void buildChangePassword();
+    void buildPasswordPanel(std::string title, float fontSize, float belowTop, std::function<bool()> send);
+    TRTextField* addPasswordField(int tag, float belowTop, std::string_view frame, std::string placeholder);
+
+    /// On the panel: at a fraction of its width, and that far above its bottom or below its top.
+    Vec2 fromBottom(float across, float y) const { return {panel()->width() * across, y}; }
+    Vec2 fromTop(float across, float y) const { return fromBottom(across, panel()->height() - y); }
+
+    void showTitle(std::string text, float belowTop, TextStyle style);
+    void showScrollingText(Own<Label> text, Size view, float cellHeight, const Place& where);
+    void addAnswer(const Place& where, const Faces& faces, Size size, int result);
+    void addCloseButton(Vec2 fromCorner, float side);
+
+    Callback<int> onResult_;
+};
+
+}  // namespace game
