@@ -129,7 +129,8 @@ void AlertDialog::buildExit() {
     panel->add<Label>({.at = top + Vec2{100, -170}}, XOLModel::getStr("alertDialog_enquire_exit"), kStyle);
     panel->add<Label>({.at = top + Vec2{100, -220}}, XOLModel::getStr("alertDialog_backForReward"), kStyle);
     addAnswer({.at = fromBottom(0.25, 60), .tag = kSecondButton}, kGameOk, kButton, kCancel);
-    addAnswer({.at = fromBottom(0.75, 60), .tag = kThirdButton}, {"game_quxiao_a.png", "game__quxiao_b.png"}, kButton, kClosed);
+    addAnswer({.at = fromBottom(0.75, 60), .tag = kThirdButton}, {"game_quxiao_a.png", "game__quxiao_b.png"}, kButton,
+              kClosed);
     model().exitDialogOpen = true;
 }
 
@@ -159,7 +160,8 @@ void AlertDialog::buildCheaperRoom() {
 
 void AlertDialog::buildBuyOffer() {
     addPanel("Common/common_bg5.png");
-    addAnswer({.at = fromBottom(0.25, 100), .tag = kFirstButton}, {"common_quxiao_a.png", "common_quxiao_b.png"}, kWideButton, kClosed);
+    addAnswer({.at = fromBottom(0.25, 100), .tag = kFirstButton}, {"common_quxiao_a.png", "common_quxiao_b.png"},
+              kWideButton, kClosed);
     addAnswer({.at = fromBottom(0.75, 100), .tag = kSecondButton}, kCommonOk, kWideButton, kCancel);
 }
 
@@ -179,7 +181,8 @@ void AlertDialog::buildShare() {
     panel->add<Label>({.at = {150, panel->height() / 2}}, XOLModel::getStr("alertDialog_downloadMessage"),
                       TextStyle{.width = 240, .align = Align::Left});
     addAnswer({.at = fromBottom(0.25, 50), .tag = kFirstButton}, {"wx-friend01.png", "wx-friend02.png"}, kButton, kOk);
-    addAnswer({.at = fromBottom(0.75, 50), .tag = kSecondButton}, {"wx-allfriend01.png", "wx-allfriend02.png"}, kButton, kCancel);
+    addAnswer({.at = fromBottom(0.75, 50), .tag = kSecondButton}, {"wx-allfriend01.png", "wx-allfriend02.png"}, kButton,
+              kCancel);
     addCloseButton({10, 10}, 50);
 }
 

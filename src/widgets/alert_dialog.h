@@ -9,15 +9,15 @@ class TRTextField;
 
 /// Each with the results that it can give.
 enum class AlertDialogKind {
-    Exit = 0,             ///< kCancel leaves the game, kClosed stays.
-    Question = 2,         ///< kOk, kCancel.
-    Message = 3,          ///< kOk.
-    Update = 4,           ///< kOk, kCancel.
-    CheaperRoom = 5,      ///< kOk plays a cheaper room, kCancel recharges, kClosed.
-    BuyOffer = 6,         ///< kCancel buys, kClosed declines.
-    Share = 7,            ///< kOk to a friend, kCancel to the circle of friends, kClosed.
-    About = 12,           ///< kClosed.
-    SetPassword = 26,     ///< The safe box's three: kOk once the request is sent, kCancel.
+    Exit = 0,          ///< kCancel leaves the game, kClosed stays.
+    Question = 2,      ///< kOk, kCancel.
+    Message = 3,       ///< kOk.
+    Update = 4,        ///< kOk, kCancel.
+    CheaperRoom = 5,   ///< kOk plays a cheaper room, kCancel recharges, kClosed.
+    BuyOffer = 6,      ///< kCancel buys, kClosed declines.
+    Share = 7,         ///< kOk to a friend, kCancel to the circle of friends, kClosed.
+    About = 12,        ///< kClosed.
+    SetPassword = 26,  ///< The safe box's three: kOk once the request is sent, kCancel.
     EnterPassword = 27,
     ChangePassword = 28,
 };

@@ -60,7 +60,8 @@ void AlertDialog::buildChangePassword() {
 
 void AlertDialog::buildPasswordPanel(std::string title, float fontSize, float belowTop, std::function<bool()> send) {
     showTitle(std::move(title), belowTop, {.size = fontSize, .color = ink::kCaption});
-    addAnswer({.at = fromBottom(0.25, kButtonY), .tag = kCancelButton}, {"safe_quxiao_b.png", "safe_quxiao_a.png"}, kButton, kCancel);
+    addAnswer({.at = fromBottom(0.25, kButtonY), .tag = kCancelButton}, {"safe_quxiao_b.png", "safe_quxiao_a.png"},
+              kButton, kCancel);
 
     // Without a request there is no report: the caller would take an old answer for this one's.
     const auto confirm = [this, send = std::move(send)] {
@@ -68,11 +69,13 @@ void AlertDialog::buildPasswordPanel(std::string title, float fontSize, float be
         close();
         if (send()) onResult_(kOk);
     };
-    addButton(*panel(), {.at = fromBottom(0.75, kButtonY), .tag = kSendButton}, {"xiaoqueding1.png", "xiaoqueding.png"}, kButton, confirm);
+    addButton(*panel(), {.at = fromBottom(0.75, kButtonY), .tag = kSendButton}, {"xiaoqueding1.png", "xiaoqueding.png"},
+              kButton, confirm);
 }
 
 TRTextField* AlertDialog::addPasswordField(int tag, float belowTop, std::string_view frame, std::string placeholder) {
-    auto* field = addFramedField(*panel(), {.at = fromTop(0.5, belowTop), .tag = tag}, frame, std::move(placeholder), kPasswordLimit);
+    auto* field = addFramedField(*panel(), {.at = fromTop(0.5, belowTop), .tag = tag}, frame, std::move(placeholder),
+                                 kPasswordLimit);
     field->setMasked(true);
     return field;
 }

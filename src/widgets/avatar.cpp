@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kStencilThreshold = 0.8f;
 constexpr int kOverLayoutTag = 10000;
-constexpr const char* kDownloadPoll = "download";
 
 Own<Node> makeClip(std::string_view stencil, Size size) {
     if (stencil.empty()) return make<Node>();
@@ -29,7 +28,6 @@ Avatar::Avatar(AvatarOwner owner, Size size, std::string_view stencil)
 }
 
 void Avatar::setOwner(AvatarOwner owner) {
-    cancel(kDownloadPoll);
     owner_ = std::move(owner);
     show();
 }
@@ -39,11 +37,7 @@ void Avatar::fetch(int imageSlot) {
     if (isWiFiActive() != 1 && isCachedFile(getAvatarFile(owner_.uid))) return;
 
     web().doGetImageByUri(imageSlot, owner_.uid, geAvatarShortPath(owner_.uid));
-    every(0, kDownloadPoll, [this, imageSlot] {
-        if (web().imageSlot(imageSlot).status == HttpSlotStatus::Pending) return;
-        cancel(kDownloadPoll);
-        reload();
-    });
+    awaitImage(*this, imageSlot, [this](bool) { reload(); });
 }
 
 void Avatar::reload() {

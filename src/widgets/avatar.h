@@ -15,12 +15,12 @@ struct AvatarOwner {
 /// A player's cached picture, or the default for the sex, stretched to a size and cut to the shape of a stencil
 /// picture (which is shrunk if it is larger). Anchored at its centre.
 ///
-///     chair->add<Avatar>({.at = {59, 59}}, AvatarOwner{uid, avatar, sex}, Size{112, 112}, "avator_a.png")->fetch(slot);
+///     chair->add<Avatar>({.at = {59, 59}}, AvatarOwner{uid, avatar, sex}, Size{112, 112},
+///     "avator_a.png")->fetch(slot);
 class Avatar : public Node {
 public:
     Avatar(AvatarOwner owner, Size size, std::string_view stencil = {});
 
-    /// Also stops waiting for the previous owner's download.
     void setOwner(AvatarOwner owner);
     /// Downloads an uploaded picture through that image slot of the web agent, and shows it when it arrives. Away from
     /// Wi-Fi it does so only while none is cached.

@@ -13,7 +13,8 @@ constexpr Vec2 kSpinnerOffset{100, 0};
 
 Loading::Loading() {
     add<ColorLayer>({}, kBlack, kDim);
-    auto* spinner = add<Sprite>({.at = screenCenter() + kSpinnerOffset, .tag = kSpinnerTag}, "Common/Loading/loading3.png");
+    auto* spinner =
+        add<Sprite>({.at = screenCenter() + kSpinnerOffset, .tag = kSpinnerTag}, "Common/Loading/loading3.png");
     spinner->run(act::forever(act::rotateBy(1, -360)));
     listenForTouches(kTouchPriority);
 }

@@ -66,7 +66,8 @@ void MyButton::setPressed(bool pressed) {
     if (pressedOpacity_ && !pressed) face_->setOpacity(0);
 }
 
-MyButton* addButton(Node& parent, const Place& where, const Faces& faces, Size size, TapHandler onTap, ButtonSound sound) {
+MyButton* addButton(Node& parent, const Place& where, const Faces& faces, Size size, TapHandler onTap,
+                    ButtonSound sound) {
     auto* button = parent.add<MyButton>(where, size);
     button->setItem(faces);
     button->setSelector(std::move(onTap));

@@ -20,7 +20,8 @@ public:
     TapHandler() = default;
 
     template <class F>
-    requires(std::invocable<F&> || std::invocable<F&, int>) TapHandler(F function) : Callback(takingTag(std::move(function))) {}
+    requires(std::invocable<F&> || std::invocable<F&, int>) TapHandler(F function)
+        : Callback(takingTag(std::move(function))) {}
 
     template <class Self, class Method>
     TapHandler(Self* owner, Method method) : Callback(owner, takingTag(std::bind_front(method, owner))) {}
@@ -80,7 +81,8 @@ private:
 
 /// A button in one line; `size` may be `{}`, and so may `faces` for an unseen one.
 ///
-///     addButton(*panel, {.at = {90, 60}, .tag = kBuy}, {"buy_a.png", "buy_b.png"}, {188, 70}, {this, &Shop::onButton});
+///     addButton(*panel, {.at = {90, 60}, .tag = kBuy}, {"buy_a.png", "buy_b.png"}, {188, 70}, {this,
+///     &Shop::onButton});
 MyButton* addButton(Node& parent, const Place& where, const Faces& faces, Size size, TapHandler onTap,
                     ButtonSound sound = ButtonSound::Click);
 

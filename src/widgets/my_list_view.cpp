@@ -53,11 +53,13 @@ void MyListView::initView() {
 void MyListView::addGlows(Node& window) {
     const auto addGlow = [&](Vec2 edge, int tag, float rotation) {
         auto* glow = window.add<Sprite>(
-            {.at = size().at(edge), .anchor = anchor::kTop, .tag = tag, .rotation = rotation, .opacity = 0}, kGlowPicture);
+            {.at = size().at(edge), .anchor = anchor::kTop, .tag = tag, .rotation = rotation, .opacity = 0},
+            kGlowPicture);
         glow->stretchTo({isVertical() ? width() : height(), shape_.glowLength});
         return glow;
     };
-    nearGlow_ = isVertical() ? addGlow(anchor::kBottom, kBottomGlowTag, 180) : addGlow(anchor::kLeft, kLeftGlowTag, -90);
+    nearGlow_ =
+        isVertical() ? addGlow(anchor::kBottom, kBottomGlowTag, 180) : addGlow(anchor::kLeft, kLeftGlowTag, -90);
     farGlow_ = isVertical() ? addGlow(anchor::kTop, kTopGlowTag, 0) : addGlow(anchor::kRight, kRightGlowTag, 90);
 }
 
@@ -88,7 +90,8 @@ void MyListView::setScollBar(std::string_view picture) {
     const float length = cellsLength > 0 ? std::min(along(size()) / cellsLength, 1.f) * along(size()) : 0;
     barRange_ = along(size()) - length;
 
-    scrollBar_ = add<Sprite>({.anchor = isVertical() ? anchor::kBottom : anchor::kLeft, .z = -1, .opacity = 0}, picture);
+    scrollBar_ =
+        add<Sprite>({.anchor = isVertical() ? anchor::kBottom : anchor::kLeft, .z = -1, .opacity = 0}, picture);
     const Size natural = scrollBar_->size();
     scrollBar_->stretchTo(isVertical() ? Size{natural.width, length} : Size{length, natural.height});
     scrollBar_->setPosition(isVertical() ? Vec2{width() - natural.width / 2, 0} : Vec2{0, natural.height / 2});
