@@ -18,7 +18,7 @@ std::string Utils::getAvatarPicture(int uid, std::string_view avatar, int sex, i
         return kind == kAsBanker && pictures::exists(banker) ? banker : "Common/system.png";
     }
     const std::string picture = CCHttpAgent::getImagePath(uid, avatar, sex);
-    return pictures::exists(picture) ? picture : CCHttpAgent::getImagePath(uid, "gg.png", sex);
+    return pictures::get(picture) ? picture : CCHttpAgent::getImagePath(uid, "gg.png", sex);
 }
 
 Action Utils::getAnimate(std::string_view pattern, int first, int last, float delay) {

@@ -172,7 +172,7 @@ void AlertDialog::buildShare() {
     panel->add<Sprite>({.at = {102, 276}}, kShareIcon);
 
     const std::string downloaded = getAvatarFile(0);
-    const bool hasCode = isCachedFile(downloaded) && pictures::exists(downloaded);
+    const bool hasCode = isCachedFile(downloaded) && pictures::get(downloaded);
     auto* code = panel->add<Sprite>({.at = {413, 202}}, hasCode ? downloaded : kShareIcon);
     if (code->hasPicture()) code->setScale(kCodeWidth / code->width());
 

@@ -86,6 +86,7 @@ void Driver::tap(const Node* node) {
 void Driver::tap(std::string_view what) {
     Node* node = findName(what);
     if (!node) node = findPicture(what);
+    if (!node) node = findImage(what);
     if (!node) node = find<TextNode>([&](TextNode& label) { return label.text() == what; });
     ASSERT_NE(node, nullptr) << "nothing shown is called " << what;
     tap(node);
@@ -137,6 +138,10 @@ TextNode* Driver::findText(std::string_view part) {
 
 Sprite* Driver::findPicture(std::string_view picture) {
     return find<Sprite>([&](Sprite& sprite) { return sprite.pictureName() == picture; });
+}
+
+ui::ImageView* Driver::findImage(std::string_view picture) {
+    return find<ui::ImageView>([&](ui::ImageView& view) { return view.pictureName() == picture; });
 }
 
 std::vector<std::string> Driver::texts() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/ui/image_view.h"
 #include "engine/window.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ protected:
     /// A label whose text contains `part`.
     TextNode* findText(std::string_view part);
     Sprite* findPicture(std::string_view picture);
+    /// The same among the images and buttons of layouts.
+    ui::ImageView* findImage(std::string_view picture);
     /// The text of every shown label, in drawing order.
     std::vector<std::string> texts();
     /// The music and effects started since the last call.
