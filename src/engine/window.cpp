@@ -175,7 +175,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
 }
 
 void Window::handleWindowEvent(int kind, Application& application) {
-    damaged_ = true;
+    invalidate();
     const bool minimised = kind == SDL_WINDOWEVENT_MINIMIZED;
     const bool restored = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;
     if (minimised && !minimised_) {

@@ -32,6 +32,8 @@ public:
     void pumpEvents(Application& application);
     /// Draws the stage, unless it looks as it did last time or the window is minimised; returns whether it drew.
     bool present();
+    /// Makes the next `present` draw in any case.
+    void invalidate() { damaged_ = true; }
     Image capture();
 
 private:

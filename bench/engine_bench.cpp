@@ -1,0 +1,56 @@
+#include <ctime>
+
+#include "measure.h"
+#include "support/driver.h"
+#include "swarm.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+struct Engine : Driver {
+    /// Actions, traversal and batching: all of a frame but the drawing.
+    static double ownMilliseconds() {
+        Canvas canvas;
+        return typicalMilliseconds([&] {
+            director().step();
+            canvas.reset({{}, screenSize()}, {1, 1});
+            director().record(canvas);
+        });
+    }
+};
+
+TEST_F(Engine, Swarm) {
+    addSwarm(scene(), kSwarm);
+    const double frame = frameMilliseconds(window());
+    const double own = ownMilliseconds();
+    report("2,000 moving sprites, against one raw draw call", frame, rawFrameMilliseconds(), "ms", 1.25);
+    report("The engine's own share of that frame", own, frame, "ms", 0.1);
+
+    addSwarm(scene(), 9 * kSwarm);
+    report("Its share at 20,000 sprites, against ten times that at 2,000", ownMilliseconds(), 10 * own, "ms", 1.5);
+}
+
+TEST_F(Engine, StillScene) {
+    struct Still : Application {
+        bool onLaunch() override { return true; }
+        void onBackground() override {}
+        void onForeground() override {}
+    } application;
+
+    addSwarm(scene(), kSwarm / 4);
+    for (Node* sprite : scene().children()) sprite->stopActions();
+    scene().add<Label>({.at = screenCenter()}, "游戏大厅");
+    window().pumpEvents(application);
+    window().present();
+
+    scene().after(3, [] { director().end(); });
+    const std::clock_t start = std::clock();
+    const double elapsed = millisecondsOf([&] { window().run(application); });
+    report("Processor time of a still scene, against the time that passes",
+           1000.0 * (std::clock() - start) / CLOCKS_PER_SEC, elapsed, "ms", 0.02);
+}
+
+}  // namespace
+}  // namespace bench

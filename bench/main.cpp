@@ -1,0 +1,74 @@
+// Measures the game's speed as ratios within one run, and prints them as a Markdown table.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "measure.h"
+
+namespace bench {
+
+void report(std::string_view figure, double measured, double baseline, std::string_view unit, double limit) {
+    const double ratio = measured / baseline;
+    fmt::print("| {} | {:.2f} {} | {:.2f} {} | {:.3f} | {} |\n", figure, measured, unit, baseline, unit, ratio, limit);
+    EXPECT_LE(ratio, limit) << figure;
+}
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double typicalMilliseconds(const std::function<void()>& work) {
+    constexpr int kWarmUps = 10;
+    std::vector<double> times(101);
+    for (int i = 0; i < kWarmUps; ++i) work();
+    std::ranges::generate(times, [&] { return millisecondsOf(work); });
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+namespace {
+
+class FailurePrinter : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (result.failed()) fmt::print(stderr, "{}\n", result.summary());
+    }
+};
+
+/// The game's singletons live as long as their process, so each measurement gets its own.
+bool runAlone(const testing::TestInfo& test) {
+    std::fflush(stdout);
+    if (const pid_t child = fork(); child != 0) {
+        int status = 1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+    GTEST_FLAG_SET(filter, fmt::format("{}.{}", test.test_suite_name(), test.name()));
+    const int failures = RUN_ALL_TESTS();
+    std::fflush(stdout);
+    _exit(failures);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    delete tests.listeners().Release(tests.listeners().default_result_printer());
+    tests.listeners().Append(new bench::FailurePrinter);
+
+    fmt::print("| Figure | Measured | Against | Ratio | Limit |\n|---|---|---|---|---|\n");
+    bool withinLimits = true;
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *tests.GetTestSuite(i);
+        for (int k = 0; k < suite.total_test_count(); ++k) withinLimits &= bench::runAlone(*suite.GetTestInfo(k));
+    }
+    return withinLimits ? 0 : 1;
+}

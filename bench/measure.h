@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace bench {
+
+/// Prints a row of the table, and fails the run if `measured` is more than `limit` times `baseline`.
+void report(std::string_view figure, double measured, double baseline, std::string_view unit, double limit);
+
+double millisecondsOf(const std::function<void()>& work);
+/// The median of many runs, after a few to warm up.
+double typicalMilliseconds(const std::function<void()>& work);
+
+}  // namespace bench

@@ -1,0 +1,157 @@
+#include "tables/kit/table_scene.h"
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/commands.h"
+#include "core/model.h"
+#include "core/screens.h"
+#include "core/sound.h"
+#include "widgets/alert_dialog.h"
+#include "widgets/level.h"
+
+namespace game {
+namespace {
+
+enum class Request { Login = 1001, Leave = 1002, Charm = 1033 };
+
+constexpr int kSnapshot = 4006;
+constexpr int kSignedInElsewhere = 505;
+/// After a longer absence, what has queued up is too old to replay.
+constexpr int kLongestAbsence = 15;
+
+}  // namespace
+
+TableScene::TableScene(const TableLink& link) : link_(link) {
+    model().inTable = true;
+    model().resumedInTable = false;
+    model().switchingTable = 0;
+    model().chatAutoPlay = 1;
+    model().setGameGiftAddRichSelector({this, &TableScene::listenGameModelCallback});
+
+    Level::setLevel(0);
+    loadSheets({"Room/room-chat", "Common/Setting/setting"});
+    sound().PlayBgSound(roomMusic(link.roomType));
+    listenForBack();
+    everyFrame(&TableScene::updateGame);
+}
+
+Own<Scene> TableScene::wrap(Own<TableScene> table) {
+    auto scene = make<Scene>();
+    scene->addChild(std::move(table), 0, kMainLayerTag);
+    return scene;
+}
+
+void TableScene::loadSheets(std::initializer_list<const char*> sheets) {
+    for (const char* sheet : sheets) pictures::addSheet(sheet);
+}
+
+void TableScene::updateGame() {
+    if (model().resumedInTable) return catchUpAfterAbsence();
+
+    auto response = client().get();
+    if (!response) return;
+    switch (response->code) {
+        case TcpEvent::CONNECT_OK_RES: return loginGame();
+        case TcpEvent::DISCONNECT_RES: return onConnectionLost();
+        case TcpEvent::RECV_DATA_RES:
+            losses_ = 0;
+            if (JPacket packet; packet.parse(std::move(response->data)) == 0) receive(packet);
+            return;
+        default: return;
+    }
+}
+
+void TableScene::receive(const JPacket& packet) {
+    if (packet.cmd() == kSnapshot) resyncWait_ = false;
+    if (!resyncWait_) handler_cmd(packet);
+}
+
+void TableScene::catchUpAfterAbsence() {
+    if (++resumeFrames_ < link_.resumeFrames) return;
+    resumeFrames_ = 0;
+    model().resumedInTable = false;
+    if (wall_clock::seconds() - model().backgroundTime <= kLongestAbsence) return;
+    client().reset_response_queue();
+    resynchronise();
+}
+
+void TableScene::resynchronise() {
+    resyncWait_ = link_.waitsForSnapshot;
+    sendAsPlayer(link_.resyncCommand);
+}
+
+void TableScene::sendAsPlayer(int command) {
+    client().send(command, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
+}
+
+void TableScene::loginGame() {
+    JPacket login(Request::Login, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
+    if (link_.sendsZid) login.tojson()["zid"] = 0;
+    client().send(std::move(login));
+}
+
+void TableScene::onConnectionLost() {
+    if (leaving_) return;
+    const bool betting = RoomType::usesBettingCommands(link_.roomType);
+    if (++losses_ > link_.lossesBeforeDialog) {
+        losses_ = 0;
+        AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
+        dialog->setString(XOLModel::getStr(betting ? "gameLoadScene_loadAgain" : "room_net_error"));
+        dialog->setSelector({this, &TableScene::netError});
+        return;
+    }
+    netError(AlertDialog::kOk);
+    if (losses_ > link_.lossesBeforeToast) showToast(betting ? "网络异常" : XOLModel::getStr("room_reconnet"));
+}
+
+void TableScene::netError(int answer) {
+    const RoomModel* venue = lookup(model().venues, link_.roomType);
+    if (answer != AlertDialog::kOk || !venue) return screens::goToHall();
+    client().set_host_port(venue->ip, venue->port);
+    client().connect();
+    onReconnect();
+}
+
+void TableScene::leaveTable(bool disconnect) {
+    beginLeaving();
+    stopPolling();
+    client().send(Request::Leave);
+    if (disconnect) client().disconnect(false);
+    screens::goToHall();
+}
+
+void TableScene::onLoginRefused(const JPacket& packet) {
+    onLoginRefused(
+        packet, XOLModel::getStr("room_saft_title"),
+        "您的账号在别处登录了，如果不是您自己操作，请联系客服 " + model().serviceContact + "，是否要重新登录？");
+}
+
+void TableScene::onLoginRefused(const JPacket& packet, const std::string& title, const std::string& text) {
+    if (packet["code"].asInt() != kSignedInElsewhere) return;
+    model().stopHeartbeat();
+    stopPolling();
+    client().send(Request::Leave);
+
+    AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
+    dialog->setTitle(title);
+    dialog->setString(text);
+    dialog->setSelector(&XOLModel::quitCallback);
+}
+
+void TableScene::listenGameModelCallback(int /*uid*/, int charm) {
+    client().send(Request::Charm, {{"type", GainKind::Charm}, {"value", charm}});
+}
+
+const char* roomMusic(int roomType) {
+    switch (roomType) {
+        case RoomType::Banker: return "Sound/hundred_room.mp3";
+        case RoomType::Baccarat: return "Sound/baccarat_room.mp3";
+        case RoomType::Dice: return "Sound/DiceAudio/dicebgmusic.mp3";
+        case RoomType::Contest: return "Sound/millionbgmusic.mp3";
+        case RoomType::DragonTiger: return "Sound/DragonTiger/dragontigerbgmusic.mp3";
+        case RoomType::Animals: return "Sound/AnimalsAudio/animal_bgm.mp3";
+        default: return "Sound/newShake.mp3";
+    }
+}
+
+}  // namespace game

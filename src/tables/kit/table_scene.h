@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/records.h"
+#include "net/clients.h"
+#include "tables/kit/effects.h"
+
+namespace game {
+
+/// How one kind of table keeps in touch with its server.
+struct TableLink {
+    int roomType;
+    int resyncCommand;
+    /// Whether all that arrives between a request to resynchronise and the snapshot is dropped.
+    bool waitsForSnapshot = false;
+    int resumeFrames = 60;
+    int lossesBeforeToast = 59;
+    int lossesBeforeDialog = 300;
+    bool sendsZid = false;
+};
+
+/// Somebody at the table, as a gift or a gain of charm finds them.
+struct Party {
+    PlayerModel* player = nullptr;  ///< Null for one of the crowd.
+    Vec2 point;
+    /// How gained points stand at `point` (see XOLModel::showSomeAdd); without it they are not shown.
+    std::optional<int> align;
+    Callback<> showMoney;  ///< Redraws the record's gold.
+};
+
+/// The layer of a table's scene: the connection loop, and the messages that mean the same at every table.
+/// It takes one response a frame, logs in whenever the socket connects, and reconnects when it breaks.
+class TableScene : public Layer {
+public:
+    /// A scene around a new table.
+    template <std::derived_from<TableScene> Table>
+    static Own<Scene> sceneOf() {
+        return wrap(make<Table>());
+    }
+
+    int roomType() const { return link_.roomType; }
+    TcpClient& client() const { return tableClient(link_.roomType); }
+
+    /// Hands a packet to the table, as the loop does.
+    void receive(const JPacket& packet);
+
+protected:
+    /// Marks the model as in a table, sets the pop-up depth to 0, starts the room's music and listens for the back key.
+    explicit TableScene(const TableLink& link);
+
+    virtual void handler_cmd(const JPacket& packet) = 0;
+    /// The model's gold has changed: redraw the own purse, if the table has one apart from the seats.
+    virtual void showOwnMoney() {}
+    /// A new connection is on its way.
+    virtual void onReconnect() {}
+
+    static void loadSheets(std::initializer_list<const char*> sheets);
+
+    // --- The connection
+
+    /// Sends the command with "uid", "vid" and "skey".
+    void sendAsPlayer(int command);
+    /// Asks for a new snapshot.
+    void resynchronise();
+    /// From now on a broken connection is not mended.
+    void beginLeaving() { leaving_ = true; }
+    void stopPolling() { cancel(&TableScene::updateGame); }
+    /// Stops polling, tells the server and goes to the hall.
+    void leaveTable(bool disconnect);
+    /// A refused login. If the account is in use elsewhere, the stay ends and the player is asked to sign in again.
+    void onLoginRefused(const JPacket& packet);
+    void onLoginRefused(const JPacket& packet, const std::string& title, const std::string& text);
+
+    // --- Beside the game. What these do not draw, the table draws itself with `effects` and `bubbles`.
+
+    /// Puts a chat line or a face into the history and the open panel, and fetches its recording. `speaker` is for
+    /// messages that do not name their sender.
+    void recordChat(const JPacket& packet, const PlayerModel* speaker = nullptr);
+    /// Books a gift to both parties and the model, and shows it.
+    void handle_sendGift(const JPacket& packet, const Party& from, const Party& to, const effects::GiftLook& look = {});
+    /// Books and shows charm that `who` has gained away from the table.
+    void handle_commonOrder(const JPacket& packet, const Party& who);
+
+private:
+    static Own<Scene> wrap(Own<TableScene> table);
+
+    void updateGame();
+    void catchUpAfterAbsence();
+    void loginGame();
+    void onConnectionLost();
+    void netError(int answer);
+    void listenGameModelCallback(int uid, int charm);
+
+    TableLink link_;
+    int resumeFrames_ = 0;
+    int losses_ = 0;
+    int lastChatKey_ = 0;
+    bool resyncWait_ = false;
+    bool leaving_ = false;
+};
+
+/// The background music of a RoomType.
+const char* roomMusic(int roomType);
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// The messages of TableScene that have nothing to do with the game: chat, gifts and charm.
+
+#include "core/checked.h"
+#include "core/model.h"
+#include "core/utils.h"
+#include "net/web_agent.h"
+#include "tables/chat/chat_panel.h"
+#include "tables/kit/seat_record.h"
+#include "tables/kit/table_popups.h"
+#include "tables/kit/table_scene.h"
+
+namespace game {
+namespace {
+
+/// A flood of voice messages is not worth catching up on.
+constexpr std::size_t kMostPendingVoices = 30;
+
+void floatPoints(int kind, int points, const Party& party) {
+    if (party.align) XOLModel::showSomeAdd(kind, points, party.point, *party.align);
+}
+
+/// The party's record, unless somebody else has taken the place since the message was sent.
+PlayerModel* recordOf(const Party& party, int uid) {
+    return party.player && party.player->uid == uid ? party.player : nullptr;
+}
+
+bool fliesAtTable(int giftId) {
+    return std::ranges::any_of(model().giftCatalogue,
+                               [=](const T_GiftInfo& gift) { return gift.id == giftId && gift.fullScreen == 0; });
+}
+
+}  // namespace
+
+void TableScene::recordChat(const JPacket& packet, const PlayerModel* speaker) {
+    MsgData message{.name = speaker ? speaker->name : packet["name"].asString(),
+                    .sex = speaker ? speaker->sex : packet["sex"].asInt(),
+                    .str = packet["text"].asString(),
+                    .uid = packet["uid"].asInt(),
+                    .faceid = packet["faceid"].asInt(),
+                    .voice = packet["voice"].asString(),
+                    .id = Utils::getCurrentTime(),
+                    .blockVoice = model().blockVoice};
+    addTo(message.id, message.uid);
+    if (message.id == lastChatKey_) addTo(message.id, message.uid);
+    lastChatKey_ = message.id;
+
+    model().recordChat(roomType(), message);
+    if (ChatPanel* panel = ChatPanel::shown(roomType())) panel->addChat(message);
+
+    if (!message.voice.empty() && model().blockVoice != 1 && model().pendingVoices.size() < kMostPendingVoices) {
+        model().pendingVoices.push_back(message.voice);
+        web().doGetBaiduASRUrlFormList();
+    }
+}
+
+void TableScene::handle_sendGift(const JPacket& packet, const Party& from, const Party& to,
+                                 const effects::GiftLook& look) {
+    const int giftId = packet["gift_id"].asInt();
+    const int sender = packet["uid"].asInt();
+    const int receiver = packet["target_uid"].asInt();
+
+    // The own model and a seat record name these fields alike.
+    const auto charge = [&](auto& player) {
+        player.money = packet["money"].asInt();
+        player.richCount = packet["rich_count"].asInt();
+    };
+    const auto reward = [&](auto& player, std::vector<T_GiftInfo>& gifts) {
+        player.money = packet["target_money"].asInt();
+        player.charmCount = packet["target_charm_count"].asInt();
+        readGiftCounts(gifts, packet.view(), "target_gifts_");
+    };
+
+    if (sender == model().uid) charge(model());
+    if (receiver == model().uid) reward(model(), model().myGifts);
+    if (sender == model().uid || receiver == model().uid) showOwnMoney();
+    if (PlayerModel* player = recordOf(from, sender)) {
+        charge(*player);
+        from.showMoney();
+    }
+    if (PlayerModel* player = recordOf(to, receiver)) {
+        reward(*player, player->gifts);
+        to.showMoney();
+    }
+
+    if (to.player && fliesAtTable(giftId)) effects::playGiftAnimate(*this, giftId, from.point, to.point, look);
+    floatPoints(GainKind::Rich, packet["rich_add"].asInt(), from);
+    floatPoints(GainKind::Charm, packet["charm_add"].asInt(), to);
+    table_popups::tellPlayerCardOfGift(receiver, giftId);
+}
+
+void TableScene::handle_commonOrder(const JPacket& packet, const Party& who) {
+    const int type = packet["type"].asInt();
+    if (type != GainKind::Rich && type != GainKind::Charm) return;
+
+    const int uid = packet["uid"].asInt();
+    const int charm = packet["value"].asInt();
+    const auto handle_recvAddRichOrCharm = [&](auto& player) {
+        player.money = packet["money"].asInt();
+        addTo(player.charmCount, charm);
+    };
+    if (uid == model().uid) {
+        handle_recvAddRichOrCharm(model());
+        showOwnMoney();
+    }
+    if (PlayerModel* player = recordOf(who, uid)) {
+        handle_recvAddRichOrCharm(*player);
+        who.showMoney();
+        floatPoints(GainKind::Charm, charm, who);
+    }
+    model().updateMoneyInRoom();
+}
+
+}  // namespace game
