@@ -15,7 +15,7 @@ void panels(Catalog& art) {
     art.picture("Common/common_new_bg1.png", {820, 500}, panel());
     art.picture("Common/common_new_bg4.png", {720, 400}, panel().inset(0, 16, 0, 0));
     art.picture("Common/common_new_bg5.png", {680, 440}, panel() + well().inset(22, 82, 22, 142));
-    art.picture("Common/common_newbg.png", {680, 420}, panel() + well().inset(24, 66, 24, 142));
+    art.picture("Common/common_newbg.png", {680, 420}, panel() + well().inset(16, 66, 16, 146));
     art.picture("Common/common_bg5.png", {800, 560}, panel());
     art.picture("Common/common_czbg.png", {330, 400}, plate());
     art.picture("Common/buy-bg.png", {560, 340}, panel());
@@ -38,8 +38,10 @@ void controls(Catalog& art) {
     sheet.picture("common-close02.png", {64, 64}, closeButton().scaled(0.93));
     sheet.picture("select.png", {42, 42}, checkBox(false));
     sheet.picture("selected.png", {42, 42}, checkBox(true));
-    sheet.picture("safebox_kuang.png", {440, 58}, inputFrame());
-    sheet.picture("safebox_kuang_bg.png", {440, 58}, inputFrame());
+    // What is typed into these is brown, so they are light.
+    const Brush paper = inputFrame() + fill(rounded(10), vertical({0xF3E2BC, 0xFFF8E6})).inset(3);
+    sheet.picture("safebox_kuang.png", {440, 58}, paper);
+    sheet.picture("safebox_kuang_bg.png", {440, 58}, paper);
 }
 
 void dialogs(Catalog& art) {

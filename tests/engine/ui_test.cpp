@@ -185,7 +185,7 @@ TEST_F(Ui, AFieldTakesTypingCompositionAndPasteUntilItLosesTheKeyboard) {
     input().pressBackspace();
     input().pressBackspace();
     box->setMasked(true);
-    EXPECT_THAT(texts(), ElementsAre("••"));
+    EXPECT_THAT(texts(), ElementsAre("●●"));
 
     type("\n");
     type("x");

@@ -234,7 +234,7 @@ TEST_F(Popups, TheShippedEffectsPlay) {
     note->setStringDisplaySize({400, 140});
     note->lengthLimit = 200;
     tap(note);
-    type("一段很长的意见，写满一行以后会换到下一行 and so on");
+    type("一段很长的意见，写满一行以后会换到下一行 and so on 123 😀");
     advance(0.4);
     savePicture("effects");
 }

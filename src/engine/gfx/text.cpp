@@ -22,7 +22,8 @@ Layout layOut(PangoContext* context, std::string_view text, const TextStyle& sty
     Layout layout{pango_layout_new(context), &g_object_unref};
 
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family_static(font, "Noto Sans CJK SC,Noto Color Emoji");
+    // Pictographs come by fallback. Naming their font here would let it claim the digits too.
+    pango_font_description_set_family_static(font, "Noto Sans CJK SC");
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, std::max(style.size, 1.f) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);

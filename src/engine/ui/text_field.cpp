@@ -14,8 +14,8 @@ constexpr float kLineSpacing = 1.25f;
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kEditBoxPadding = 12;
-constexpr int kPlaceholderOpacity = 150;
-constexpr std::string_view kMask = "•";
+constexpr int kPlaceholderOpacity = 190;
+constexpr std::string_view kMask = "●";
 
 /// Sees every touch first, and ends the editing on one outside its field.
 class OutsideWatch : public Node {
