@@ -6,6 +6,7 @@
 #include "core/utils.h"
 #include "net/clients.h"
 #include "net/web_agent.h"
+#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
@@ -96,6 +97,10 @@ void XOLModel::upate() {
 
 void XOLModel::onSignedInElsewhere() {
     stopHeartbeat();
+    const std::string question =
+        "您的账号在别处登录了，如果不是您自己操作，请联系客服 " + serviceContact + "，是否要重新登录？";
+    AlertDialog::startAlertDialog(AlertDialogKind::Question, question, &XOLModel::quitCallback)
+        ->setTitle(getStr("xolmodel_relogin_title"));
 }
 
 // --- The hall socket

@@ -4,6 +4,7 @@
 #include "core/screens.h"
 #include "core/utils.h"
 #include "net/clients.h"
+#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ void XOLModel::checkRelogin() {
 }
 
 void XOLModel::quitCallback(int answer) {
-    if (answer == 1) return screens::goToLoading();
+    if (answer == AlertDialog::kOk) return screens::goToLoading();
     quitGame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "net/web_agent.h"
+#include "widgets/loading.h"
 
 namespace game {
 namespace {
@@ -16,8 +17,9 @@ TimerKey answerKey(WebTag tag) {
 
 /// Shows the busy indicator, which goes by itself if the owner ends during the wait.
 Handle<Node> showSpinner(const Owner& owner) {
+    Loading::startLoading();
     Scene* scene = director().runningScene();
-    Node* spinner = scene ? scene->child(222222) : nullptr;
+    Node* spinner = scene ? scene->child(Loading::kTag) : nullptr;
     if (!spinner) return nullptr;
     spinner->every(0, "outlived", [spinner, waiting = owner.lifetime()] {
         if (waiting.expired()) spinner->remove();
