@@ -1,6 +1,7 @@
 #include "practice_server.h"
 
 #include <chrono>
+#include <utility>
 
 #include "world.h"
 

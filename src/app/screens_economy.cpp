@@ -36,4 +36,28 @@ void closeEventPanel() {
     if (Scene* scene = director().runningScene()) scene->removeChild(kEventPanelTag);
 }
 
+void openSafeBox(Node&) {
+    notOpenYet();
+}
+
+void openPiggyBank() {
+    notOpenYet();
+}
+
+void openRedPackets() {
+    notOpenYet();
+}
+
+void openRedeemCode() {
+    notOpenYet();
+}
+
+void openFireworks() {
+    notOpenYet();
+}
+
+void startLottery() {}
+
+void stockItems(JsonView) {}
+
 }  // namespace game::screens

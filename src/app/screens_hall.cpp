@@ -1,28 +1,34 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
+#include "hall/game_hall.h"
+#include "hall/game_load_scene.h"
+#include "hall/room_loader.h"
+#include "hall/set_scene.h"
 
 namespace game::screens {
 
 void goToLogo() {
-    notOpenYet();
+    director().replaceScene(LogoScene::scene());
 }
 
 void goToLoading() {
-    notOpenYet();
+    director().replaceScene(GameLoadScene::scene());
 }
 
-void goToHall(Transition) {
-    notOpenYet();
+void goToHall(Transition transition) {
+    director().replaceScene(GameHall::scene(), transition);
 }
 
-void refreshHallMoney() {}
+void refreshHallMoney() {
+    if (auto* hall = dynamic_cast<GameHall*>(mainLayer())) hall->updateMyMoney();
+}
 
 void openRoomLoader() {
-    notOpenYet();
+    newLoadTabel::startRoomLoadTabel();
 }
 
 void goToRoomLoader() {
-    notOpenYet();
+    director().replaceScene(LoadTable::scene());
 }
 
 void openGameSwitcher() {
@@ -34,7 +40,7 @@ void openProfile() {
 }
 
 void openSettings() {
-    notOpenYet();
+    SetScene::startSetLayer();
 }
 
 }  // namespace game::screens

@@ -7,4 +7,32 @@ void openGiftShow(const T_GiftUser&, const T_GiftUser&, const T_GiftInfo&) {
     notOpenYet();
 }
 
+void openLeaderboard(Node&, Callback<>) {
+    notOpenYet();
+}
+
+void openOwnCard(Node&, const PlayerModel&) {
+    notOpenYet();
+}
+
+void openMail(Node&) {
+    notOpenYet();
+}
+
+void openFriends(Node&) {
+    notOpenYet();
+}
+
+void openShare(Node&) {
+    notOpenYet();
+}
+
+void openHelp(int) {
+    notOpenYet();
+}
+
+Own<Node> makeHornBar() {
+    return nullptr;
+}
+
 }  // namespace game::screens

@@ -7,4 +7,6 @@ void goToTable(int, Transition) {
     notOpenYet();
 }
 
+void stopWatchingBankerTable() {}
+
 }  // namespace game::screens

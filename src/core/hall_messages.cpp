@@ -153,11 +153,19 @@ void XOLModel::countPurchase(PayKind kind) {
 void XOLModel::onSafeBoxMoved(const JPacket& packet) {
     money = packet["money"].asInt();
     showToast(packet["str"].asString());
+    showSomeAdd(RewardKind::Gold, packet["safe_money"].asInt(), 0);
 }
 
 void XOLModel::onRewardsDelivered(const JPacket& packet) {
     takeBalances(packet);
     coin = packet["coin"].asInt();
+
+    constexpr int kMostShown = 20;
+    constexpr float kStagger = 0.3f;
+    const JsonView rewards = packet["addValue"];
+    for (int i = 0; i < std::min(rewards.size(), kMostShown); ++i) {
+        showSomeAdd(rewards[i]["type"].asInt(), rewards[i]["value"].asInt(), i * kStagger);
+    }
 }
 
 // --- Red packets
@@ -181,6 +189,7 @@ void XOLModel::onRedPacketSent(const JPacket& packet) {
 void XOLModel::onRedPacketGrabbed(const JPacket& packet) {
     const int gold = packet["rob_money"].asInt();
     money = packet["money"].asInt();
+    showSomeAdd(RewardKind::Gold, gold, 0);
     updateMoneyInRoom();
     reportGainInRoom(kRedPacketGain, gold);
     showToast(fmt::format("恭喜您，抢到红包，里面有{}金币", gold));

@@ -187,6 +187,8 @@ public:
     static void showSomeAdd(int type, int n, Vec2 at, int align);
     static void showSomeAddNew(int type, int n, Vec2 at, float scale, int align);
     void levelGift(int exp);
+    /// Any other kind decorates a table.
+    static constexpr int kHallDecorations = 1;
     void showNewSpringInScene(Node* layer, int kind);
     static std::string showAddTipsIndex(std::string_view key, int value);
     static std::string getNewPlayerGiftIconName(std::string_view key, int value);

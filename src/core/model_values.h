@@ -303,15 +303,25 @@ struct TableValues : HandValues {
     std::deque<std::string> pendingVoices;
 };
 
+/// What the hall lists.
+struct HallList {
+    enum : int { Tiles = 0, Rooms = 2 };
+};
+
+/// Who opened the help pages. Those that the settings opened reopen them as they close.
+struct HelpFrom {
+    enum : int { SettingsRules = 1, SettingsHelp = 2, Feedback = 3 };
+};
+
 /// What one screen leaves for another.
 struct ScreenValues {
     // --- Sign-in and hall
     int loadingStarts = 0;
     int loginType = 0;
-    int registerFrom = 0;  ///< 1 the settings, 3 the profile.
-    int helpFrom = 0;      ///< From the settings: 1 the rules, 2 the help pages. From the hall: 3, feedback.
+    int helpFrom = 0;  ///< A HelpFrom.
     int avatarChanged = 0;
-    int hallListMode = 0;  ///< 0 the game tiles, 2 the classic rooms.
+    int hallListMode = HallList::Tiles;
+    float roomListPosition = 0;
     bool exitDialogOpen = false;
     int shopBadgeSeen = 0;
 

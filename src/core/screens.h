@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "core/records.h"
+#include "net/json.h"
 
 namespace game {
 
@@ -38,10 +39,21 @@ void openSettings();
 
 /// For a room whose server has accepted the login.
 void goToTable(int roomType, Transition transition = {});
+/// Before the banker table is entered: ends its background listening and its alternate betting panel.
+void stopWatchingBankerTable();
 
 // --- Social
 
 void openGiftShow(const T_GiftUser& from, const T_GiftUser& to, const T_GiftInfo& gift);
+/// The hall's horn bar, not yet added anywhere.
+Own<Node> makeHornBar();
+void openLeaderboard(Node& hall, Callback<> onWheel);
+void openOwnCard(Node& hall, const PlayerModel& me);
+void openMail(Node& hall);
+void openFriends(Node& hall);
+void openShare(Node& hall);
+/// Takes a HelpFrom.
+void openHelp(int helpFrom);
 
 // --- Economy
 
@@ -57,6 +69,33 @@ void openRelief(Node& parent);
 void openPrizeWheel();
 void openEventPanel();
 void closeEventPanel();
+
+/// Connects to the lottery server of the configuration, and starts the lottery's poll and countdown.
+void startLottery();
+/// Puts the configuration's "gift_parcel"."content" into the item store.
+void stockItems(JsonView items);
+/// Asks for the password first, if that is due.
+void openSafeBox(Node& hall);
+void openPiggyBank();
+void openRedPackets();
+void openRedeemCode();
+void openFireworks();
+
+// --- Rewards
+
+/// The pop-ups that greet the player, not yet added anywhere.
+Own<Node> makeDailyBonus(Callback<> onClosed);
+Own<Node> makeNewPlayerPack();
+Own<Node> makeActivity();
+
+void openTasks(Node& hall, Callback<int> onClosed);
+void openWelfare(Node& hall, int page, Callback<> onMoneyChanged, Callback<int> onClosed);
+void openNewPlayerGifts();
+void openMoneyTree();
+/// These three show what the hall has just fetched into the model.
+void openCornucopia(Node& hall);
+void openLuckDraw();
+void openNewYearPackets();
 
 }  // namespace screens
 }  // namespace game

@@ -32,7 +32,11 @@ bool MySwitch::onTouchBegan(const Touch& touch) {
 }
 
 void MySwitch::onTouchEnded(const Touch& touch) {
-    if (!armed_ || !covers(touch.position)) return;
+    if (armed_ && covers(touch.position)) toggle();
+}
+
+void MySwitch::toggle() {
+    if (thumb_->hasActions()) return;
     on_ = !on_;
     thumb_->run(act::sequence(act::moveTo(kSlideSeconds, thumbPlace()), act::call([this] { arrive(); })));
 }

@@ -17,6 +17,8 @@ public:
     /// Called once the thumb has arrived.
     void setSelector(TapHandler onToggled) { onToggled_ = std::move(onToggled); }
     bool isOn() const { return on_; }
+    /// As a tap does; nothing while the thumb slides.
+    void toggle();
 
 private:
     bool onTouchBegan(const Touch& touch) override;

@@ -21,6 +21,7 @@ public:
     /// Stops the server, if it runs, and starts it again on the same data and clock.
     void restart();
     void stop();
+    bool isRunning() const { return server_ != nullptr; }
 
 private:
     server::Options options_;

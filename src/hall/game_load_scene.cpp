@@ -1,0 +1,208 @@
+#include "hall/game_load_scene.h"
+
+#include "core/bridge.h"
+#include "core/deployment.h"
+#include "core/model.h"
+#include "core/sound.h"
+#include "hall/account_screens.h"
+#include "hall/hall_entry.h"
+#include "hall/preferences.h"
+#include "hall/scenery.h"
+#include "hall/start_up_answers.h"
+#include "net/await_answer.h"
+#include "net/web_agent.h"
+#include "widgets/alert_dialog.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kBar{640, 95};
+constexpr Vec2 kHealthNotice{640, 55};
+constexpr int kBarTag = 100;
+constexpr float kPercentForStep = 5;
+constexpr float kStartDelay = 1;
+constexpr int kOwnAvatarSlot = 0;
+
+enum class AppStatus { OutOfService = 1, MustInstall = 2 };
+enum class SignInResult { Accepted = 0, Notice = 100, AskForLogin = 105, Banned = 110 };
+
+void showDialog(AlertDialogKind kind, const std::string& text, Callback<int> onAnswer) {
+    AlertDialog* dialog = AlertDialog::startAlertDialog(kind);
+    dialog->setString(text);
+    dialog->setSelector(std::move(onAnswer));
+}
+
+void reportUpdateCheck(std::string_view outcome) {
+    TCEvent("update", fmt::format("update: uid={}, {}", model().uid, outcome));
+}
+
+/// A refusal without data would lead to a hall without games.
+bool isUsable(const WebAnswer& answer) {
+    return answer.ok() || answer.data().isObject();
+}
+
+}  // namespace
+
+Own<Scene> GameLoadScene::scene() {
+    return sceneOf<GameLoadScene>();
+}
+
+GameLoadScene::GameLoadScene() {
+    ++model().loadingStarts;
+    preferences::restore();
+    listenForBack();
+
+    add<Sprite>({.at = screenCenter()}, kTitlePicture);
+    add<Sprite>({.at = kBar}, "Login/loadingbg.png");
+    bar_ = add<Progress>({.at = kBar, .tag = kBarTag}, "Login/loading.png", Progress::Fill::Rightwards);
+    add<Sprite>({.at = kHealthNotice}, "Login/healthAlert.png");
+
+    web().setUrl(deployment().apiUrl);
+    web().setImageUrl(deployment().imageUrl);
+    web().setBaiDuASRUrl(deployment().voiceUrl);
+    after(kStartDelay, &GameLoadScene::gotoLoading);
+}
+
+void GameLoadScene::onBack() {
+    alertDialog(XOLModel::getStr("common_enquire_exit"), kExitQuestion);
+}
+
+void GameLoadScene::gotoLoading() {
+    setState(StartupState::UpdateCheck);
+}
+
+void GameLoadScene::setState(StartupState state) {
+    using enum StartupState;
+    state_ = state;
+    switch (state) {
+        case UpdateCheck: return loading(web().doUpdate(), &GameLoadScene::onUpdateAnswer);
+        case ChooseSignIn: return chooseSignIn();
+        case AccountLogin: return loading(WebTag::Login, &GameLoadScene::onSignInAnswer);
+        case AutoRegistration: return loading(WebTag::AutoRegister, &GameLoadScene::onSignInAnswer);
+        case VenueList: return requestVenuesAndConfig();
+        case GameConfig: return loading(WebTag::XolConfig, &GameLoadScene::onGameConfig);
+        case FriendList: return loading(web().doGetFirendList(), &GameLoadScene::onFriendList);
+        case HallEntry: bar_->setPercent(100); return after(0, enterHall);
+        case LinkError:
+        case DataError: return showNetworkError();
+    }
+}
+
+void GameLoadScene::loading(WebTag tag, Step next) {
+    bar_->setPercent(bar_->percent() + kPercentForStep);
+    awaitAnswer(*this, tag, [this, next](const WebAnswer& answer) {
+        if (answer.received()) return (this->*next)(answer);
+
+        const bool linkFailed = answer.status() == HttpSlotStatus::Failed;
+        if (state_ == StartupState::UpdateCheck) {
+            reportUpdateCheck(linkFailed ? "status=1, link error" : "status=2, data error");
+        }
+        setState(linkFailed ? StartupState::LinkError : StartupState::DataError);
+    });
+}
+
+void GameLoadScene::chooseSignIn() {
+    const Credentials remembered = loadCredentials();
+    if (remembered.account.empty() || remembered.password.empty()) {
+        model().loginKind = LoginKind::Guest;
+        web().doAutoRegister();
+        return setState(StartupState::AutoRegistration);
+    }
+    model().loginKind = LoginKind::Account;
+    saveCredentials(remembered);
+    web().doLogin(remembered.account, remembered.password);
+    setState(StartupState::AccountLogin);
+}
+
+void GameLoadScene::requestVenuesAndConfig() {
+    loading(web().doVenueList(), &GameLoadScene::onVenueList);
+    web().doGameConfig();
+    const int uid = model().uid;
+    if (!isDefaultAvatar(model().avatar)) web().doGetImageByUri(kOwnAvatarSlot, uid, geAvatarShortPath(uid));
+}
+
+void GameLoadScene::showNetworkError() {
+    showDialog(AlertDialogKind::Question, XOLModel::getStr("common_network_abnormal"), XOLModel::quitCallback);
+    checkNetWork();
+}
+
+void GameLoadScene::onUpdateAnswer(const WebAnswer& answer) {
+    const JsonView data = answer.data();
+    const AppStatus status{data["app_status"].asInt()};
+    if (status == AppStatus::OutOfService || status == AppStatus::MustInstall) {
+        const std::string text = data["app_desc"].asString();
+        reportUpdateCheck(fmt::format("status=3, ret={}, app_desc={}", static_cast<int>(status), text));
+        if (status == AppStatus::OutOfService) return showDialog(AlertDialogKind::Message, text, exitCallBack);
+        return showDialog(AlertDialogKind::Question, text, updateCallBack);
+    }
+
+    XOLModel& state = model();
+    state.updateAvailable = data["verCode"].asInt() > state.versionCode ? 1 : 0;
+    state.updateForced = state.updateAvailable ? data["isForce"].asInt() : 0;
+    state.updateForced == 1 ? state.alertUpdate() : setState(StartupState::ChooseSignIn);
+}
+
+void GameLoadScene::onSignInAnswer(const WebAnswer& answer) {
+    switch (SignInResult{answer.ret()}) {
+        case SignInResult::Accepted:
+            if (state_ == StartupState::AutoRegistration) rememberAccount(answer.data());
+            applySignIn(answer.data());
+            return setState(StartupState::VenueList);
+        case SignInResult::Notice: return showDialog(AlertDialogKind::Message, answer.desc(), exitCallBack);
+        case SignInResult::Banned: return showDialog(AlertDialogKind::Question, answer.desc(), fenghaocallback);
+        case SignInResult::AskForLogin: Login::startLoginLayer(LoginReason::ServerAsked); return;
+    }
+    setState(StartupState::DataError);
+}
+
+void GameLoadScene::onVenueList(const WebAnswer& answer) {
+    if (!isUsable(answer)) return setState(StartupState::DataError);
+    applyVenueList(answer.data());
+    setState(StartupState::GameConfig);
+}
+
+void GameLoadScene::onGameConfig(const WebAnswer& answer) {
+    if (!isUsable(answer)) return setState(StartupState::DataError);
+    applyGameConfig(answer.data());
+    setState(StartupState::FriendList);
+}
+
+void GameLoadScene::onFriendList(const WebAnswer& answer) {
+    applyFriendList(answer.data());
+    setState(StartupState::HallEntry);
+}
+
+void GameLoadScene::exitCallBack(int) {
+    XOLModel::quitGame();
+}
+
+void GameLoadScene::updateCallBack(int answer) {
+    if (answer == AlertDialog::kOk) {
+        showToast(XOLModel::getStr("loadGame_show_intall"));
+        openURL(web().cachedData(WebTag::Update)["url"].asString());
+    }
+    XOLModel::quitGame();
+}
+
+void GameLoadScene::fenghaocallback(int answer) {
+    if (answer == AlertDialog::kCancel) return XOLModel::quitGame();
+    Login::startLoginLayer(LoginReason::SwitchAccount);
+}
+
+Own<Scene> LogoScene::scene() {
+    return sceneOf<LogoScene>();
+}
+
+LogoScene::LogoScene() {
+    director().setDesignSize(screenSize(), ResolutionPolicy::NoBorder);
+    sound().StopBgSound();
+    add<Sprite>({.at = screenCenter(), .opacity = 0}, kTitlePicture)
+        ->run(act::sequence(act::fadeIn(0.3f), act::delay(1.5f), act::fadeOut(0.3f), act::call(funCallBack)));
+}
+
+void LogoScene::funCallBack() {
+    director().setDesignSize(screenSize(), ResolutionPolicy::ExactFit);
+    director().replaceScene(GameLoadScene::scene());
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "hall/room_loader.h"
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/commands.h"
+#include "core/deployment.h"
+#include "core/model.h"
+#include "core/screens.h"
+#include "core/sound.h"
+#include "core/utils.h"
+#include "hall/hall_rules.h"
+#include "hall/scenery.h"
+#include "net/clients.h"
+#include "net/web_agent.h"
+#include "widgets/alert_dialog.h"
+
+namespace game {
+namespace {
+
+constexpr int kLogin = 1001;
+constexpr int kLoginAccepted = 4000;
+constexpr int kMoved = 506;
+
+constexpr int kOverlayTag = 166223;
+constexpr int kOverlayZ = 20000;
+// Ahead of every button beneath it, at whatever depth that was built.
+constexpr int kOverlayPriority = -20000;
+constexpr Vec2 kSceneSpinner{640, 70};
+
+const std::string& retryText() {
+    return XOLModel::getStr("common_retry_Network");
+}
+
+void connectTo(const RoomModel& venue) {
+    const int roomType = model().curRoomID;
+    if (roomType == RoomType::Banker) screens::stopWatchingBankerTable();
+    TcpClient& client = tableClient(roomType);
+    client.set_host_port(venue.ip, venue.port);
+    client.connect();
+}
+
+}  // namespace
+
+RoomLoader::RoomLoader(float pollSeconds, std::string host) : host_(std::move(host)) {
+    listenForBack();
+    every(pollSeconds, &RoomLoader::updateGame);
+    web().doRoomPort(model().curRoomID);
+}
+
+void RoomLoader::updateGame() {
+    connecting_ ? pollRoomServer() : pollPort();
+}
+
+void RoomLoader::pollPort() {
+    const WebAnswer answer = web().answer(WebTag::GamePort);
+    if (answer.pending()) return;
+    if (!answer.received()) {
+        return giveUp({}, fmt::format("curRoomID={}, status={}", model().curRoomID, static_cast<int>(answer.status())));
+    }
+
+    RoomModel* venue = lookup(model().venues, model().curRoomID);
+    if (!venue || !answer.data().has("port")) return giveUp(answer.desc(retryText()));
+    venue->port = answer.data()["port"].asInt();
+    if (!host_.empty()) venue->ip = host_;
+    connectTo(*venue);
+    connecting_ = true;
+}
+
+void RoomLoader::pollRoomServer() {
+    const XOLModel& state = model();
+    TcpClient& client = tableClient(state.curRoomID);
+    auto response = client.get();
+    if (!response) return;
+
+    switch (response->code) {
+        case TcpEvent::CONNECT_OK_RES:
+            return client.send(kLogin, {{"uid", state.uid}, {"vid", kClientVid}, {"zid", 0}, {"skey", state.skey}});
+        case TcpEvent::CONNECT_ERROR_RES: return giveUp(retryText(), "tcp connect error");
+        case TcpEvent::DISCONNECT_RES: return giveUp(retryText(), "tcp disconnect");
+        case TcpEvent::SEND_DATA_OK_RES: return;
+        case TcpEvent::RECV_DATA_RES: {
+            JPacket reply;
+            reply.parse(std::move(response->data));
+            return onReply(reply);
+        }
+    }
+}
+
+void RoomLoader::onReply(const JPacket& reply) {
+    if (reply.cmd() == kLoginAccepted) {
+        cancel(&RoomLoader::updateGame);
+        return screens::goToTable(model().curRoomID, Transition::fade(0.5f));
+    }
+    const int code = reply["code"].asInt();
+    if (code == kMoved && moveTo(reply["vid"].asInt(), reply["zid"].asInt())) return;
+    giveUp(retryText(), fmt::format("reveive data ok but code={}", code));
+}
+
+bool RoomLoader::moveTo(int roomType, int port) {
+    RoomModel* venue = lookup(model().venues, roomType);
+    if (!venue) return false;
+
+    CCTcpClient::getInstance().reset_connect();
+    RoomMillion2TcpClient::getInstance().reset_connect();
+    tableClient(model().curRoomID).reset_connect();
+
+    model().curRoomID = roomType;
+    // The table would otherwise lay out the wrong number of cards.
+    model().fiveCardRoom = isFiveCardRoom(roomType);
+    venue->port = port;
+    connectTo(*venue);
+    showToast(XOLModel::getStr("common_systemHelp_backRoom"));
+    return true;
+}
+
+void RoomLoader::giveUp(const std::string& toast, const std::string& report) {
+    cancel(&RoomLoader::updateGame);
+    if (!toast.empty()) showToast(toast);
+    if (!report.empty()) TCEvent("enterRoom", fmt::format("enter room: uid={}, {}", model().uid, report));
+    cancelCallback();
+}
+
+newLoadTabel* newLoadTabel::startRoomLoadTabel() {
+    Scene& scene = *director().runningScene();
+    if (auto* shown = scene.child<newLoadTabel>(kOverlayTag)) return shown;
+    return scene.add<newLoadTabel>({.z = kOverlayZ, .tag = kOverlayTag});
+}
+
+void newLoadTabel::enter(int roomType, bool propShortcut) {
+    XOLModel& state = model();
+    state.curRoomID = roomType;
+    state.matchEntry = 0;
+    state.propShortcut = propShortcut;
+    state.fiveCardRoom = isFiveCardRoom(roomType);
+    startRoomLoadTabel();
+}
+
+newLoadTabel::newLoadTabel() : RoomLoader(0.5f, deployment().roomServerHost) {
+    listenForTouches(kOverlayPriority);
+    sound().StopBgSound();
+    add<Sprite>({.at = screenCenter()}, "newRes/Load/loading-bg.png");
+    spinner_ = add<Sprite>({.at = screenCenter()}, "loading-0.png");
+    spinner_->run(act::forever(Utils::getAnimate("loading-%d.png", 0, 17, 0.1f)));
+}
+
+void newLoadTabel::cancelCallback() {
+    showToast(XOLModel::getStr("common_network_abnormal"));
+    sound().PlayBgSound(kHallMusic);
+    stopRoomLoadTabel();
+}
+
+void newLoadTabel::stopRoomLoadTabel() {
+    spinner_->setVisible(false);
+    run(act::sequence(act::delay(0.3f), act::removeSelf()));
+}
+
+Own<Scene> LoadTable::scene() {
+    return sceneOf<LoadTable>();
+}
+
+LoadTable::LoadTable() : RoomLoader(0.3f, {}) {
+    add<Sprite>({.at = screenCenter()}, kTitlePicture);
+    add<Sprite>({.at = kSceneSpinner}, "Common/Loading/status1.png")->run(act::forever(act::rotateBy(1, 360)));
+}
+
+void LoadTable::onBack() {
+    alertDialog(XOLModel::getStr("common_enquire_exit"), kExitQuestion);
+}
+
+void LoadTable::cancelCallback() {
+    AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
+    dialog->setString(XOLModel::getStr("common_network_abnormal"));
+    dialog->setSelector(quitCallback);
+    CCTcpClient::getInstance().disconnect(false);
+}
+
+void LoadTable::quitCallback(int answer) {
+    answer == AlertDialog::kOk ? director().replaceScene(scene()) : screens::goToHall();
+}
+
+}  // namespace game

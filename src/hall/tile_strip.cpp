@@ -1,0 +1,125 @@
+#include "hall/tile_strip.h"
+
+#include <numeric>
+
+#include "core/model.h"
+#include "core/utils.h"
+#include "hall/hall_rules.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kFirstTile{210, 38};
+constexpr float kEndMargins = 100;
+constexpr Vec2 kLockFromCenter{0, -60};
+constexpr float kSnapSeconds = 0.2f;
+
+struct TileSpec {
+    HallGameTile kind;
+    int ConfigValues::*isOpen;
+    int ConfigValues::*unlockRounds;
+    int roomType;
+    const char* frames;
+    int frameCount;
+    float frameSeconds;
+};
+
+using Config = ConfigValues;
+using enum HallGameTile;
+
+constexpr TileSpec kTiles[] = {
+    {Classic, &Config::propsOpen, nullptr, 0, "psz_%d.png", 9, 0.15f},
+    {Banker, &Config::duwangchangOpen, &Config::duwangchangOpenPlay, RoomType::Banker, "Hundred_%d.png", 10, 0.1f},
+    {Animals, &Config::fqzsOpen, nullptr, RoomType::Animals, "anm-animation_%d.png", 8, 0.15f},
+    {Dice, &Config::yylOpen, nullptr, RoomType::Dice, "yyl_%d.png", 24, 0.1f},
+    {DragonTiger, &Config::lhdOpen, nullptr, RoomType::DragonTiger, "dragontigerScene_%d.png", 20, 0.1f},
+    {Contest, &Config::wrzbOpen, nullptr, RoomType::Contest, "wanrenzhengba_%d.png", 11, 0.1f},
+    {Baccarat, &Config::baccaratOpen, &Config::baccaratOpenPlay, RoomType::Baccarat, "dzpk_%d.png", 9, 0.15f},
+};
+
+const TileSpec& specOf(HallGameTile kind) {
+    return *std::ranges::find(kTiles, kind, &TileSpec::kind);
+}
+
+/// The first tile of the strip plays forth and back; all but the fifth, and the animals, rest between loops.
+Action tileAnimation(const TileSpec& spec, int position) {
+    constexpr int kRestlessPosition = 4;
+    constexpr float kRestSeconds = 2;
+
+    std::vector<int> frames(spec.frameCount);
+    std::iota(frames.begin(), frames.end(), 0);
+    if (position == 0) {
+        for (int frame = spec.frameCount - 1; frame >= 0; --frame) frames.push_back(frame);
+    }
+    const bool rests = position != kRestlessPosition && spec.kind != Animals;
+    return act::forever(
+        act::sequence(act::delay(rests ? kRestSeconds : 0), Utils::getAnimate(spec.frames, frames, spec.frameSeconds)));
+}
+
+}  // namespace
+
+int roundsToUnlock(HallGameTile tile) {
+    const auto field = specOf(tile).unlockRounds;
+    return field ? model().*field : 0;
+}
+
+int roomTypeOf(HallGameTile tile) {
+    return specOf(tile).roomType;
+}
+
+TileStrip::TileStrip(ui::ScrollView& view, Callback<HallGameTile> onChosen) : view_(view), onChosen_(std::move(onChosen)) {
+    view_.setInertia(false);
+    view_.setTouchable(false);
+    view_.onTouch({this, &TileStrip::scrollOnTouchCallback});
+    everyFrame(&TileStrip::scaleTiles);
+    hide();
+}
+
+void TileStrip::show() {
+    hide();
+    for (const TileSpec& spec : kTiles) {
+        if (model().*spec.isOpen == 1) addTile(spec.kind);
+    }
+    view_.setInnerSize({std::ssize(tiles_) * kTilePitch + kEndMargins, view_.height()});
+    view_.jumpToLeft();
+    view_.setVisible(true);
+    scaleTiles();
+}
+
+void TileStrip::hide() {
+    stopActions();
+    tiles_.clear();
+    view_.clear();
+    view_.setVisible(false);
+}
+
+void TileStrip::addTile(HallGameTile kind) {
+    const TileSpec& spec = specOf(kind);
+    const int position = static_cast<int>(tiles_.size());
+    auto* tile = view_.content()->addChild(
+        ui::load("UI/HallRoomItem.json"),
+        {.at = kFirstTile + Vec2{position * kTilePitch, 0}, .anchor = anchor::kBottom});
+    tiles_.push_back(tile);
+    tile->onTap("Button_enter", [this, kind] { onChosen_(kind); });
+
+    Node* frame = tile->node("ImageView_60");
+    const Vec2 center = frame->size().center();
+    frame->add<Sprite>({.at = center}, Utils::fillIn(spec.frames, {"0"}))->run(tileAnimation(spec, position));
+    if (model().totalBoard < roundsToUnlock(kind)) frame->add<Sprite>({.at = center + kLockFromCenter}, "Hall/suo.png");
+}
+
+void TileStrip::scaleTiles() {
+    for (Node* tile : tiles_) tile->setScale(tileScale(view_.content()->toScreen(tile->position()).x));
+}
+
+void TileStrip::scrollOnTouchCallback(ui::TouchPhase phase) {
+    stopActions();
+    if (phase == ui::TouchPhase::Began || phase == ui::TouchPhase::Moved) return;
+
+    const float from = view_.offset().x;
+    const float firstInFocus = view_.screenBounds().x + kFirstTile.x - kTileFocusX;
+    const float to = firstInFocus + std::round((from - firstInFocus) / kTilePitch) * kTilePitch;
+    run(act::easeOut(act::tween(kSnapSeconds, [=, this](float t) { view_.jumpTo({std::lerp(from, to, t), 0}); }), 2));
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/ui/ui.h"
+
+namespace game {
+
+enum class HallGameTile { Classic = 1, Banker, Animals, Dice, DragonTiger, Contest, Baccarat };
+
+/// Rounds of the classic table that the player must have played before the tile opens.
+int roundsToUnlock(HallGameTile tile);
+/// Not for the classic tile, which leads to a list of rooms.
+int roomTypeOf(HallGameTile tile);
+
+/// Fills a scroll view with a tile for each game that is switched on, and keeps the middle one in focus.
+class TileStrip : public Node {
+public:
+    TileStrip(ui::ScrollView& view, Callback<HallGameTile> onChosen);
+
+    void show();
+    void hide();
+
+private:
+    void addTile(HallGameTile kind);
+    void scaleTiles();
+    void scrollOnTouchCallback(ui::TouchPhase phase);
+
+    ui::ScrollView& view_;
+    Callback<HallGameTile> onChosen_;
+    std::vector<Node*> tiles_;
+};
+
+}  // namespace game

@@ -1,0 +1,186 @@
+#include "core/screens.h"
+#include "hall/ann_layer.h"
+#include "hall/game_hall.h"
+#include "hall/game_load_scene.h"
+#include "hall/valify_layer.h"
+#include "hall/account_screens.h"
+#include "engine/services/audio.h"
+#include "net/clients.h"
+#include "support/scenario.h"
+#include "support/test_peer.h"
+#include "widgets/alert_dialog.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* kOk = "game_queding_a.png";
+constexpr const char* kCancel = "game_quxiao_a.png";
+
+class StartUp : public Scenario {
+protected:
+    /// Waits until a dialog with this text has slid in.
+    bool waitForDialog(std::string_view text) {
+        const bool shown = waitUntil([&] { return find<AlertDialog>() && findText(text); }, 3);
+        advance(0.4);
+        return shown;
+    }
+
+    /// Drags the piece that was cut from cell `index` into a gap.
+    void placePiece(ValifyLayer& jigsaw, int index, int gap) {
+        const Node* piece = *std::ranges::find(jigsaw.choices(), index, &Node::tag);
+        drag(piece->screenBounds().center(), jigsaw.gaps()[gap].cell->screenBounds().center());
+    }
+
+    void signInAgain() {
+        screens::goToLoading();
+        step();
+    }
+};
+
+TEST_F(StartUp, AFirstStartLeadsThroughTheJigsawAndTheAnnouncementsToTheHall) {
+    world().answers.extend(server::Answer::SignIn, [](int, Json::Value& data) { data["login_days"] = 0; });
+    launch();
+    advance(1.1);
+    savePicture("loading");
+    ASSERT_TRUE(waitForHall(0.5));
+    EXPECT_EQ(host.credentials.account, model().user);
+    EXPECT_THAT(takeSounds(), Contains("Sound/newHall.mp3"));
+    expectGoldInStep();
+
+    auto* jigsaw = find<ValifyLayer>();
+    ASSERT_TRUE(jigsaw);
+    savePicture("jigsaw");
+    pressBack();
+    pressBack();
+    EXPECT_FALSE(find<AlertDialog>());
+
+    placePiece(*jigsaw, jigsaw->gaps()[0].index, 1);
+    placePiece(*jigsaw, jigsaw->gaps()[1].index, 0);
+    EXPECT_TRUE(findText("拼图失败"));
+    EXPECT_FALSE(find<AnnLayer>());
+    advance(1.6);
+    placePiece(*jigsaw, jigsaw->gaps()[1].index, 1);
+    placePiece(*jigsaw, jigsaw->gaps()[0].index, 0);
+    EXPECT_FALSE(find<ValifyLayer>());
+
+    ASSERT_TRUE(find<AnnLayer>());
+    savePicture("announcements");
+    tap("common-close01.png");
+    EXPECT_FALSE(find<AnnLayer>());
+}
+
+TEST_F(StartUp, ASecondStartSignsInWithTheRememberedAccount) {
+    const support::TestPeer earlier(server);
+    host.credentials = {earlier.account()["user"].asString(), earlier.account()["password"].asString()};
+    world().wallet.set(earlier.uid(), server::Asset::Gold, 4321);
+    enterHall();
+    EXPECT_EQ(model().uid, earlier.uid());
+    EXPECT_TRUE(findText("4321"));
+}
+
+TEST_F(StartUp, EveryFailedStepOffersARetry) {
+    const std::function<void()> faults[] = {
+        [&] { server.stop(); },
+        [&] { server->answerOnce("Update", "<html>"); },
+        [&] { server->refuseOnce("AutoRegister", 7, "no"); },
+        [&] { server->refuseOnce("VenueList", 1, "no"); },
+        [&] { server->refuseOnce("XolConfig", 1, "no"); },
+        [&] { server->failOnce("FriendsList"); },
+    };
+    launch();
+    for (const auto& fault : faults) {
+        fault();
+        ASSERT_TRUE(waitForDialog(XOLModel::getStr("common_network_abnormal")));
+        if (!server.isRunning()) server.restart();
+        tap(kOk);
+    }
+    EXPECT_TRUE(waitForHall());
+    EXPECT_THAT(host.calls, Contains(HasSubstr("status=1, link error")));
+    EXPECT_THAT(host.calls, Contains(HasSubstr("status=2, data error")));
+}
+
+TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
+    enterHall();
+    world().accounts.update(model().uid, [](server::Account& account) { account.banned = true; });
+    signInAgain();
+    ASSERT_TRUE(waitForDialog("封停"));
+    tap(kOk);
+    EXPECT_TRUE(find<Login>());
+
+    signInAgain();
+    ASSERT_TRUE(waitForDialog("封停"));
+    tap(kCancel);
+    EXPECT_TRUE(host.exited);
+}
+
+TEST_F(StartUp, AForcedUpdateBarsTheWayAndAnOptionalOneDoesNot) {
+    server::merge(world().data["update"], server::object({{"verCode", 2},
+                                                          {"verName", "3.2.0"},
+                                                          {"features", "1. 新增100%好运\n2. 修复若干问题"},
+                                                          {"url", "https://example.com/new"}}));
+    enterHall();
+    EXPECT_EQ(model().updateAvailable, 1);
+
+    world().data["update"]["isForce"] = 1;
+    signInAgain();
+    ASSERT_TRUE(waitForDialog("100%好运"));
+    savePicture("forced-update");
+    EXPECT_FALSE(waitForHall(2));
+    tap(kOk);
+    EXPECT_THAT(host.calls, Contains("openURL https://example.com/new"));
+    EXPECT_TRUE(host.exited);
+}
+
+TEST_F(StartUp, TheHallSocketComesBackAfterADrop) {
+    enterHall();
+    drop(server::Channel::kHall);
+    ASSERT_FALSE(world().hall.has(model().uid));
+    ASSERT_TRUE(waitUntil([&] { return world().hall.has(model().uid); }, 5));
+    world().hall.announce("still here");
+    EXPECT_TRUE(waitUntil([] { return std::ranges::count(model().hornRing, "still here", &MsgData::str) > 0; }, 5));
+}
+
+TEST_F(StartUp, OnlyAnAbsenceOfMoreThanTenMinutesSignsInAgain) {
+    enterHall();
+    // The absence is measured one second after the return.
+    for (const auto& [absence, starts] : {std::pair(600, 1), std::pair(601, 2)}) {
+        wall_clock::freezeAt(std::chrono::system_clock::from_time_t(wall_clock::seconds() + 1) + std::chrono::milliseconds(300));
+        beAway(absence - 1);
+        advance(1.2);
+        EXPECT_EQ(model().loadingStarts, starts) << absence;
+    }
+    EXPECT_TRUE(waitForHall());
+}
+
+TEST_F(StartUp, TheConfigurationBuildsOnTheSignInAnswer) {
+    const auto json = [](const char* text) { return *server::parseJson(text); };
+    const Json::Value signIn = json(R"({"gifts_count": 2000000000, "gifts_2": 7, "tree_open": 0, "mm_channel_id": ""})");
+    const Json::Value overrides = json(R"({"gifts_conf": [{"id": 2}, {"id": -5}], "tree_open": 1, "heartBeat": 0,
+        "cmgame_mode": 1, "tree": {"info": {"stime": 1000, "systime": 8300}}, "achconf": [{"id": 9, "num": 99}]})");
+    world().answers.extend(server::Answer::SignIn, [&](int, Json::Value& data) { server::merge(data, signIn); });
+    world().answers.extend(server::Answer::Config, [&](int, Json::Value& data) { server::merge(data, overrides); });
+    enterHall();
+
+    const XOLModel& state = model();
+    EXPECT_THAT(state.myGifts, testing::ElementsAre(testing::Field(&T_GiftInfo::count, 7), testing::Field(&T_GiftInfo::count, 0)));
+    EXPECT_EQ(state.getAchievementNeedNums(1), 99);
+    EXPECT_EQ(state.mmChannelId, "00000000");
+    EXPECT_EQ(state.heartBeat, 50);
+    EXPECT_EQ(state.treeHours, 2);
+    EXPECT_EQ(state.treeOpen + state.hornOpen + state.lotteryOpen + state.duwangchangOpen, 0);
+    EXPECT_EQ(state.venues.at(6).maxMoney, -1);
+}
+
+TEST_F(StartUp, TheLogoFadesIntoAFreshSignIn) {
+    enterHall();
+    screens::goToLogo();
+    advance(2);
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_TRUE(waitForHall(2));
+}
+
+}  // namespace
+}  // namespace game
