@@ -14,14 +14,18 @@ namespace {
 
 using Icons = std::map<int, const char*>;
 
-const Icons kRewardIcons{{RewardKind::Diamonds, "Common/zuanshi.png"},      {RewardKind::Gold, "Common/jinbi.png"},
-                         {RewardKind::Tickets, "Common/duijiangquan.png"},  {RewardKind::ForbiddenCard, "Common/jinbika.png"},
-                         {RewardKind::ChangeCard, "Common/huanpaika.png"},  {RewardKind::Jackpot, "Common/jiangchi.png"}};
+const Icons kRewardIcons{
+    {RewardKind::Diamonds, "Common/zuanshi.png"},     {RewardKind::Gold, "Common/jinbi.png"},
+    {RewardKind::Tickets, "Common/duijiangquan.png"}, {RewardKind::ForbiddenCard, "Common/jinbika.png"},
+    {RewardKind::ChangeCard, "Common/huanpaika.png"}, {RewardKind::Jackpot, "Common/jiangchi.png"}};
 const Icons kExchangeIcons{
     {1, "Common/jinbika.png"}, {2, "Common/huanpaika.png"}, {3, "Common/sibeika.png"}, {4, "Common/jinbi.png"}};
-const Icons kGainIcons{{GainKind::Gold, "Common/addjinbi.png"},           {GainKind::Lottery, "Common/addLottery.png"},
-                       {GainKind::RedPacket, "Common/addredpackets.png"}, {GainKind::TurnCard, "Common/addTurnCard.png"},
-                       {GainKind::Rich, "Common/addRich.png"},            {GainKind::Charm, "Common/addCharm.png"}};
+const Icons kGainIcons{{GainKind::Gold, "Common/addjinbi.png"},
+                       {GainKind::Lottery, "Common/addLottery.png"},
+                       {GainKind::RedPacket, "Common/addredpackets.png"},
+                       {GainKind::TurnCard, "Common/addTurnCard.png"},
+                       {GainKind::Rich, "Common/addRich.png"},
+                       {GainKind::Charm, "Common/addCharm.png"}};
 
 constexpr Vec2 kRewardStart{640, 50};
 constexpr int kRewardZ = 100000;
@@ -37,8 +41,10 @@ void flyIn(const char* iconPicture, float iconScale, Own<Node> number, const Pla
     if (!scene) return;
 
     auto* pair = scene->add<Node>(where);
-    const float iconWidth = pair->add<Sprite>({.anchor = anchor::kLeft, .scale = iconScale}, iconPicture)->bounds().width;
-    const float width = pair->addChild(std::move(number), {.at = {iconWidth, 0}, .anchor = anchor::kLeft})->bounds().right();
+    const float iconWidth =
+        pair->add<Sprite>({.anchor = anchor::kLeft, .scale = iconScale}, iconPicture)->bounds().width;
+    const float width =
+        pair->addChild(std::move(number), {.at = {iconWidth, 0}, .anchor = anchor::kLeft})->bounds().right();
     pair->setSize({width, 0});
     pair->setFadesChildren(true);
     pair->run(act::sequence(std::move(motion), act::removeSelf()));

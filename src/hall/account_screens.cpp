@@ -112,7 +112,8 @@ void Register::registerCallback() {
 }
 
 void Register::gotoHall(const WebAnswer& answer) {
-    if (!answer.ok()) return showToast(XOLModel::getStr(answer.ret() == kNameTaken ? "register_tip5" : "register_tip6"));
+    if (!answer.ok())
+        return showToast(XOLModel::getStr(answer.ret() == kNameTaken ? "register_tip5" : "register_tip6"));
     rememberAccount(answer.data());
     model().registerHint = 0;
     screens::goToLoading();

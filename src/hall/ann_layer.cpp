@@ -28,9 +28,9 @@ AnnContent::AnnContent(JsonView entry) {
     const auto* body =
         add<Label>({.at = {kIndent, kSpaceBelow}, .anchor = anchor::kBottomLeft}, entry["content"].asString(),
                    TextStyle{.size = 26, .color = ink::kBody, .width = kBodyWidth, .align = Align::Left});
-    const auto* title =
-        add<Label>({.at = {kIndent, body->bounds().top() + 2}, .anchor = anchor::kBottomLeft},
-                   entry["title"].asString() + "：", TextStyle{.size = 30, .color = ink::kYellow, .fitWidth = kBodyWidth});
+    const auto* title = add<Label>({.at = {kIndent, body->bounds().top() + 2}, .anchor = anchor::kBottomLeft},
+                                   entry["title"].asString() + "：",
+                                   TextStyle{.size = 30, .color = ink::kYellow, .fitWidth = kBodyWidth});
     setSize({kColumn.width, std::ceil(title->bounds().top() + kSpaceAbove)});
     setTag(entry["action"].asInt());
 }

@@ -87,21 +87,17 @@ constexpr Binding<int> kNumbers[] = {
 };
 
 constexpr Binding<double> kFactors[] = {
-    {"total_factor_min", &M::totalFactorMin},
-    {"total_factor_max", &M::totalFactorMax},
-    {"bet_factor_min", &M::betFactorMin},
-    {"bet_factor_max", &M::betFactorMax},
-    {"result_factor_1", &M::resultFactor1},
-    {"result_factor_2", &M::resultFactor2},
-    {"result_factor_3", &M::resultFactor3},
-    {"result_factor_4", &M::resultFactor4},
-    {"result_factor_5", &M::resultFactor5},
-    {"tree.treeInitConfig.userPreLevelAddtion", &M::userPreLevelAddtion},
+    {"total_factor_min", &M::totalFactorMin}, {"total_factor_max", &M::totalFactorMax},
+    {"bet_factor_min", &M::betFactorMin},     {"bet_factor_max", &M::betFactorMax},
+    {"result_factor_1", &M::resultFactor1},   {"result_factor_2", &M::resultFactor2},
+    {"result_factor_3", &M::resultFactor3},   {"result_factor_4", &M::resultFactor4},
+    {"result_factor_5", &M::resultFactor5},   {"tree.treeInitConfig.userPreLevelAddtion", &M::userPreLevelAddtion},
 };
 
 constexpr Binding<std::string> kTexts[] = {
-    {"bigHorn.ip", &M::hallHost},         {"lottery_ticket.ip", &M::lotteryHost}, {"weixin_title", &M::shareTitle},
-    {"weixin_content", &M::shareContent}, {"tel", &M::serviceContact},            {"code_url", &M::codeUrl},
+    {"bigHorn.ip", &M::hallHost},     {"lottery_ticket.ip", &M::lotteryHost},
+    {"weixin_title", &M::shareTitle}, {"weixin_content", &M::shareContent},
+    {"tel", &M::serviceContact},      {"code_url", &M::codeUrl},
 };
 
 constexpr Binding<Json::Value> kDocuments[] = {
@@ -143,7 +139,8 @@ void copyLists(XOLModel& state, JsonView data) {
         {PropId::Change, "change_card"}, {PropId::Forbidden, "forbidden_card"}, {PropId::Double, "double_card"}};
     for (const auto& [prop, key] : kPropCards) {
         const JsonView offer = data["card_config"][key];
-        state.cardConfig[prop] = {offer["id"].asInt(), static_cast<float>(offer["rmb"].asDouble()), offer["new_open"].asInt()};
+        state.cardConfig[prop] = {offer["id"].asInt(), static_cast<float>(offer["rmb"].asDouble()),
+                                  offer["new_open"].asInt()};
     }
 }
 

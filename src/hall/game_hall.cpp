@@ -116,7 +116,9 @@ void GameHall::wireTopBar() {
 void GameHall::wireBottomBar() {
     const XOLModel& state = model();
     wire("btn_shop2", true, [this] { screens::openShop(*this, kShopGoldTab); });
-    wire("Button_rank", state.payShowOpen, [this] { screens::openLeaderboard(*this, {this, &GameHall::gotoBigWheel}); });
+    wire("Button_rank", state.payShowOpen, [this] {
+        screens::openLeaderboard(*this, {this, &GameHall::gotoBigWheel});
+    });
     wire("btn_renwu", true, [this] { screens::openTasks(*this, {this, &GameHall::closeLayerCallback}); });
     wire("btn_fuli", true, [this] { openWelfare(kOnlineAwardPage); });
     wire("btn_friend", state.friendOpen, [this] { screens::openFriends(*this); });
@@ -172,22 +174,25 @@ void GameHall::addIdentity() {
 
     if (!state.levelOpen) return;
     const Vec2 levelAt = kLevelGift + Vec2{11, -10};
-    giftGlow_ = addLoop(*this, {.at = levelAt + Vec2{-15, 10}, .z = kLayoutZ, .scale = 2}, "dengjilibao01_%02d.png", 1, 10, 0.1f);
+    giftGlow_ = addLoop(*this, {.at = levelAt + Vec2{-15, 10}, .z = kLayoutZ, .scale = 2}, "dengjilibao01_%02d.png", 1,
+                        10, 0.1f);
     addButton(*this, {.at = kLevelGift, .z = kControlZ}, {"newRes/levelGift/gift_box.png"}, {55, 51},
               {this, &GameHall::levelGiftCallBack});
-    giftLevel_ = add<Label>({.at = levelAt, .z = kControlZ}, "", TextStyle{.size = 15, .bold = true, .outline = ink::kOutline});
+    giftLevel_ =
+        add<Label>({.at = levelAt, .z = kControlZ}, "", TextStyle{.size = 15, .bold = true, .outline = ink::kOutline});
 }
 
 void GameHall::addCornerButtons() {
-    backButton_ = addButton(*this, {.at = kBackButton, .z = kControlZ, .visible = false}, {"fanhui_a.png", "fanhui_b.png"},
-                            {70, 56}, {this, &GameHall::newHallGameItemList});
+    backButton_ = addButton(*this, {.at = kBackButton, .z = kControlZ, .visible = false},
+                            {"fanhui_a.png", "fanhui_b.png"}, {70, 56}, {this, &GameHall::newHallGameItemList});
 
     updateButton_ = addButton(*this, {.at = kUpdateButton, .z = kControlZ, .visible = model().updateAvailable != 0},
                               {"common-update01.png"}, {70, 74}, [] { model().alertUpdate(); });
     updateButton_->face()->run(act::forever(Utils::getAnimate("common-update%02d.png", 1, 4, 0.2f)));
 
     if (model().redPacketOpen) {
-        auto* fireworks = addButton(*this, {.at = kFireworks, .z = kControlZ}, {"btn_bg.png"}, {88, 100}, screens::openFireworks);
+        auto* fireworks =
+            addButton(*this, {.at = kFireworks, .z = kControlZ}, {"btn_bg.png"}, {88, 100}, screens::openFireworks);
         const Vec2 center = fireworks->size().center();
         fireworks->add<Sprite>({.at = center}, "fireworks.png");
         addLoop(*fireworks, {.at = center}, "TX_dianranyinxian_%02d.png", 1, 10, 0.1f);

@@ -125,7 +125,8 @@ void GameHall::updateUserInfo() {
     layout_->label("Label_name")->setText(state.name);
     layout_->label("Label_level")->setText(fmt::format("LV.{}", XOLModel::getLevel(state.exp)));
     layout_->label("Label_jackpot")->setText(Utils::parseStrtypeShow(state.luckyDrawPond));
-    layout_->label("Label_time")->setText(state.onlineRewardLeft > 0 ? Utils::castDownTime3(state.onlineRewardLeft) : "");
+    layout_->label("Label_time")
+        ->setText(state.onlineRewardLeft > 0 ? Utils::castDownTime3(state.onlineRewardLeft) : "");
     onlineCount_->setText(fmt::format("在线人数:{}", state.onlineCount));
     updateMyMoney();
     updateLevelGift();

@@ -138,7 +138,8 @@ void GameHall::offerCheaperRoom(int roomId, int minMoney) {
 
     const int yuan = roomId <= 3 ? 10 : 30;
     AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::CheaperRoom);
-    dialog->setCZTip1Str(fmt::format("您的金币不足该场最低限制{}", minMoney), XOLModel::getStr("gameHall_getGold_first"),
+    dialog->setCZTip1Str(fmt::format("您的金币不足该场最低限制{}", minMoney),
+                         XOLModel::getStr("gameHall_getGold_first"),
                          fmt::format("是否花费{}元购买{}金币？如有问题请联系官方QQ群:{}", yuan, yuan * kGoldForYuan,
                                      deployment().supportGroup));
     dialog->setSelector({this, &GameHall::czCallBack});

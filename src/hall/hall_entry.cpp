@@ -28,7 +28,8 @@ bool hasNewPlayerPack() {
 }
 
 void addNewPlayerPack(Node& scene, bool visible) {
-    scene.addChild(screens::makeNewPlayerPack(), {.z = kNewPlayerPackZ, .tag = GreetingTag::NewPlayerPack, .visible = visible});
+    scene.addChild(screens::makeNewPlayerPack(),
+                   {.z = kNewPlayerPackZ, .tag = GreetingTag::NewPlayerPack, .visible = visible});
 }
 
 void annLayerCallBack() {

@@ -39,7 +39,8 @@ constexpr Vec2 kFirstLanguage{51, 42};
 constexpr float kLanguagePitch = 220;
 
 void addText(Node& row, Vec2 at, std::string text, float size = 28) {
-    row.add<Label>({.at = at, .anchor = anchor::kLeft}, std::move(text), TextStyle{.size = size, .color = ink::kCaption});
+    row.add<Label>({.at = at, .anchor = anchor::kLeft}, std::move(text),
+                   TextStyle{.size = size, .color = ink::kCaption});
 }
 
 void onEffectsSwitched(bool on) {

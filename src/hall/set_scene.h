@@ -14,7 +14,20 @@ public:
     SetScene();
 
 private:
-    enum Row { Account, Language, TextOnly, BlockVoice, GiftEffects, Effects, Music, Vibration, Help, Feedback, Update, kRows };
+    enum Row {
+        Account,
+        Language,
+        TextOnly,
+        BlockVoice,
+        GiftEffects,
+        Effects,
+        Music,
+        Vibration,
+        Help,
+        Feedback,
+        Update,
+        kRows
+    };
 
     void addAccountRow();
     void addLanguageRow();

@@ -67,7 +67,8 @@ int roomTypeOf(HallGameTile tile) {
     return specOf(tile).roomType;
 }
 
-TileStrip::TileStrip(ui::ScrollView& view, Callback<HallGameTile> onChosen) : view_(view), onChosen_(std::move(onChosen)) {
+TileStrip::TileStrip(ui::ScrollView& view, Callback<HallGameTile> onChosen)
+    : view_(view), onChosen_(std::move(onChosen)) {
     view_.setInertia(false);
     view_.setTouchable(false);
     view_.onTouch({this, &TileStrip::scrollOnTouchCallback});
@@ -96,9 +97,9 @@ void TileStrip::hide() {
 void TileStrip::addTile(HallGameTile kind) {
     const TileSpec& spec = specOf(kind);
     const int position = static_cast<int>(tiles_.size());
-    auto* tile = view_.content()->addChild(
-        ui::load("UI/HallRoomItem.json"),
-        {.at = kFirstTile + Vec2{position * kTilePitch, 0}, .anchor = anchor::kBottom});
+    auto* tile =
+        view_.content()->addChild(ui::load("UI/HallRoomItem.json"),
+                                  {.at = kFirstTile + Vec2{position * kTilePitch, 0}, .anchor = anchor::kBottom});
     tiles_.push_back(tile);
     tile->onTap("Button_enter", [this, kind] { onChosen_(kind); });
 

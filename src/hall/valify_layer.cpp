@@ -112,12 +112,12 @@ void ValifyLayer::fill(Gap& gap, Piece& piece) {
     piece.setZ(kPieceZ);
     gap.filling = &piece;
     std::erase(choices_, &piece);
-    gaps_[0].filling && gaps_[1].filling ? doValifyFunc() : setChoiceCell();
+    gaps_[0].filling&& gaps_[1].filling ? doValifyFunc() : setChoiceCell();
 }
 
 void ValifyLayer::doValifyFunc() {
     const bool solved = std::ranges::all_of(gaps_, [](const Gap& gap) { return gap.filling->tag() == gap.index; });
-    solved && onSolved_ ? doValifySuc() : doValifyFail();
+    solved&& onSolved_ ? doValifySuc() : doValifyFail();
 }
 
 void ValifyLayer::doValifySuc() {

@@ -97,7 +97,8 @@ TEST_F(Account, SettingsActAtOnceAndSurviveARestart) {
     static_cast<SettingValues&>(model()) = {.musicOn = 1};
     screens::goToLoading();
     step();
-    EXPECT_EQ(std::tuple(model().asrLanguage, model().blockVoice, model().musicOn, model().effectsOn), std::tuple(4, 1, 0, 1));
+    EXPECT_EQ(std::tuple(model().asrLanguage, model().blockVoice, model().musicOn, model().effectsOn),
+              std::tuple(4, 1, 0, 1));
 }
 
 TEST(Registration, NamesTheFirstFault) {

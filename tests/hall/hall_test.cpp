@@ -158,7 +158,8 @@ TEST(HallRules, ThePickTakesTheFirstOpenRoomThatFits) {
         {2, {.minMoney = 500, .maxMoney = -1, .status = VenueStatus::Hidden, .suggestLimit = -1}},
         {4, {.minMoney = 900, .maxMoney = -1, .suggestLimit = 5000}},
     };
-    const std::pair<int, std::optional<int>> cases[] = {{99, {}}, {100, 1}, {1000, 1}, {1001, 4}, {5000, 4}, {5001, {}}};
+    const std::pair<int, std::optional<int>> cases[] = {{99, {}},  {100, 1},  {1000, 1},
+                                                        {1001, 4}, {5000, 4}, {5001, {}}};
     for (const auto& [money, room] : cases) EXPECT_EQ(pickClassicRoom(venues, money), room) << money;
 }
 

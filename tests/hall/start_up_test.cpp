@@ -1,10 +1,10 @@
 #include "core/screens.h"
+#include "engine/services/audio.h"
+#include "hall/account_screens.h"
 #include "hall/ann_layer.h"
 #include "hall/game_hall.h"
 #include "hall/game_load_scene.h"
 #include "hall/valify_layer.h"
-#include "hall/account_screens.h"
-#include "engine/services/audio.h"
 #include "net/clients.h"
 #include "support/scenario.h"
 #include "support/test_peer.h"
@@ -147,7 +147,8 @@ TEST_F(StartUp, OnlyAnAbsenceOfMoreThanTenMinutesSignsInAgain) {
     enterHall();
     // The absence is measured one second after the return.
     for (const auto& [absence, starts] : {std::pair(600, 1), std::pair(601, 2)}) {
-        wall_clock::freezeAt(std::chrono::system_clock::from_time_t(wall_clock::seconds() + 1) + std::chrono::milliseconds(300));
+        wall_clock::freezeAt(std::chrono::system_clock::from_time_t(wall_clock::seconds() + 1) +
+                             std::chrono::milliseconds(300));
         beAway(absence - 1);
         advance(1.2);
         EXPECT_EQ(model().loadingStarts, starts) << absence;
@@ -157,7 +158,8 @@ TEST_F(StartUp, OnlyAnAbsenceOfMoreThanTenMinutesSignsInAgain) {
 
 TEST_F(StartUp, TheConfigurationBuildsOnTheSignInAnswer) {
     const auto json = [](const char* text) { return *server::parseJson(text); };
-    const Json::Value signIn = json(R"({"gifts_count": 2000000000, "gifts_2": 7, "tree_open": 0, "mm_channel_id": ""})");
+    const Json::Value signIn =
+        json(R"({"gifts_count": 2000000000, "gifts_2": 7, "tree_open": 0, "mm_channel_id": ""})");
     const Json::Value overrides = json(R"({"gifts_conf": [{"id": 2}, {"id": -5}], "tree_open": 1, "heartBeat": 0,
         "cmgame_mode": 1, "tree": {"info": {"stime": 1000, "systime": 8300}}, "achconf": [{"id": 9, "num": 99}]})");
     world().answers.extend(server::Answer::SignIn, [&](int, Json::Value& data) { server::merge(data, signIn); });
@@ -165,7 +167,8 @@ TEST_F(StartUp, TheConfigurationBuildsOnTheSignInAnswer) {
     enterHall();
 
     const XOLModel& state = model();
-    EXPECT_THAT(state.myGifts, testing::ElementsAre(testing::Field(&T_GiftInfo::count, 7), testing::Field(&T_GiftInfo::count, 0)));
+    EXPECT_THAT(state.myGifts,
+                testing::ElementsAre(testing::Field(&T_GiftInfo::count, 7), testing::Field(&T_GiftInfo::count, 0)));
     EXPECT_EQ(state.getAchievementNeedNums(1), 99);
     EXPECT_EQ(state.mmChannelId, "00000000");
     EXPECT_EQ(state.heartBeat, 50);
