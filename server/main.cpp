@@ -4,7 +4,6 @@
 #include <csignal>
 #include <fstream>
 
-#include "base/json.h"
 #include "practice_server.h"
 
 namespace {
@@ -18,12 +17,7 @@ void writeClientConfig(const fs::path& file, const server::ClientSettings& setti
     if (!out) throw std::runtime_error(file.string() + ": cannot be written");
     // It holds the signing key.
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    out << server::object({{"api_url", settings.apiUrl},
-                           {"image_url", settings.imageUrl},
-                           {"voice_url", settings.voiceUrl},
-                           {"sign_key", settings.signKey},
-                           {"scramble_byte", settings.scrambleByte}})
-               .toStyledString();
+    out << settings.configFileText();
     if (!out.flush()) throw std::runtime_error(file.string() + ": cannot be written");
 }
 

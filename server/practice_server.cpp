@@ -13,6 +13,15 @@ constexpr const char* kWebRecord = "web";
 
 }  // namespace
 
+std::string ClientSettings::configFileText() const {
+    return object({{"api_url", apiUrl},
+                           {"image_url", imageUrl},
+                           {"voice_url", voiceUrl},
+                           {"sign_key", signKey},
+                           {"scramble_byte", scrambleByte}})
+               .toStyledString();
+}
+
 PracticeServer::PracticeServer(Options options) : world_(std::make_unique<World>(std::move(options))) {
     // Clients remember a sign-in for an address, so the address should outlast a restart.
     const int lastPort = intOf(world_->records.get(Records::kServer, kWebRecord), "port");

@@ -19,6 +19,9 @@ struct ClientSettings {
     std::string voiceUrl;
     std::string signKey;
     std::uint8_t scrambleByte;
+
+    /// As `gamehall --config` reads them.
+    std::string configFileText() const;
 };
 
 /// The web API, the hall, the lottery and every room, on loopback. It serves from construction to destruction.

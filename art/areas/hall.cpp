@@ -24,7 +24,6 @@ void ground(Catalog& art) {
     art.picture(layoutPicture("money_bg"), {220, 46}, capsule() + coin().inset(6).left(48));
     art.picture(layoutPicture("rmb_bg"), {160, 46}, capsule() + diamond().inset(6).left(48));
     art.picture(layoutPicture("add"), {40, 40}, roundButton(plus(), kGreen));
-    art.picture(layoutPicture("label_bg"), {96, 24}, capsule());
     art.picture(layoutPicture("icon_glow"), {100, 100}, glow(kGoldLight.alpha(0.4)));
     art.picture("UI/xol/LayerTop/isReward.png", {30, 26}, badge("奖"));
 }

@@ -75,16 +75,15 @@ Brush firecrackers() {
     return fill(kGoldLight).sized(2, 140) + crackers + medal("福", kRed).top(40);
 }
 
-Brush snowdrift() {
-    return each(64,
-                [](int i) {
-                    return fill(ellipse(), vertical({kWhite, 0xC9DBF2})).at(10 + i * 20, 10, 56, 8 + 10 * scatter(i));
-                })
-        .moved(0, 4);
+Brush snowfall() {
+    return each(80, [](int i) {
+        const double size = 6 + 9 * scatter(i + 80);
+        return sparkle(kWhite).faded(0.3 + 0.5 * scatter(i + 160)).at(8 + i * 16, 14 + 20 * scatter(i), size, size);
+    });
 }
 
 void festival(Catalog& art) {
-    art.picture("newRes/spring/springsnow.png", {1280, 74}, snowdrift());
+    art.picture("newRes/spring/springsnow.png", {1280, 74}, snowfall());
     art.picture("newRes/spring/lantern_left.png", {140, 200}, lantern());
     art.picture("newRes/spring/lantern_right.png", {140, 200}, lantern().mirrored());
     art.picture("newRes/spring/firecracker1.png", {60, 150}, firecrackers());

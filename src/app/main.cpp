@@ -4,6 +4,7 @@
 #include "app/launch.h"
 #include "core/deployment.h"
 #include "host/desktop/desktop_host.h"
+#include "net/md5.h"
 #include "practice_server.h"
 
 namespace {
@@ -19,7 +20,8 @@ Deployment deploymentOf(const server::PracticeServer& practice) {
             .voiceUrl = settings.voiceUrl,
             .signKey = settings.signKey,
             .scrambleByte = settings.scrambleByte,
-            .stableName = "practice"};
+            // A new database has a new key, and must not be offered an account that only the old one knew.
+            .stableName = "practice-" + MD5::MD5Str(settings.signKey)};
 }
 
 void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder) {

@@ -23,7 +23,7 @@ constexpr Vec2 kHornBar{640, 582};
 constexpr Vec2 kOnlineCount{10, 594};
 constexpr Vec2 kVipBadge{45, 675};
 constexpr Vec2 kLevelGift{320, 640};
-constexpr Vec2 kMoreMenu{1198, 610};
+constexpr Vec2 kMoreMenu{1198, 602};
 constexpr Vec2 kBackButton{1123, 540};
 constexpr Vec2 kUpdateButton{838, 144};
 constexpr Vec2 kFireworks{40, 155};
@@ -32,6 +32,7 @@ constexpr Vec2 kShopNews{100, 86};
 constexpr int kHornBarTag = 1000;
 constexpr int kLayoutPriority = 0;
 constexpr int kFrontmostZ = 10000000;
+constexpr int kHighestVip = 13;
 
 constexpr int kDiamondTab = 0;
 constexpr int kGoldTab = 1;
@@ -167,7 +168,7 @@ void GameHall::addIdentity() {
                           "UI/xol/LayerHall/touxiangtupian.png");
     if (state.vlevelNew > 0) {
         add<Sprite>({.at = kVipBadge, .anchor = anchor::kBottomRight, .z = kControlZ},
-                    fmt::format("newvip{}.png", std::min(state.vlevelNew, 13)));
+                    fmt::format("newvip{}.png", std::min(state.vlevelNew, kHighestVip)));
     }
     onlineCount_ = add<Label>({.at = kOnlineCount, .anchor = anchor::kLeft, .z = kLayoutZ}, "",
                               TextStyle{.size = 22, .color = ink::kCaption});

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kRoomList{680, 310};
+constexpr Vec2 kRoomList{700, 286};
 constexpr Size kRoomListView{1160, 380};
 constexpr Size kRoomCell{300, 300};
 constexpr Vec2 kRoomPicture{150, 150};

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kBoard{460, 285};
 constexpr Vec2 kBoardFrame = kBoard + Vec2{-4, -6};
-constexpr Vec2 kHint{640, 265};
+constexpr Vec2 kHint{640, 259};
 constexpr Vec2 kFirstChoice{445, 180};
 constexpr float kChoiceGap = 12;
 

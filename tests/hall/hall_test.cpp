@@ -111,6 +111,25 @@ TEST_F(Hall, TheChestAndTheLevelGiftPayOnce) {
     EXPECT_EQ(model().isGetExpReward, 0);
 }
 
+TEST_F(Hall, GainsFloatFromTheirPointAndVanish) {
+    enterHall();
+    XOLModel::showSomeAdd(RewardKind::Gold, 0, 0);
+    XOLModel::showSomeAdd(99, 5, 0);
+    EXPECT_FALSE(find<AtlasLabel>());
+
+    XOLModel::showSomeAdd(GainKind::Rich, -500, {600, 300}, 1);
+    XOLModel::showSomeAddNew(99, 30, {600, 400}, 0.5f, 2);
+    model().levelGift(61);
+    ASSERT_TRUE(findText(".500") && findText("/30"));
+    EXPECT_FLOAT_EQ(findText(".500")->screenBounds().right(), 620);
+    EXPECT_FLOAT_EQ(findText("/30")->screenBounds().right(), 1280);
+    advance(0.3);
+    savePicture("level-up");
+    EXPECT_EQ(model().isGetExpReward, 1);
+    advance(3.2);
+    EXPECT_FALSE(find<AtlasLabel>());
+}
+
 /// A room that lets everybody in, and holds one player back.
 template <int kType>
 struct Anteroom : server::Room {

@@ -1,0 +1,141 @@
+// The real program in a real window, driven from outside as a player would.
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/base/files.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+/// A shell command that runs in the background, and is stopped with this object.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const std::string line = "exec " + command;
+        const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+        posix_spawnp(&pid_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+    }
+
+    ~Process() {
+        if (exitStatus()) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    std::optional<int> exitStatus() {
+        if (int status = 0; !status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        return status_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    std::optional<int> status_;
+};
+
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override {
+        screen_.emplace(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 >'{}' 2>/dev/null", file("display")));
+        ASSERT_TRUE(eventually([&] { return read("display").ends_with('\n'); }));
+        setenv("DISPLAY", fmt::format(":{}", std::stoi(read("display"))).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Keeps the test away from the keyring and the input method of whoever runs it.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+        unsetenv("XMODIFIERS");
+    }
+
+    std::string file(const char* name) { return server.world().options.dataDir / name; }
+    std::string read(const char* name) { return engine::files::read(file(name)).value_or(""); }
+
+    Process startGame(const std::string& options = {}) {
+        fs::remove(file("log"));
+        const fs::path program = engine::files::resourceRoot().parent_path() / "gamehall";
+        return Process(fmt::format("'{}' --data-dir '{}' {} 2>'{}'", program.string(), file("game"), options, file("log")));
+    }
+
+    /// Serves the game until the condition holds.
+    bool eventually(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            server->settle();
+            std::this_thread::sleep_for(10ms);
+        }
+        return condition();
+    }
+
+    void xdotool(const std::string& commands) {
+        Process tool("xdotool " + commands);
+        ASSERT_TRUE(eventually([&] { return tool.exitStatus().has_value(); }));
+        ASSERT_EQ(tool.exitStatus(), 0) << commands;
+    }
+
+    /// In design points, which count upwards.
+    void click(int x, int y) { xdotool(fmt::format("mousemove {} {} click 1 sleep 0.3", x, 720 - y)); }
+
+    void typeAt(int x, int y, const std::string& text) {
+        click(x, y);
+        xdotool("type --delay 60 " + text);
+    }
+
+    support::TestServer server;
+
+private:
+    std::optional<Process> screen_;
+};
+
+TEST_F(Desktop, ThePlainCommandRegistersAGuestAndKnowsThemAtTheNextStart) {
+    for (int start = 0; start < 2; ++start) {
+        Process game = startGame();
+        // The hall socket connects near the end of a sign-in.
+        ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    }
+    // Each player who signs in gets a local store.
+    const auto isStore = [](const fs::path& path) { return path.extension() == ".db"; };
+    EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(file("game")), isStore), 1);
+}
+
+TEST_F(Desktop, APlayerRegistersWithMouseAndKeyboardAndLeaves) {
+    server::World& world = server.world();
+    world.events.on<server::AnswerSent>([](const server::AnswerSent& sent) {
+        // Neither the jigsaw nor any greeting.
+        if (!sent.answer["data"].isObject()) return;
+        server::merge(sent.answer["data"], *server::parseJson(R"({"is_get": 1, "an": null, "new_gift": null})"));
+    });
+    std::ofstream(file("config.json")) << server->clientSettings().configFileText();
+
+    Process game = startGame(fmt::format("--config '{}'", file("config.json")));
+    ASSERT_TRUE(eventually([&] { return !world.hall.members().empty(); })) << read("log");
+    const int uid = world.hall.members().front();
+    xdotool("search --onlyvisible --class gamehall windowfocus --sync");
+
+    click(1198, 668);  // More
+    click(1198, 568);  // Settings
+    click(975, 462);   // Register
+    typeAt(700, 429, "alice");
+    typeAt(700, 349, "secret1");
+    typeAt(700, 269, "secret1");
+    world.hall.dismiss(uid);
+    click(790, 185);
+    ASSERT_TRUE(eventually([&] { return world.hall.has(uid); })) << read("log");
+    EXPECT_EQ(world.accounts.get(uid).user, "alice");
+    EXPECT_THAT(read("log"), testing::Not(testing::HasSubstr("secret1")));
+
+    EXPECT_TRUE(eventually([&] {
+        if (game.exitStatus()) return true;
+        xdotool("key Escape sleep 0.5");
+        click(460, 220);  // Leave
+        return false;
+    }));
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+}  // namespace
