@@ -78,6 +78,11 @@ bool isPiggyBankFull() {
     return model().piggyMoney >= limit;
 }
 
+/// "01:05", and nothing once the time is up.
+std::string countdown(int seconds) {
+    return seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60) : "";
+}
+
 /// Makes a button swell and shrink while it calls for attention.
 void pulse(Node& button, bool calling, float swollen, float resting) {
     if (!calling) {
@@ -126,7 +131,7 @@ void GameHall::updateUserInfo() {
     layout_->label("Label_level")->setText(fmt::format("LV.{}", XOLModel::getLevel(state.exp)));
     layout_->label("Label_jackpot")->setText(Utils::parseStrtypeShow(state.luckyDrawPond));
     layout_->label("Label_time")
-        ->setText(state.onlineRewardLeft > 0 ? Utils::castDownTime3(state.onlineRewardLeft) : "");
+        ->setText(countdown(state.onlineRewardLeft));
     onlineCount_->setText(fmt::format("在线人数:{}", state.onlineCount));
     updateMyMoney();
     updateLevelGift();

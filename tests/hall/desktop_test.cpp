@@ -105,7 +105,9 @@ TEST_F(Desktop, ThePlainCommandRegistersAGuestAndKnowsThemAtTheNextStart) {
 
 TEST_F(Desktop, APlayerRegistersWithMouseAndKeyboardAndLeaves) {
     server::World& world = server.world();
-    world.events.on<server::AnswerSent>([](const server::AnswerSent& sent) {
+    int hallEntries = 0;
+    world.events.on<server::AnswerSent>([&](const server::AnswerSent& sent) {
+        if (sent.action == "AchievementList") ++hallEntries;
         // Neither the jigsaw nor any greeting.
         if (!sent.answer["data"].isObject()) return;
         server::merge(sent.answer["data"], *server::parseJson(R"({"is_get": 1, "an": null, "new_gift": null})"));
@@ -123,17 +125,15 @@ TEST_F(Desktop, APlayerRegistersWithMouseAndKeyboardAndLeaves) {
     typeAt(700, 429, "alice");
     typeAt(700, 349, "secret1");
     typeAt(700, 269, "secret1");
-    world.hall.dismiss(uid);
     click(790, 185);
-    ASSERT_TRUE(eventually([&] { return world.hall.has(uid); })) << read("log");
+    ASSERT_TRUE(eventually([&] { return hallEntries == 2; })) << read("log");
     EXPECT_EQ(world.accounts.get(uid).user, "alice");
     EXPECT_THAT(read("log"), testing::Not(testing::HasSubstr("secret1")));
 
+    xdotool("sleep 0.5 key Escape Escape");
     EXPECT_TRUE(eventually([&] {
-        if (game.exitStatus()) return true;
-        xdotool("key Escape sleep 0.5");
-        click(460, 220);  // Leave
-        return false;
+        click(460, 220);  // Leave, once the dialog has slid in
+        return game.exitStatus().has_value();
     }));
     EXPECT_EQ(game.exitStatus(), 0);
 }
