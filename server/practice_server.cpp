@@ -15,11 +15,11 @@ constexpr const char* kWebRecord = "web";
 
 std::string ClientSettings::configFileText() const {
     return object({{"api_url", apiUrl},
-                           {"image_url", imageUrl},
-                           {"voice_url", voiceUrl},
-                           {"sign_key", signKey},
-                           {"scramble_byte", scrambleByte}})
-               .toStyledString();
+                   {"image_url", imageUrl},
+                   {"voice_url", voiceUrl},
+                   {"sign_key", signKey},
+                   {"scramble_byte", scrambleByte}})
+        .toStyledString();
 }
 
 PracticeServer::PracticeServer(Options options) : world_(std::make_unique<World>(std::move(options))) {

@@ -130,8 +130,7 @@ void GameHall::updateUserInfo() {
     layout_->label("Label_name")->setText(state.name);
     layout_->label("Label_level")->setText(fmt::format("LV.{}", XOLModel::getLevel(state.exp)));
     layout_->label("Label_jackpot")->setText(Utils::parseStrtypeShow(state.luckyDrawPond));
-    layout_->label("Label_time")
-        ->setText(countdown(state.onlineRewardLeft));
+    layout_->label("Label_time")->setText(countdown(state.onlineRewardLeft));
     onlineCount_->setText(fmt::format("在线人数:{}", state.onlineCount));
     updateMyMoney();
     updateLevelGift();

@@ -43,7 +43,8 @@ private:
 class Desktop : public testing::Test {
 protected:
     void SetUp() override {
-        screen_.emplace(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 >'{}' 2>/dev/null", file("display")));
+        screen_.emplace(
+            fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 >'{}' 2>/dev/null", file("display")));
         ASSERT_TRUE(eventually([&] { return read("display").ends_with('\n'); }));
         setenv("DISPLAY", fmt::format(":{}", std::stoi(read("display"))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -59,7 +60,8 @@ protected:
     Process startGame(const std::string& options = {}) {
         fs::remove(file("log"));
         const fs::path program = engine::files::resourceRoot().parent_path() / "gamehall";
-        return Process(fmt::format("'{}' --data-dir '{}' {} 2>'{}'", program.string(), file("game"), options, file("log")));
+        return Process(
+            fmt::format("'{}' --data-dir '{}' {} 2>'{}'", program.string(), file("game"), options, file("log")));
     }
 
     /// Serves the game until the condition holds.
