@@ -15,6 +15,7 @@ constexpr float kPollSeconds = 0.5f;
 constexpr int kMostSilentPolls = 299;
 constexpr int kMostLosses = 9000;
 constexpr int kSignedInElsewhere = 505;
+constexpr int kHornTopUpYuan = 10;
 
 struct HeartbeatField {
     const char* key;
@@ -139,6 +140,7 @@ void XOLModel::onHallLost() {
 void XOLModel::sendLaba(std::string text) {
     if (text.empty()) return;
     payKind = PayKind::Recharge;
+    if (checkNoMoney(hornPrice, kHornTopUpYuan)) return;
     Utils::isShield(text);
     hallServer().send(HallCommand::Horn, {{"uid", uid}, {"vid", kClientVid}, {"str", text}});
 }
