@@ -1,0 +1,60 @@
+// Gifts sent through the web API, and what the hall hears of any gift.
+
+#include "rooms/room.h"
+#include "social/gifts.h"
+
+namespace server {
+namespace {
+
+enum class Push { Gift = 4016, Charm = 4017 };
+
+/// A client counts a gift each time it hears of it, so nobody is told twice.
+class GiftNews {
+public:
+    explicit GiftNews(World& world) : world_(world) {
+        world.web.on("ToUserGift", [this](WebRequest& request) {
+            return give(request.uid, intOf(request.param, "to_uid"), intOf(request.param, "gift_id"));
+        });
+        world.events.on<GiftGiven>([this](const GiftGiven& given) { spread(given); });
+    }
+
+private:
+    Json::Value give(int from, int to, int giftId) {
+        const Json::Value& gift = world_.feature<Gifts>().give(from, to, giftId, false);
+        return object({{"to_uid", to},
+                       {"gift_id", giftId},
+                       {"add_rich", intOf(gift, "rich_add")},
+                       {"cur_rich", world_.accounts.get(from).riches},
+                       {"cur_money", world_.wallet.gold(from)}});
+    }
+
+    void spread(const GiftGiven& given) {
+        Json::Value news = object({{"gift_id", intOf(given.gift, "id")}});
+        if (intOf(given.gift, "full_screen") != 0) {
+            describe(given.from, "", news);
+            describe(given.to, "to_", news);
+            const Room* table = given.atTable ? world_.roomOf(given.from) : nullptr;
+            for (const int viewer : world_.hall.members()) {
+                if (viewer != given.from && !(table && table->has(viewer))) world_.hall.send(viewer, Push::Gift, news);
+            }
+        } else if (!given.atTable) {
+            merge(news, object({{"toUid", given.to}, {"toAddCharm", intOf(given.gift, "charm_add")}}));
+            world_.hall.send(given.to, Push::Charm, news);
+        }
+    }
+
+    void describe(int uid, const std::string& prefix, Json::Value& news) const {
+        const Account account = world_.accounts.get(uid);
+        news[prefix + "uid"] = uid;
+        news[prefix + "name"] = account.name;
+        news[prefix + "sex"] = account.sex;
+        news[prefix + "avatar"] = account.avatarName();
+    }
+
+    World& world_;
+};
+
+const Install<GiftNews> install;
+
+}  // namespace
+}  // namespace server
