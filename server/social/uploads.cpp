@@ -38,7 +38,7 @@ std::string photoPath(int uid, int slot) {
 class Uploads {
 public:
     explicit Uploads(World& world) : world_(world) {
-        world.database.run("CREATE TABLE IF NOT EXISTS uploads (path TEXT PRIMARY KEY, bytes BLOB)");
+        world.database.run("CREATE TABLE IF NOT EXISTS uploads (path TEXT PRIMARY KEY, bytes TEXT)");
 
         constexpr auto kMedia = WebApi::Access::Media;
         world.web.on("ModifyImage", std::bind_front(&Uploads::takeAvatar, this), kMedia);
@@ -99,7 +99,7 @@ private:
     }
 
     void store(const std::string& path, const std::string& bytes) {
-        world_.database.run("REPLACE INTO uploads VALUES (?, CAST(? AS BLOB))", {path, bytes});
+        world_.database.run("REPLACE INTO uploads VALUES (?, ?)", {path, bytes});
     }
 
     std::optional<std::string> stored(const std::string& path) const {

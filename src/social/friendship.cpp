@@ -1,0 +1,34 @@
+#include "social/friendship.h"
+
+#include "core/local_store.h"
+#include "core/model.h"
+#include "net/await_answer.h"
+#include "net/web_agent.h"
+
+namespace game::friendship {
+
+bool exists(int uid) {
+    return std::ranges::count(model().friendUids, uid) > 0;
+}
+
+void request(int uid, Callback<const WebAnswer&> onAnswer) {
+    constexpr int kAlreadyFriend = 304;
+    // The screen that asked may be gone before the answer comes.
+    static Owner& waiting = *new Owner;
+
+    const bool isNew = !exists(uid);
+    if (isNew) model().friendUids.push_back(uid);
+    awaitAnswer(waiting, web().doAddFirend(uid), [=](const WebAnswer& answer) {
+        if (isNew && !answer.ok() && answer.ret() != kAlreadyFriend) std::erase(model().friendUids, uid);
+        onAnswer(answer);
+    });
+}
+
+bool end(int uid) {
+    if (!web().doDelFirend(uid)) return false;
+    std::erase(model().friendUids, uid);
+    chat_store::forgetPartner(uid);
+    return true;
+}
+
+}  // namespace game::friendship

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/ui/ui.h"
+#include "widgets/avatar.h"
+
+// What the social screens' layouts have in common.
+namespace game {
+
+/// A round avatar in the placeholder's place. A picture that its owner has uploaded is fetched.
+Avatar* showHead(Node& placeholder, AvatarOwner owner);
+
+/// Of the buttons numbered from 0, the chosen one is lit and takes no touches.
+void chooseTab(ui::Widget& layout, fmt::format_string<int&> pattern, int count, int chosen);
+
+/// The picture of a gift; empty for one that has none.
+std::string giftIcon(int giftId);
+
+/// The three cards of a best hand, written as two decimal digits each; backs for anything else.
+std::array<std::string, 3> bestHandPictures(std::string_view bestCards);
+
+}  // namespace game
