@@ -4,6 +4,11 @@
 #include "hall/game_load_scene.h"
 #include "hall/room_loader.h"
 #include "hall/set_scene.h"
+#include "core/model.h"
+#include "hall/account_screens.h"
+#include "hall/hall_rules.h"
+#include "net/web_agent.h"
+#include "social/user_info_scene.h"
 
 namespace game::screens {
 
@@ -36,11 +41,23 @@ void openGameSwitcher() {
 }
 
 void openProfile() {
-    notOpenYet();
+    UserInfoScene::startUserInfoLayer();
+}
+
+void openRegistration() {
+    Register::startRegisterLayer(RegisterOrigin::Profile);
 }
 
 void openSettings() {
     SetScene::startSetLayer();
+}
+
+bool enterSuitableRoom() {
+    const std::optional<int> picked = pickClassicRoom(model().venues, model().money);
+    if (!picked) return false;
+    const int guide = web().cachedData(WebTag::XolConfig)["guide"][*picked - 1].asInt();
+    newLoadTabel::enter(quickStartRoom(*picked, guide), guide == 1);
+    return true;
 }
 
 }  // namespace game::screens

@@ -1,5 +1,6 @@
 #include "core/bridge.h"
 #include "core/checked.h"
+#include "core/friend_refusal.h"
 #include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
@@ -174,11 +175,8 @@ void XOLModel::roomAddFriendsCallBack() {
 }
 
 void XOLModel::updataAddFriends() {
-    static const std::map<int, const char*> kOutcomes{
-        {0, "成功添加好友"},   {301, "参数不全,好友ID必须正确"}, {302, "好友添加失败，请重新添加"},
-        {303, "您的好友已满"}, {304, "您已添加该玩家为好友"},    {305, "不能添加自己为好友"},
-    };
-    if (const auto* text = lookup(kOutcomes, web().answer(WebTag::FriendsAdd).ret())) showToast(*text);
+    const WebAnswer answer = web().answer(WebTag::FriendsAdd);
+    answer.ok() ? showToast("成功添加好友") : showFriendRefusal(answer.ret());
 }
 
 void XOLModel::alertUpdate() {

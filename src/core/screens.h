@@ -33,7 +33,11 @@ void openRoomLoader();
 void goToRoomLoader();
 void openGameSwitcher();
 void openProfile();
+/// From the profile, to which it leads back.
+void openRegistration();
 void openSettings();
+/// Starts the loader for the classic room that suits the player's gold; false when none does.
+bool enterSuitableRoom();
 
 // --- Tables
 
@@ -48,7 +52,7 @@ void openGiftShow(const T_GiftUser& from, const T_GiftUser& to, const T_GiftInfo
 /// The hall's horn bar, not yet added anywhere.
 Own<Node> makeHornBar();
 void openLeaderboard(Node& hall, Callback<> onWheel);
-void openOwnCard(Node& hall, const PlayerModel& me);
+void openOwnCard();
 void openMail(Node& hall);
 void openFriends(Node& hall);
 void openShare(Node& hall);

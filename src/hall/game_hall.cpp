@@ -99,7 +99,7 @@ Sprite* GameHall::animateButton(const char* button, std::string_view frames, int
 
 void GameHall::wireTopBar() {
     const XOLModel& state = model();
-    wire("btn_avatar", true, [this] { openOwnCard(); });
+    wire("btn_avatar", true, [] { screens::openOwnCard(); });
     for (const char* gold : {"btn_money", "btn_mong_add"}) wire(gold, true, [] { screens::openRecharge(kGoldTab); });
     for (const char* diamonds : {"btn_rmb_bg", "btn_rmb_add", "btn_shop", "btn_yue_chong"}) {
         wire(diamonds, true, [] { screens::openRecharge(kDiamondTab); });
@@ -202,28 +202,6 @@ void GameHall::addCornerButtons() {
     const KeptLevel kept;
     Level::setLevel(Level::getLevel() + 1);
     moreMenu_ = add<MoreMenu>({.at = kMoreMenu, .anchor = anchor::kTop, .z = kControlZ + 1}, *this);
-}
-
-void GameHall::openOwnCard() {
-    const XOLModel& me = model();
-    screens::openOwnCard(*this, {.uid = me.uid,
-                                 .name = me.name,
-                                 .sex = me.sex,
-                                 .avatar = me.avatar,
-                                 .ps = me.ps,
-                                 .exp = me.exp,
-                                 .rmb = me.rmb,
-                                 .money = me.money,
-                                 .coin = me.coin,
-                                 .totalBoard = me.totalBoard,
-                                 .totalWin = me.totalWin,
-                                 .vlevelNew = me.vlevelNew,
-                                 .winMost = me.winMost,
-                                 .charmCount = me.charmCount,
-                                 .richCount = me.richCount,
-                                 .images = me.images,
-                                 .bestCards = me.bestCards,
-                                 .gifts = me.myGifts});
 }
 
 void GameHall::openWelfare(int page) {

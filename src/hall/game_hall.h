@@ -37,7 +37,6 @@ private:
     Sprite* animateButton(const char* button, std::string_view frames, int first, int last, float frameSeconds);
     void addIdentity();
     void addCornerButtons();
-    void openOwnCard();
     void openWelfare(int page);
     void valiyCallback();
     void delayDoThings();

@@ -1,10 +1,8 @@
 #include "social/top_layer.h"
 
-#include "core/checked.h"
 #include "core/model.h"
 #include "core/screens.h"
 #include "core/utils.h"
-#include "net/web_agent.h"
 #include "social/reward_scene.h"
 #include "social/screen_parts.h"
 #include "social/user_info_layer.h"
@@ -20,11 +18,6 @@ constexpr float kQuickPurchaseYuan = 10;
 
 AvatarOwner ownerOf(JsonView entry) {
     return {entry["uid"].asInt(), entry["avatar"].asString(), entry["sex"].asInt()};
-}
-
-bool suits(const RoomModel* venue, int gold) {
-    const auto within = [gold](int limit) { return limit == -1 || limit >= gold; };
-    return venue && venue->status == 1 && gold >= venue->minMoney && within(venue->maxMoney) && within(venue->suggestLimit);
 }
 
 }  // namespace
@@ -161,23 +154,9 @@ void TopLayer::checkRewardShow(RankItem shown) {
 // --- Leading on
 
 void TopLayer::quickPlay() {
-    struct Tier {
-        int plain, props, fiveCards;
-    };
-    constexpr Tier kTiers[] = {{1, 201, 501}, {2, 202, 502}, {3, 203, 503}, {4, 203, 504}, {5, 203, 504}};
-
-    XOLModel& state = model();
-    for (int i = 0; i < std::ssize(kTiers); ++i) {
-        if (!suits(lookup(state.venues, kTiers[i].plain), state.money)) continue;
-        const int guide = web().cachedData(WebTag::XolConfig)["guide"][i].asInt();
-        state.curRoomID = guide == 0 ? kTiers[i].plain : guide == 1 ? kTiers[i].props : kTiers[i].fiveCards;
-        state.matchEntry = 0;
-        state.propShortcut = state.curRoomID == kTiers[i].props ? 1 : 0;
-        state.fiveCardRoom = state.curRoomID == kTiers[i].fiveCards ? 1 : 0;
-        return screens::openRoomLoader();
-    }
-    state.payKind = PayKind::Recharge;
-    state.requestCZ(1, -1, kQuickPurchaseYuan);
+    if (screens::enterSuitableRoom()) return;
+    model().payKind = PayKind::Recharge;
+    model().requestCZ(1, -1, kQuickPurchaseYuan);
     dismiss();
 }
 

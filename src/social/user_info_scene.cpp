@@ -17,7 +17,6 @@ namespace {
 constexpr int kDepth = 10;
 constexpr int kTopVip = 13;
 constexpr int kShopVipTab = 2;
-constexpr int kRegisterFromProfile = 3;
 
 // The left column, the two caption columns, and the rows from the top.
 constexpr float kPortraitX = 130;
@@ -189,7 +188,6 @@ void UserInfo::onSaved(const WebAnswer& answer) {
 }
 
 void UserInfo::openRegistration() {
-    model().registerFrom = kRegisterFromProfile;
     screen_.dismiss();
     screens::openRegistration();
 }

@@ -20,7 +20,7 @@ public:
     std::string deviceId = "860000000000001";
     std::optional<std::string> pickedPicture;  ///< The bytes that a picker gives; without them it is cancelled.
     std::string recognisedText = "大家好";
-    std::string recording = "a recording";
+    std::string recording = "#!AMR a recording";
 
     // --- What the game did
     std::vector<std::string> toasts;

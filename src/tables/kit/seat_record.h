@@ -1,16 +1,8 @@
 #pragma once
 
-#include "core/records.h"
-#include "net/json.h"
+#include "core/player_record.h"
 
 namespace game {
-
-/// Copies into `player` whichever of a seat record's keys the message has; the rest stays. The gift list starts anew
-/// from the catalogue. The chairs' messages spell the avatar's key "avator".
-void readSeatRecord(PlayerModel& player, JsonView record, std::string_view avatarKey = "avatar");
-
-/// Sets each gift's count from the key that is `prefix` followed by its id.
-void readGiftCounts(std::vector<T_GiftInfo>& gifts, JsonView record, std::string_view prefix);
 
 /// The id of the gift of which the player holds the most gold's worth, the first of equals; 0 for none.
 int proudestGift(const PlayerModel& player);

@@ -4,10 +4,16 @@
 #include "core/checked.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "core/room_type.h"
+#include "social/friend_layer.h"
+#include "social/marquee.h"
+#include "social/share_layer.h"
+#include "social/user_info_layer.h"
 
 namespace game::table_popups {
 namespace {
 
+constexpr int kFriendsTag = 10000;
 constexpr int kGoldTab = 1;
 constexpr int kMagicGapSeconds = 5;
 
@@ -19,27 +25,32 @@ void notOpenYet() {
 
 // --- Social
 
-Node* addHornBar(Node& parent, Place where, bool) {
-    where.tag = 1000;
-    return parent.add<Node>(where);
+Node* addHornBar(Node& parent, Place where) {
+    where.tag = Marquee::kTag;
+    return parent.addChild(Marquee::create(), where);
 }
 
-void openPlayerCard(const PlayerModel&, Callback<int, int>, Callback<int, int>) {
-    notOpenYet();
+void openPlayerCard(const PlayerModel& player, Callback<int, int> requestSendGift, Callback<int, int> requestSendMagic) {
+    const MagicFees fees = RoomType::isClassic(model().curRoomID) ? MagicFees{} : model().magicFees;
+    UserInfoLayer* card = UserInfoLayer::open(player, nullptr, fees);
+    card->setGiftItemSelector(std::move(requestSendGift));
+    card->setMagicItemSelector(std::move(requestSendMagic));
 }
 
 void openOwnCard() {
-    notOpenYet();
+    screens::openOwnCard();
 }
 
-void tellPlayerCardOfGift(int, int) {}
+void tellPlayerCardOfGift(int receiverUid, int giftId) {
+    if (auto* card = findPopup<UserInfoLayer>(UserInfoLayer::kTag)) card->listenBigLaBaForUpdateGiftInfo(receiverUid, giftId);
+}
 
 void openFriends() {
-    notOpenYet();
+    startPopup<FriendLayer>({.z = kPopupZ, .tag = kFriendsTag});
 }
 
-void openShare(Node&, const std::string&) {
-    notOpenYet();
+void openShare(Node& parent, const std::string& picture) {
+    parent.addChild(ShareLayer::create(ShareKind::Screenshot, picture), kPopupZ);
 }
 
 // --- Gold

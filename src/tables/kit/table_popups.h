@@ -6,8 +6,8 @@
 /// The social and economy screens, as every table opens them.
 namespace game::table_popups {
 
-/// The horn bar, tag 1000. `bare` hides its background.
-Node* addHornBar(Node& parent, Place where, bool bare = false);
+/// The horn bar, tag 1000.
+Node* addHornBar(Node& parent, Place where);
 
 /// The card of somebody at the table. The callbacks get the record's `seatId`, then a gift id or a magic item (0 to 5).
 void openPlayerCard(const PlayerModel& player, Callback<int, int> requestSendGift, Callback<int, int> requestSendMagic);
