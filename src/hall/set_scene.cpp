@@ -132,9 +132,9 @@ void SetScene::addSwitchRows() {
 
 void SetScene::addOtherRows() {
     addText(buildRow(Help, "其他选项"), kText, XOLModel::getStr("setscene_help"));
-    addRowButton(Help, "chakan", [this] { openHelp(HelpFrom::SettingsHelp); });
+    addRowButton(Help, "chakan", [this] { openHelp(HelpFrom::SettingsRules); });
     addText(buildRow(Feedback), kText, XOLModel::getStr("setscene_feedback"));
-    addRowButton(Feedback, "fankui", [this] { openHelp(HelpFrom::Feedback); });
+    addRowButton(Feedback, "fankui", [this] { openHelp(HelpFrom::SettingsHelp); });
 
     Node& update = buildRow(Update);
     addText(update, kText, XOLModel::getStr("setscene_update"));

@@ -5,6 +5,7 @@
 #include "core/screens.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "widgets/tr_text_field.h"
 #include "widgets/widgets.h"
 
 namespace game {

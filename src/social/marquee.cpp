@@ -1,8 +1,13 @@
 #include "social/marquee.h"
 
+#include <utility>
+
 #include "core/bridge.h"
 #include "core/model.h"
 #include "widgets/clip_layer.h"
+#include "widgets/tr_text_field.h"
+#include "widgets/my_list_view.h"
+#include "widgets/layout_screen.h"
 #include "widgets/widgets.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "social/profile_edit.h"
 
+#include <utility>
+
 #include "core/achievements.h"
 #include "core/bridge.h"
 #include "core/commands.h"

@@ -1,4 +1,5 @@
 #include "social/help.h"
+#include "widgets/my_list_view.h"
 #include "widgets/widgets.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "social/user_info_scene.h"
 
+#include <utility>
+
 #include "core/achievements.h"
 #include "core/bridge.h"
 #include "core/model.h"
@@ -9,6 +11,8 @@
 #include "net/web_agent.h"
 #include "social/photo_list_layer.h"
 #include "social/screen_parts.h"
+#include "widgets/tab.h"
+#include "widgets/tr_text_field.h"
 #include "widgets/widgets.h"
 
 namespace game {
