@@ -50,7 +50,7 @@ void leaderboards(Catalog& art) {
 
 void friends(Catalog& art) {
     art.picture("UI/xol/LayerFriend/bg.png", {1150, 690}, titledPanel("好 友"));
-    art.picture("UI/xol/LayerFriend/face_bg.png", {590, 370}, panel());
+    art.picture("UI/xol/LayerFriend/face_bg.png", {600, 386}, panel());
     art.picture("UI/xol/LayerFriend/emoji.png", {56, 56}, roundButton(emoji("😊").scaled(1.25)));
 
     Album& sheet = art.sheet("Hall/friend");

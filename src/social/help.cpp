@@ -17,7 +17,7 @@ constexpr int kDepth = 70;
 
 constexpr Vec2 kTitle{640, 600};
 constexpr Vec2 kClose{1030, 590};
-constexpr Vec2 kWelcome{260, 490};
+constexpr Vec2 kWelcome{280, 490};
 constexpr Vec2 kFrameTop{640, 450};
 constexpr Vec2 kFieldTopLeft{300, 440};
 constexpr Size kField{670, 151};

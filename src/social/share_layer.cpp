@@ -9,11 +9,12 @@ namespace {
 constexpr int kTargets = 5;
 constexpr int kTouchPriority = -350;
 constexpr float kPreviewScale = 0.7f;
+constexpr int kDimBehindPreview = 150;
 
 }  // namespace
 
 ShareLayer::ShareLayer(ShareKind kind, const std::string& text)
-    : LayoutScreen("UI/LayerShare.json", {.dim = 0, .touchPriority = kTouchPriority}) {
+    : LayoutScreen("UI/LayerShare.json", {.dim = kind == ShareKind::Screenshot ? kDimBehindPreview : 0, .touchPriority = kTouchPriority}) {
     setPanel(layout().node("ImageView_bg"));
     for (int target = 0; target < kTargets; ++target) {
         onClick({"btn_share_{}", target}, [this, text, target, kind] {

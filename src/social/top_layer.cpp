@@ -14,7 +14,6 @@ constexpr int kPodiumPlaces = 3;
 constexpr int kNameLength = 6;
 constexpr int kRewardZ = 1000;
 constexpr int kShopGoldTab = 0;
-constexpr float kQuickPurchaseYuan = 10;
 
 AvatarOwner ownerOf(JsonView entry) {
     return {entry["uid"].asInt(), entry["avatar"].asString(), entry["sex"].asInt()};
@@ -156,7 +155,7 @@ void TopLayer::checkRewardShow(RankItem shown) {
 void TopLayer::quickPlay() {
     if (screens::enterSuitableRoom()) return;
     model().payKind = PayKind::Recharge;
-    model().requestCZ(1, -1, kQuickPurchaseYuan);
+    screens::openRecharge(0);
     dismiss();
 }
 

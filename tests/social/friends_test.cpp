@@ -92,9 +92,9 @@ TEST_F(Friends, HistorySurvivesARestartAndPagesBack) {
     screens::goToLoading();
     step(2);
     ASSERT_TRUE(waitForHall());
-    advance(1);
+    closeGreetings();
 
-    screens::openFriends(*mainLayer());
+    click("btn_friend");
     step(6);
     EXPECT_EQ(messagesShown(), 10);
     EXPECT_TRUE(findText("第25条"));
@@ -134,7 +134,7 @@ TEST_F(Friends, ChatsOpenedFromATableKeepNineContacts) {
     EXPECT_EQ(chat_store::recentPartners().front().uid, 2);
     EXPECT_TRUE(findText("最近联系人(0/9)"));
 
-    click("最近联系人");
+    tap(findText("最近联系人"));
     EXPECT_FALSE(friendRow("牌友10"));
 }
 

@@ -17,6 +17,7 @@ protected:
 };
 
 TEST_F(Leaderboard, EveryListShowsRealPlayers) {
+    model().fullScreenGift = 0;
     other.call("ToUserGift", server::object({{"to_uid", model().uid}, {"gift_id", 13}}));
     open();
     savePicture("social-rank-level");

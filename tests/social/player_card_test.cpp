@@ -160,6 +160,7 @@ TEST_F(PlayerCard, AtATableItemsAndGiftsGoToTheTable) {
 }
 
 TEST_F(PlayerCard, TheProfileUploadsAnAvatarAndPhotos) {
+    host.toasts.clear();
     screens::openProfile();
     click("userinfo-Camera.png");
     host.pickedPicture = "not a picture";
@@ -178,7 +179,7 @@ TEST_F(PlayerCard, TheProfileUploadsAnAvatarAndPhotos) {
     tap(findName("Image_headBg_0")->find("btn_repair"));
     advance(0.5);
     EXPECT_TRUE(findText("第张 1 相片"));
-    tap("common_queding_a.png");
+    tap("game_queding_a.png");
     advance(1);
     EXPECT_THAT(model().images, testing::ElementsAre(fmt::format("image_{}_2.png", model().uid)));
     EXPECT_EQ(account().photos, model().images.front());
