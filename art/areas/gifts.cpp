@@ -27,7 +27,8 @@ Brush celebrating(const Brush& figure, double t) {
 }
 
 Brush hopping(const Brush& figure, double t) {
-    return halo(t, 0xFFC48A) + spray(t, emoji("💕"), 6, 30) + figure.turned(8 * swing(t)).moved(0, 24 * pulse(2 * t) - 8);
+    return halo(t, 0xFFC48A) + spray(t, emoji("💕"), 6, 30) +
+           figure.turned(8 * swing(t)).moved(0, 24 * pulse(2 * t) - 8);
 }
 
 Brush kissing(const Brush& figure, double t) {
@@ -45,7 +46,8 @@ Brush driving(const Brush& figure, double t) {
 }
 
 Brush sailing(const Brush& figure, double t) {
-    const Brush sea = each(3, [t](int i) { return emoji("🌊").sized(50, 50).moved(46 * (i - 1), 5 * swing(t + i / 3.0) - 48); });
+    const Brush sea =
+        each(3, [t](int i) { return emoji("🌊").sized(50, 50).moved(46 * (i - 1), 5 * swing(t + i / 3.0) - 48); });
     return halo(t, 0x7CC8FF) + figure.turned(7 * swing(t)).moved(0, 6 * swing(2 * t) + 10) + sea;
 }
 
@@ -76,18 +78,19 @@ struct Gift {
 };
 
 constexpr Gift kGifts[] = {
-    {"🌹", 18, blooming, "gift12"},    {"🍾", 12, uncorking, "gift_23"},    {"🎂", 13, celebrating, "gift_23"},
-    {"🧸", 15, hopping, "gifts_4"},    {"💄", 18, kissing, "gifts_5_3"},    {"⌚", 9, gleaming, "gifts_16"},
-    {"👜", 20, gleaming, "gifts_78"},  {"💍", 14, gleaming, "gifts_78"},    {"👑", 30, gleaming, "gifts_9"},
-    {"🏎️", 15, driving, "gifts_10"},   {"🛥️", 14, sailing, "gifts_11"},     {"✈️", 26, flying, "gift12"},
-    {"🏰", 25, celebrating, "gifts_13"}, {"🚀", 33, launching, "gifts_14"},
+    {"🌹", 18, blooming, "gift12"},        {"🍾", 12, uncorking, "gift_23"},   {"🎂", 13, celebrating, "gift_23"},
+    {"🧸", 15, hopping, "gifts_4"},     {"💄", 18, kissing, "gifts_5_3"},      {"⌚", 9, gleaming, "gifts_16"},
+    {"👜", 20, gleaming, "gifts_78"},      {"💍", 14, gleaming, "gifts_78"},      {"👑", 30, gleaming, "gifts_9"},
+    {"🏎️", 15, driving, "gifts_10"}, {"🛥️", 14, sailing, "gifts_11"}, {"✈️", 26, flying, "gift12"},
+    {"🏰", 25, celebrating, "gifts_13"},   {"🚀", 33, launching, "gifts_14"},
 };
 
 const Area kArea("gifts", [](Catalog& art) {
     int id = 0;
     for (const Gift& gift : kGifts) {
         const Brush figure = emoji(gift.pictograph).shadowed();
-        art.picture(fmt::format("UI/xol/LayerUser/gift/send_gift_{}.png", ++id), {96, 96}, glow(kGoldLight.alpha(0.3)) + figure.inset(8));
+        art.picture(fmt::format("UI/xol/LayerUser/gift/send_gift_{}.png", ++id), {96, 96},
+                    glow(kGoldLight.alpha(0.3)) + figure.inset(8));
         art.sheet(std::string("newRes/gifts/") + gift.sheet)
             .frames(fmt::format("gifts_{}_%d.png", id), 0, gift.lastFrame, kFrame,
                     [&](double t) { return gift.act(figure.sized(kFigure, kFigure), t); });

@@ -41,7 +41,8 @@ void leaderboards(Catalog& art) {
     art.picture("UI/xol/LayerTop/bg.png", {1240, 712}, titledPanel("排行榜"));
     art.picture("UI/xol/LayerTop/reward_bg.png", {1040, 620}, titledPanel("昨日赢金榜"));
     art.picture("UI/xol/LayerTop/trophy.png", {190, 170}, halo(0) + emoji("🏆").shadowed().inset(30));
-    art.series("UI/xol/LayerTop/top_%d.png", 1, 3, {52, 52}, [&](int rank) { return medal(std::to_string(rank), kMetals[rank - 1]); });
+    art.series("UI/xol/LayerTop/top_%d.png", 1, 3, {52, 52},
+               [&](int rank) { return medal(std::to_string(rank), kMetals[rank - 1]); });
     art.series("UI/xol/LayerTop/podium_%d.png", 0, 2, {170, 130}, [&](int place) {
         const Hue metal = kMetals[place];
         return rays(metal.light.alpha(0.7)).at(85, 76, 170, 108) + glow(metal.light.alpha(0.5)).at(85, 76, 160, 108);
@@ -68,7 +69,8 @@ void playerCard(Catalog& art) {
     art.picture(folder + "ring.png", {80, 80}, stroke(ellipse(), gold(), 3.5));
     art.picture(folder + "ring_large.png", {156, 156}, stroke(ellipse(), gold(), 5));
     art.series(folder + "sex_%d.png", 1, 2, kSign, [](int sex) { return sexSign(sex == 1); });
-    art.series(folder + "magic_%d.png", 0, 5, {84, 84}, [&](int item) { return emoji(kThrown[item]).shadowed().inset(6); });
+    art.series(folder + "magic_%d.png", 0, 5, {84, 84},
+               [&](int item) { return emoji(kThrown[item]).shadowed().inset(6); });
     art.picture(folder + "charm.png", kSign, emoji("💖"));
     art.picture(folder + "riches.png", kSign, emoji("👑"));
     art.atlas(folder + "level_nums.png", {26, 36}, "0123456789");
@@ -83,7 +85,8 @@ void playerCard(Catalog& art) {
 
     const auto right = [](const char* pictograph) { return roundButton(emoji(pictograph).scaled(1.2), kPurple); };
     art.picture("UI/xol/LayerShop/vip/icon_vip_0.png", {96, 96}, right("👑"));
-    art.series("UI/xol/LayerShop/vip/icon_vip_%d.png", 1, kRights.size(), {96, 96}, [&](int id) { return right(kRights[id - 1]); });
+    art.series("UI/xol/LayerShop/vip/icon_vip_%d.png", 1, kRights.size(), {96, 96},
+               [&](int id) { return right(kRights[id - 1]); });
 }
 
 void profile(Catalog& art) {
@@ -126,12 +129,16 @@ void sharing(Catalog& art) {
         const char* name;
         Hue hue;
     };
-    static constexpr Target kTargets[] = {
-        {"💬", "好友", kGreen}, {"🌈", "朋友圈", kTeal}, {"👥", "群聊", kBlue}, {"⭐", "空间", kOrange}, {"📣", "动态", kRed}};
+    static constexpr Target kTargets[] = {{"💬", "好友", kGreen},
+                                          {"🌈", "朋友圈", kTeal},
+                                          {"👥", "群聊", kBlue},
+                                          {"⭐", "空间", kOrange},
+                                          {"📣", "动态", kRed}};
     art.picture("UI/xol/LayerShare/bar.png", {1280, 139}, fill(kWine.paint()) + waves() + fill(gold()).top(3));
     art.series("UI/xol/LayerShare/target_%d.png", 0, 4, {104, 116}, [](int i) {
         const Target& target = kTargets[i];
-        return roundButton(emoji(target.pictograph).scaled(1.15), target.hue).at(52, 74, 82, 82) + text(target.name, 22, kCaption).bottom(30);
+        return roundButton(emoji(target.pictograph).scaled(1.15), target.hue).at(52, 74, 82, 82) +
+               text(target.name, 22, kCaption).bottom(30);
     });
 }
 

@@ -26,8 +26,10 @@ public:
         world.web.on("FriendsList", [this](WebRequest& request) {
             return arrayOf(friendsOf(request.uid), [this](int uid) { return entry(uid); });
         });
-        world.web.on("FriendsAdd", [this](WebRequest& request) { return add(request.uid, intOf(request.param, "fuid")); });
-        world.web.on("FriendsDel", [this](WebRequest& request) { return drop(request.uid, intOf(request.param, "fuid")); });
+        world.web.on("FriendsAdd",
+                     [this](WebRequest& request) { return add(request.uid, intOf(request.param, "fuid")); });
+        world.web.on("FriendsDel",
+                     [this](WebRequest& request) { return drop(request.uid, intOf(request.param, "fuid")); });
         world.web.on("FriendsReferred", [this](WebRequest& request) { return recommend(request.uid); });
         world.hall.on(kChatCommand, [this](int uid, const Json::Value& packet) { chat(uid, packet); });
     }
@@ -90,7 +92,8 @@ private:
         deliver(speaker(uid), buddy, intOf(packet, "faceid"), text);
         if (buddy != kServiceUid && !world_.bots.contains(buddy)) return;
         timers_.after(kReplySeconds, [this, uid, buddy] {
-            const Json::Value& replies = world_.data["friends"][buddy == kServiceUid ? "service_replies" : "bot_replies"];
+            const Json::Value& replies =
+                world_.data["friends"][buddy == kServiceUid ? "service_replies" : "bot_replies"];
             deliver(speaker(buddy), uid, kNoFace, world_.random.pick(replies).asString());
         });
     }
@@ -107,7 +110,8 @@ private:
 
     /// The sender's client shows a message only once it has come back.
     void deliver(Json::Value message, int buddy, int face, const std::string& text) {
-        merge(message, object({{"buddy_uid", buddy}, {"faceid", face}, {"str", text}, {"ts", world_.clock.unixTime()}}));
+        merge(message,
+              object({{"buddy_uid", buddy}, {"faceid", face}, {"str", text}, {"ts", world_.clock.unixTime()}}));
         for (const int party : {intOf(message, "uid"), buddy}) world_.hall.send(party, kChatPush, message);
     }
 

@@ -23,9 +23,11 @@ private:
 
         const Account sender = world_.accounts.get(uid);
         world_.hall.send(uid, Command::Accepted, object({{"money", world_.wallet.gold(uid)}}));
-        world_.hall.broadcast(
-            Command::Message,
-            object({{"uid", uid}, {"name", sender.name}, {"sex", sender.sex}, {"vlevel_new", sender.vipLevel}, {"str", text}}));
+        world_.hall.broadcast(Command::Message, object({{"uid", uid},
+                                                        {"name", sender.name},
+                                                        {"sex", sender.sex},
+                                                        {"vlevel_new", sender.vipLevel},
+                                                        {"str", text}}));
     }
 
     World& world_;

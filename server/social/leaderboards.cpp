@@ -30,7 +30,8 @@ const Install<Leaderboards> install;
 
 Leaderboards::Leaderboards(World& world) : world_(world) {
     world.database.run(
-        "CREATE TABLE IF NOT EXISTS scores (kind INT, period INT, uid INT, amount INT, PRIMARY KEY (kind, period, uid))");
+        "CREATE TABLE IF NOT EXISTS scores (kind INT, period INT, uid INT, amount INT, PRIMARY KEY (kind, period, "
+        "uid))");
     if (world.database.number("SELECT count(*) FROM scores") == 0) giveBotsAPast();
 
     world.web.on("RankList", [this](WebRequest& request) { return answer(request.uid); });
@@ -57,8 +58,9 @@ int Leaderboards::period(Score score, int back) const {
 }
 
 void Leaderboards::count(Score score, int uid, std::int64_t amount, int back) {
-    world_.database.run("INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET amount = amount + excluded.amount",
-                        {static_cast<int>(score), period(score, back), uid, amount});
+    world_.database.run(
+        "INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET amount = amount + excluded.amount",
+        {static_cast<int>(score), period(score, back), uid, amount});
 }
 
 std::int64_t Leaderboards::scoreOf(Score score, int uid) const {
@@ -68,9 +70,9 @@ std::int64_t Leaderboards::scoreOf(Score score, int uid) const {
 
 Leaderboards::Ranking Leaderboards::ranking(Score score, int back) const {
     Ranking best;
-    for (const Row& row : world_.database.run(
-             "SELECT uid, amount FROM scores WHERE kind = ? AND period = ? AND amount > 0 ORDER BY amount DESC, uid LIMIT ?",
-             {static_cast<int>(score), period(score, back), kPlaces})) {
+    for (const Row& row : world_.database.run("SELECT uid, amount FROM scores WHERE kind = ? AND period = ? AND amount "
+                                              "> 0 ORDER BY amount DESC, uid LIMIT ?",
+                                              {static_cast<int>(score), period(score, back), kPlaces})) {
         best.push_back({row.integer(0), row.int64(1)});
     }
     return best;
@@ -101,7 +103,7 @@ void Leaderboards::giveBotsAPast() {
         const Account bot = world_.accounts.get(uid);
         const int back = uid % 2;
         count(Score::Winnings, uid, bot.biggestWin / 4, back);
-        count(Score::Recharge, uid, std::int64_t{bot.vipLevel} * kYuanPerVipLevel, back);
+        count(Score::Recharge, uid, (std::int64_t{bot.vipLevel} + 1) * kYuanPerVipLevel, back);
         count(Score::Charm, uid, bot.charm / 4, back);
         count(Score::Riches, uid, bot.riches / 4, back);
     }
@@ -113,7 +115,8 @@ Json::Value Leaderboards::answer(int uid) {
     grantFreeDraws(uid);
 
     // The level list is ordered by experience, but shows gold.
-    Ranking byLevel = rankingBy([this](const Account& each) { return world_.wallet.balance(each.uid, Asset::Experience); });
+    Ranking byLevel =
+        rankingBy([this](const Account& each) { return world_.wallet.balance(each.uid, Asset::Experience); });
     for (Standing& standing : byLevel) standing.amount = world_.wallet.gold(standing.uid);
 
     Json::Value winners = listed(ranking(Score::Winnings, 1), true);
@@ -160,7 +163,9 @@ Json::Value Leaderboards::winReward(int uid) const {
     const int place = placeOf(ranking(Score::Winnings, 1), uid);
     const bool claimed = intOf(world_.records.get(uid, kRecord), "wins") == yesterday;
     return object({{"no", place},
-                   {"is_get", place == 0 ? kNothingToClaim : claimed ? kClaimed : kClaimable},
+                   {"is_get", place == 0 ? kNothingToClaim
+                              : claimed  ? kClaimed
+                                         : kClaimable},
                    {"index", yesterday},
                    {"reward_money", prize("wins", place)},
                    {"today_no", placeOf(ranking(Score::Winnings, 0), uid)},

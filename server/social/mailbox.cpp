@@ -18,15 +18,18 @@ Mailbox::Mailbox(World& world) : world_(world) {
     world.database.run("CREATE TABLE IF NOT EXISTS feedback (uid INT, date INT, content TEXT)");
 
     world.web.on("MessageList", [this](WebRequest& request) { return list(request.uid); });
-    world.web.on("GetMessageMoney", [this](WebRequest& request) { return collect(request.uid, intOf(request.param, "mid")); });
-    world.web.on("Feedback", [this](WebRequest& request) { return takeFeedback(request.uid, textOf(request.param, "content")); });
+    world.web.on("GetMessageMoney",
+                 [this](WebRequest& request) { return collect(request.uid, intOf(request.param, "mid")); });
+    world.web.on("Feedback",
+                 [this](WebRequest& request) { return takeFeedback(request.uid, textOf(request.param, "content")); });
 
     world.events.on<AccountCreated>([this](const AccountCreated& created) {
         const Json::Value& welcome = world_.data["mail"]["welcome"];
         post(created.uid, textOf(welcome, "title"), textOf(welcome, "content"), intOf(welcome, "gold"));
     });
     world.answers.extend(Answer::Status, [this](int uid, Json::Value& data) {
-        const std::int64_t unseen = world_.database.number("SELECT count(*) FROM mail WHERE uid = ? AND NOT seen", {uid});
+        const std::int64_t unseen =
+            world_.database.number("SELECT count(*) FROM mail WHERE uid = ? AND NOT seen", {uid});
         data["msg_nt"] = unseen;
         data["hasNewMsg"] = unseen > 0 ? 1 : 0;
     });
@@ -53,8 +56,8 @@ Json::Value Mailbox::list(int uid) {
 }
 
 Json::Value Mailbox::collect(int uid, int mailId) {
-    const std::int64_t gold =
-        world_.database.number("SELECT gold FROM mail WHERE id = ? AND uid = ? AND status = ?", {mailId, uid, int{kGoldWaiting}});
+    const std::int64_t gold = world_.database.number("SELECT gold FROM mail WHERE id = ? AND uid = ? AND status = ?",
+                                                     {mailId, uid, int{kGoldWaiting}});
     if (gold <= 0) throw Refusal("这封邮件没有可领取的金币");
 
     world_.database.run("UPDATE mail SET status = ? WHERE id = ?", {int{kCollected}, mailId});

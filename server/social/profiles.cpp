@@ -12,7 +12,8 @@ constexpr std::size_t kLongestSignature = 160;
 class Profiles {
 public:
     explicit Profiles(World& world) : world_(world) {
-        world.web.on("UserInfo", [this](WebRequest& request) { return world_.playerRecord(intOf(request.param, "uid")); });
+        world.web.on("UserInfo",
+                     [this](WebRequest& request) { return world_.playerRecord(intOf(request.param, "uid")); });
         world.web.on("ModifyInfo", [this](WebRequest& request) { return modify(request.uid, request.param); });
     }
 

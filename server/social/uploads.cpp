@@ -21,7 +21,8 @@ bool isPicture(std::string_view bytes) {
 
 bool isRecording(std::string_view bytes) {
     constexpr std::size_t kFormatAt = 8;
-    const bool wave = bytes.starts_with("RIFF") && bytes.size() > kFormatAt && bytes.substr(kFormatAt).starts_with("WAVE");
+    const bool wave =
+        bytes.starts_with("RIFF") && bytes.size() > kFormatAt && bytes.substr(kFormatAt).starts_with("WAVE");
     return wave || bytes.starts_with("#!AMR");
 }
 
@@ -53,7 +54,8 @@ public:
 private:
     Json::Value takeAvatar(const WebRequest& request) {
         storePicture(fmt::format("/images/avatars/{}.png", request.uid), request.http.body);
-        world_.accounts.update(request.uid, [](Account& account) { account.avatar = fmt::format("{}.png", account.uid); });
+        world_.accounts.update(request.uid,
+                               [](Account& account) { account.avatar = fmt::format("{}.png", account.uid); });
         world_.events.emit(Deed{request.uid, Deed::Kind::AvatarUpload});
         return object();
     }

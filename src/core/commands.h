@@ -6,7 +6,14 @@ namespace game {
 constexpr int kClientVid = 101;
 
 /// What the client sends to the hall server.
-enum class HallCommand { Login = 1001, Horn = 1002, ProfileChanged = 1003, SendRedPacket = 1004, GrabRedPacket = 1005, FriendChat = 1006 };
+enum class HallCommand {
+    Login = 1001,
+    Horn = 1002,
+    ProfileChanged = 1003,
+    SendRedPacket = 1004,
+    GrabRedPacket = 1005,
+    FriendChat = 1006
+};
 
 /// What the hall server pushes.
 enum class HallMessage {

@@ -63,23 +63,23 @@ void readGiftCounts(std::vector<T_GiftInfo>& gifts, JsonView record, std::string
 PlayerModel ownRecord() {
     const XOLModel& me = model();
     return {.uid = me.uid,
-                                 .name = me.name,
-                                 .sex = me.sex,
-                                 .avatar = me.avatar,
-                                 .ps = me.ps,
-                                 .exp = me.exp,
-                                 .rmb = me.rmb,
-                                 .money = me.money,
-                                 .coin = me.coin,
-                                 .totalBoard = me.totalBoard,
-                                 .totalWin = me.totalWin,
-                                 .vlevelNew = me.vlevelNew,
-                                 .winMost = me.winMost,
-                                 .charmCount = me.charmCount,
-                                 .richCount = me.richCount,
-                                 .images = me.images,
-                                 .bestCards = me.bestCards,
-                                 .gifts = me.myGifts};
+            .name = me.name,
+            .sex = me.sex,
+            .avatar = me.avatar,
+            .ps = me.ps,
+            .exp = me.exp,
+            .rmb = me.rmb,
+            .money = me.money,
+            .coin = me.coin,
+            .totalBoard = me.totalBoard,
+            .totalWin = me.totalWin,
+            .vlevelNew = me.vlevelNew,
+            .winMost = me.winMost,
+            .charmCount = me.charmCount,
+            .richCount = me.richCount,
+            .images = me.images,
+            .bestCards = me.bestCards,
+            .gifts = me.myGifts};
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 namespace game {
 
-Conversation::Conversation(int uid, std::vector<T_ChatRecord> newestFirst) : uid_(uid), stored_(std::move(newestFirst)) {
+Conversation::Conversation(int uid, std::vector<T_ChatRecord> newestFirst)
+    : uid_(uid), stored_(std::move(newestFirst)) {
     turnPage();
 }
 

@@ -75,9 +75,11 @@ void FriendLayer::drawConversation() {
     view.clear();
     for (const T_ChatRecord& message : conversation_.shown()) {
         if (message.who == kSentByMe) {
-            fillMessageRow(*view.addRow("UI/ChatHistoryItem_1.json"), message, {model().uid, model().avatar, model().sex});
+            fillMessageRow(*view.addRow("UI/ChatHistoryItem_1.json"), message,
+                           {model().uid, model().avatar, model().sex});
         } else {
-            fillMessageRow(*view.addRow("UI/ChatHistoryItem_0.json"), message, {partner.uid, partner.avatar, partner.sex});
+            fillMessageRow(*view.addRow("UI/ChatHistoryItem_0.json"), message,
+                           {partner.uid, partner.avatar, partner.sex});
         }
     }
     view.arrange({.margin = 4});

@@ -11,10 +11,12 @@ constexpr int kColumns = 5;
 
 }  // namespace
 
-FriendChatFace::FriendChatFace(Callback<int> onPicked) : Popup({.depth = kDepth, .dim = 0}), onPicked_(std::move(onPicked)) {
+FriendChatFace::FriendChatFace(Callback<int> onPicked)
+    : Popup({.depth = kDepth, .dim = 0}), onPicked_(std::move(onPicked)) {
     Sprite* ground = addPanel("UI/xol/LayerFriend/face_bg.png", {.at = kCorner, .anchor = anchor::kBottomLeft});
-    auto* grid = ground->add<MyListView>({.at = ground->size().center(), .anchor = anchor::kCenter},
-                                         ListShape{.view = kView, .cell = kCell, .rows = kFaces / kColumns, .columns = kColumns});
+    auto* grid = ground->add<MyListView>(
+        {.at = ground->size().center(), .anchor = anchor::kCenter},
+        ListShape{.view = kView, .cell = kCell, .rows = kFaces / kColumns, .columns = kColumns});
     grid->listener = this;
     for (int index = 0; index < kFaces; ++index) {
         grid->getItem(index)->add<Sprite>({.at = {55, 31}, .scale = 0.8f}, picture(index + 1));

@@ -40,7 +40,8 @@ T_Friend customerService() {
 FriendLayer::FriendLayer() : LayoutScreen("UI/LayerFriend.json", {.depth = 0, .touchPriority = kTouchPriority}) {
     closeWith("Button_close");
     layout().node("Layer_tabs")->setVisible(!model().inTable);
-    for (int page = 0; page < kPages; ++page) onClick({"Button_oper_{}", page}, [this, page] { showViewByIndex(page); });
+    for (int page = 0; page < kPages; ++page)
+        onClick({"Button_oper_{}", page}, [this, page] { showViewByIndex(page); });
     buildAddPage();
     buildChatPage();
     initData();

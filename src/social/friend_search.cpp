@@ -45,7 +45,8 @@ void FriendLayer::flushRecommendFriend() {
 void FriendLayer::findFriend() {
     ui::TextField& field = *layout().textField("TextField_search");
     const std::string digits = field.text();
-    if (digits.find_first_not_of("0123456789") != std::string::npos) return showToast("温馨提示，请输入数字不包含其他字符!");
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return showToast("温馨提示，请输入数字不包含其他字符!");
     int uid = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), uid);
     field.setText("");
@@ -71,7 +72,8 @@ void FriendLayer::showCandidate(int card, JsonView player, int uid) {
     cell.onTap("Button_add", withClick([this, uid] {
                    addFriend(uid);
                    // The answer itself goes to onFriendAdded; this keeps a second tap off until then.
-                   awaitAnswer(*this, WebTag::FriendsAdd, [](const WebAnswer&) {}, Spinner::Show);
+                   awaitAnswer(
+                       *this, WebTag::FriendsAdd, [](const WebAnswer&) {}, Spinner::Show);
                }));
 }
 

@@ -37,7 +37,8 @@ Help::Help() : HelpPage(kDepth) {
     pictures::addSheet("Help/help");
     addPanel("Common/common_new_bg1.png");
     add<Sprite>({.at = kTitle}, "feedback-Title.png");
-    addButton(*this, {.at = kClose}, kCloseFaces, {70, 70}, [this] { close(); }, ButtonSound::Close);
+    addButton(
+        *this, {.at = kClose}, kCloseFaces, {70, 70}, [this] { close(); }, ButtonSound::Close);
     add<QAHelp>({}, [this] { dismiss(); });
 }
 
@@ -46,7 +47,8 @@ QAHelp::QAHelp(Callback<> onSent) : onSent_(std::move(onSent)) {
     add<Label>({.at = kWelcome, .anchor = anchor::kLeft}, XOLModel::getStr("qaHelp_welcome_feedBack"),
                TextStyle{.size = 30, .color = ink::kCaption});
 
-    field_ = add<TRTextField>({.at = kFieldTopLeft, .anchor = anchor::kTopLeft}, XOLModel::getStr("qaHelp_input_feedBack"), 28);
+    field_ = add<TRTextField>({.at = kFieldTopLeft, .anchor = anchor::kTopLeft},
+                              XOLModel::getStr("qaHelp_input_feedBack"), 28);
     field_->setStringDisplaySize(kField);
     field_->setColor(ink::kBrown);
     field_->lengthLimit = 60;

@@ -5,9 +5,9 @@
 #include "core/bridge.h"
 #include "core/model.h"
 #include "widgets/clip_layer.h"
-#include "widgets/tr_text_field.h"
-#include "widgets/my_list_view.h"
 #include "widgets/layout_screen.h"
+#include "widgets/my_list_view.h"
+#include "widgets/tr_text_field.h"
 #include "widgets/widgets.h"
 
 namespace game {
@@ -50,7 +50,9 @@ Own<Node> messageLine(const MsgData& entry) {
     auto line = make<Node>();
     float width = 0;
     const auto append = [&](Own<Node> piece) {
-        if (piece) width += line->addChild(std::move(piece), {.at = {width, kBarHeight / 2}, .anchor = anchor::kLeft})->width();
+        if (piece)
+            width +=
+                line->addChild(std::move(piece), {.at = {width, kBarHeight / 2}, .anchor = anchor::kLeft})->width();
     };
     if (!entry.name.empty()) {
         append(vipBadge(entry));
@@ -86,10 +88,12 @@ Marquee::Marquee() {
     setSize({screenSize().width, kBarHeight});
     const float centerX = std::floor(width() / 2) + 20;
 
-    const Sprite* bar = add<Sprite>({.at = {width() / 2, kBarHeight}, .anchor = anchor::kTop, .z = -1}, "Common/laba-bg01.png");
+    const Sprite* bar =
+        add<Sprite>({.at = {width() / 2, kBarHeight}, .anchor = anchor::kTop, .z = -1}, "Common/laba-bg01.png");
     add<Sprite>({.at = {centerX + kHornOffset, kBarHeight / 2}, .z = -1}, "Common/laba01.png");
     window_ = add<ClipLayer>({.at = kWindow.origin(), .z = 1}, kWindow.size());
-    historyWindow_ = add<ClipLayer>({.at = {centerX - kHistory.width / 2, bar->bounds().y + 1 - kHistory.height}}, kHistory);
+    historyWindow_ =
+        add<ClipLayer>({.at = {centerX - kHistory.width / 2, bar->bounds().y + 1 - kHistory.height}}, kHistory);
     backdrop_ = historyWindow_->add<Sprite>({.at = kBackdropHidden, .anchor = anchor::kBottom}, "Common/laba-ng01.png");
     addControls(centerX);
     listenForTouches(-kOpenDepth);
@@ -136,8 +140,8 @@ void Marquee::showEntry(const MsgData& entry) {
     if (entry.str.empty()) return;
 
     message_ = window_->addChild(messageLine(entry), {.at = -kRise});
-    message_->run(act::parallel(act::tween(0.4f, [line = message_.get()](float t) { line->setY(kBarHeight * (t - 1)); }),
-                                act::fadeIn(0.4f)));
+    message_->run(act::parallel(
+        act::tween(0.4f, [line = message_.get()](float t) { line->setY(kBarHeight * (t - 1)); }), act::fadeIn(0.4f)));
     if (message_->width() > kWindow.width) everyFrame(&Marquee::scrollMessage);
 }
 

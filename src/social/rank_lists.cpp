@@ -95,7 +95,8 @@ RankLists::Standing RankLists::standing(RankItem item) const {
     } else if (paysDraws(item)) {
         own.value = rank > 0 ? drawsText(item, rank) : "无";
     } else if (facts.category == RankCategory::Charm || facts.category == RankCategory::Riches) {
-        own.value = Utils::parseNums6(data_[facts.category == RankCategory::Charm ? "my_week_charm" : "my_week_rich"].asInt());
+        own.value =
+            Utils::parseNums6(data_[facts.category == RankCategory::Charm ? "my_week_charm" : "my_week_rich"].asInt());
     }
     return own;
 }
@@ -106,7 +107,8 @@ RankLists::RechargeStanding RankLists::rechargeStanding() const {
 
     std::int64_t needed = 0;
     for (const JsonView entry : entries(RechargeToday)) {
-        if (entry["no"].asInt() == (rank == 0 ? kLastRank : rank - 1)) needed = std::int64_t{entry["amount"].asInt()} + 1;
+        if (entry["no"].asInt() == (rank == 0 ? kLastRank : rank - 1))
+            needed = std::int64_t{entry["amount"].asInt()} + 1;
     }
     const std::int64_t missing = std::max<std::int64_t>(needed - data_["todayPay"].asInt(), 0);
     if (rank == 0) return {kUnranked, "离上榜还差", missing};

@@ -57,9 +57,13 @@ NewHelpScene::NewHelpScene() : HelpPage(kDepth) {
     const Vec2 middle = ground->size().center() - Vec2{0, 30};
     ground->add<Sprite>({.at = middle}, "Common/common-ann-frame.png");
     ground->add<Sprite>({.at = {middle.x, ground->height() - 40}}, "help-Title.png");
-    addButton(*ground, {.at = {ground->width() - 50, ground->height() - 35}}, kCloseFaces, {80, 80}, [this] { close(); }, ButtonSound::Close);
+    addButton(
+        *ground, {.at = {ground->width() - 50, ground->height() - 35}}, kCloseFaces, {80, 80}, [this] { close(); },
+        ButtonSound::Close);
 
-    Node* page = ground->add<MyListView>({.at = middle, .anchor = anchor::kCenter}, ListShape{.view = kView, .cell = kPage})->getItem(0);
+    Node* page =
+        ground->add<MyListView>({.at = middle, .anchor = anchor::kCenter}, ListShape{.view = kView, .cell = kPage})
+            ->getItem(0);
     for (const Line& line : kRules) {
         const Color color = line.width == 0 ? ink::kYellow : ink::kCaption;
         page->add<Label>({.at = {kMargin, line.y}, .anchor = anchor::kLeft}, line.text,

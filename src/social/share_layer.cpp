@@ -14,7 +14,8 @@ constexpr int kDimBehindPreview = 150;
 }  // namespace
 
 ShareLayer::ShareLayer(ShareKind kind, const std::string& text)
-    : LayoutScreen("UI/LayerShare.json", {.dim = kind == ShareKind::Screenshot ? kDimBehindPreview : 0, .touchPriority = kTouchPriority}) {
+    : LayoutScreen("UI/LayerShare.json",
+                   {.dim = kind == ShareKind::Screenshot ? kDimBehindPreview : 0, .touchPriority = kTouchPriority}) {
     setPanel(layout().node("ImageView_bg"));
     for (int target = 0; target < kTargets; ++target) {
         onClick({"btn_share_{}", target}, [this, text, target, kind] {

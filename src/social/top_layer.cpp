@@ -112,9 +112,10 @@ void TopLayer::showStanding(RankItem item) {
     const auto recharge = lists().rechargeStanding();
     layout().label("Label_no")->setText(recharge.rank);
     Node* before = nullptr;
-    for (const auto& [name, text] : {std::pair{"Label_need", recharge.caption},
-                                     {"Label_needvalue", recharge.missingYuan ? std::to_string(*recharge.missingYuan) : ""},
-                                     {"Label_yuan", recharge.missingYuan ? "元" : ""}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Label_need", recharge.caption},
+          {"Label_needvalue", recharge.missingYuan ? std::to_string(*recharge.missingYuan) : ""},
+          {"Label_yuan", recharge.missingYuan ? "元" : ""}}) {
         Label* word = layout().label(name);
         word->setText(text);
         if (before) word->setX(before->bounds().right() + 8);
@@ -141,7 +142,8 @@ void TopLayer::checkRewardShow(RankItem shown) {
     for (int number = 0; number < kRankItems; ++number) {
         const RankItem item{number};
         // Free draws are pointed out only in the first session of a run.
-        const bool waits = item == RankItem::WinsYesterday ? claimable : model().loadingStarts <= 1 && lists().hasWonDraws(item);
+        const bool waits =
+            item == RankItem::WinsYesterday ? claimable : model().loadingStarts <= 1 && lists().hasWonDraws(item);
         layout().widget({"btn_item_{}", number})->node("Image_isReward")->setVisible(waits);
         inCategory[static_cast<int>(getOpeIndexByItem(item))] |= waits;
     }

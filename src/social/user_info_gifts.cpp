@@ -55,7 +55,9 @@ void UserInfoLayer::fillGiftStrip() {
         item.onTap("Button_click", withClick([this] { openGiftPicker(); }));
         item.widget("Button_click")->setTouchable(!own_);
     };
-    layout().scrollView("ScrollView_gift")->fill("UI/ReceivedGiftItem.json", std::ssize(player_.gifts), fillItem, {.margin = 6});
+    layout()
+        .scrollView("ScrollView_gift")
+        ->fill("UI/ReceivedGiftItem.json", std::ssize(player_.gifts), fillItem, {.margin = 6});
 }
 
 void UserInfoLayer::listenBigLaBaForUpdateGiftInfo(int uid, int giftId) {

@@ -91,7 +91,9 @@ void UserInfoLayer::buildOwnHeader() {
 
 void UserInfoLayer::buildOtherHeader() {
     layout().label("Label_name")->setText(player_.name);
-    layout().image("Image_sex_0")->setPicture(fmt::format("UI/xol/LayerUser/sex_{}.png", player_.sex == kMale ? kMale : kFemale));
+    layout()
+        .image("Image_sex_0")
+        ->setPicture(fmt::format("UI/xol/LayerUser/sex_{}.png", player_.sex == kMale ? kMale : kFemale));
     onClick("btn_addFriend", [this] { addFriend(); });
     onClick("btn_delFriend", [this] { deleteFriend(); });
     onClick("btn_sendGift", [this] { openGiftPicker(); });
@@ -156,7 +158,8 @@ void UserInfoLayer::close() {
 }
 
 void UserInfoLayer::saveCallBack() {
-    const ProfileEdit edit{layout().textField("Label_name")->text(), editedSex_, layout().textField("Label_signName")->text()};
+    const ProfileEdit edit{layout().textField("Label_name")->text(), editedSex_,
+                           layout().textField("Label_signName")->text()};
     if (edit == ProfileEdit{player_.name, player_.sex, player_.ps}) return dismiss();
     saveProfile(*this, edit, [this](const WebAnswer& answer) {
         if (answer.ok()) takeSavedProfile();

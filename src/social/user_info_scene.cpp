@@ -41,11 +41,13 @@ constexpr Vec2 kClose{975, 612};
 constexpr Vec2 kRegister{850, 510};
 
 Label* addText(Node& parent, Vec2 at, std::string text, Color color = ink::kCaption, float size = 26) {
-    return parent.add<Label>({.at = at, .anchor = anchor::kLeft}, std::move(text), TextStyle{.size = size, .color = color});
+    return parent.add<Label>({.at = at, .anchor = anchor::kLeft}, std::move(text),
+                             TextStyle{.size = size, .color = color});
 }
 
 void addCentered(Node& parent, Vec2 at, std::string text, float size, Color color = ink::kCaption) {
-    parent.add<Label>({.at = at}, std::move(text), TextStyle{.size = size, .color = color, .outline = ink::kOutline, .fitWidth = 190});
+    parent.add<Label>({.at = at}, std::move(text),
+                      TextStyle{.size = size, .color = color, .outline = ink::kOutline, .fitWidth = 190});
 }
 
 void addBar(Node& parent, Vec2 left, const char* track, const char* filling, int value, int goal) {
@@ -76,7 +78,8 @@ UserInfo::UserInfo(Popup& screen) : screen_(screen) {
     addSignatureAndPhotos();
     showProfile();
 
-    addButton(*this, {.at = kClose}, kCloseFaces, {80, 80}, [this] { closeOrSave(); }, ButtonSound::Close);
+    addButton(
+        *this, {.at = kClose}, kCloseFaces, {80, 80}, [this] { closeOrSave(); }, ButtonSound::Close);
     if (model().autoRegister == 1 && model().cmgameMode == 0) {
         addButton(*this, {.at = kRegister}, {"user-info-register01.png", "user-info-register02.png"}, {190, 70},
                   [this] { openRegistration(); });
@@ -94,8 +97,8 @@ void UserInfo::addIdentity() {
     addCentered(*this, {kPortraitX, 367}, fmt::format("ID:{}", model().uid), 26);
 
     addText(*this, {kCaptionX, kNameY}, XOLModel::getStr("useredit_name"));
-    name_ = addFramedField(*this, {.at = {kValueX - 10, kNameY}, .anchor = anchor::kLeft, .name = "nameField"}, "name_bg.png",
-                           XOLModel::getStr("useredit_name_input"), 7, 28);
+    name_ = addFramedField(*this, {.at = {kValueX - 10, kNameY}, .anchor = anchor::kLeft, .name = "nameField"},
+                           "name_bg.png", XOLModel::getStr("useredit_name_input"), 7, 28);
     add<Sprite>({.at = {kSecondX + 20, kNameY}}, "newRes/common/upname.png");
 
     addText(*this, {kCaptionX, kSexY}, "性   别:");
@@ -122,7 +125,8 @@ void UserInfo::addRecord() {
     const XOLModel& player = model();
     const int level = XOLModel::getLevel(player.exp);
     addText(*this, {kCaptionX, kLevelY}, "游戏等级：");
-    const Label* title = addText(*this, {kValueX, kLevelY}, fmt::format("LV.{} ({})", level, XOLModel::getLevelString(level)), ink::kBody);
+    const Label* title = addText(*this, {kValueX, kLevelY},
+                                 fmt::format("LV.{} ({})", level, XOLModel::getLevelString(level)), ink::kBody);
     addBar(*this, {std::max(kSecondX, title->bounds().right() + 10), kLevelY}, "new_jd01.png", "new_jd02.png",
            player.getCurLvExp(), player.getCurLvExpMax());
 
@@ -144,23 +148,29 @@ void UserInfo::addVip() {
     addCentered(*this, {kPortraitX, kVipY - 14}, "每天工资" + Utils::parseNums6(wage), 23);
 
     addText(*this, {kCaptionX, kVipY}, "VIP等级：");
-    add<Sprite>({.at = {kValueX + 24, kVipY + 4}, .scale = 0.52f}, fmt::format("Common/UserInfo/user-info-vip-{}.png", vip));
+    add<Sprite>({.at = {kValueX + 24, kVipY + 4}, .scale = 0.52f},
+                fmt::format("Common/UserInfo/user-info-vip-{}.png", vip));
     if (vip == kTopVip) return;
 
     addBar(*this, {kValueX + 66, kVipY}, "userinfo-jindutiao_a.png", "userinfo-jindutiao_b.png",
-           achievementModel().counter(AchievementType::RechargeTotal), web().cachedData(WebTag::XolConfig)["vip"][vip]["rmb"].asInt());
-    MyButton* upgrade = addButton(*this, {.at = {kCaptionX + 490, kVipY}}, {"userinfo-shengji_a.png", "userinfo-shengji_b.png"},
-                                  {100, 70}, [this] { openVipShop(); });
-    for (const Vec2 corner : {Vec2{14, 50}, Vec2{86, 22}}) upgrade->add<ParticleSystem>({.at = corner}, "Common/starEffect.plist");
+           achievementModel().counter(AchievementType::RechargeTotal),
+           web().cachedData(WebTag::XolConfig)["vip"][vip]["rmb"].asInt());
+    MyButton* upgrade =
+        addButton(*this, {.at = {kCaptionX + 490, kVipY}}, {"userinfo-shengji_a.png", "userinfo-shengji_b.png"},
+                  {100, 70}, [this] { openVipShop(); });
+    for (const Vec2 corner : {Vec2{14, 50}, Vec2{86, 22}})
+        upgrade->add<ParticleSystem>({.at = corner}, "Common/starEffect.plist");
 }
 
 void UserInfo::addSignatureAndPhotos() {
     addText(*this, {kCaptionX, kSignatureY}, XOLModel::getStr("userinfo_ps"));
-    signature_ = addFramedField(*this, {.at = {kValueX - 10, kSignatureY}, .anchor = anchor::kLeft, .name = "signatureField"},
-                                "user-info-editbg.png", "", 20);
+    signature_ =
+        addFramedField(*this, {.at = {kValueX - 10, kSignatureY}, .anchor = anchor::kLeft, .name = "signatureField"},
+                       "user-info-editbg.png", "", 20);
     add<Sprite>({.at = {928, kSignatureY}}, "user-info-edit012.png");
 
-    add<PhotoListLayer>({.at = kPhotos, .anchor = anchor::kBottomLeft, .tag = PhotoListLayer::kTag}, model().images, model().uid)
+    add<PhotoListLayer>({.at = kPhotos, .anchor = anchor::kBottomLeft, .tag = PhotoListLayer::kTag}, model().images,
+                        model().uid)
         ->listenForTouches(Level::controlPriority());
 }
 

@@ -44,9 +44,8 @@ protected:
     }
 
     Node* friendRow(std::string_view name) {
-        return find<Node>([&](Node& node) {
-            return node.name() == "btn_bg" && node.find<Label>("Label_name")->text() == name;
-        });
+        return find<Node>(
+            [&](Node& node) { return node.name() == "btn_bg" && node.find<Label>("Label_name")->text() == name; });
     }
 };
 

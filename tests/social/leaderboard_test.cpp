@@ -21,7 +21,8 @@ TEST_F(Leaderboard, EveryListShowsRealPlayers) {
     other.call("ToUserGift", server::object({{"to_uid", model().uid}, {"gift_id", 13}}));
     open();
     savePicture("social-rank-level");
-    for (const auto& [category, items] : {std::pair{1, std::vector{0, 1}}, {2, {2, 3}}, {3, {5, 6, 4}}, {4, {8, 9, 7}}}) {
+    for (const auto& [category, items] :
+         {std::pair{1, std::vector{0, 1}}, {2, {2, 3}}, {3, {5, 6, 4}}, {4, {8, 9, 7}}}) {
         click(fmt::format("Button_oper_{}", category));
         for (const int item : items) {
             click(fmt::format("btn_item_{}", item));
@@ -86,7 +87,8 @@ TEST(RankLists, TellThePlayerWhereTheyStand) {
     EXPECT_EQ(RankLists(data, 8).standing(RankItem::RechargeYesterday).value, "无");
     EXPECT_EQ(ranked.standing(RankItem::WinsToday).rank, "未上榜");
 
-    for (const auto& [rank, missing] : {std::pair<int, std::optional<std::int64_t>>{0, 5}, {1, std::nullopt}, {3, 79}}) {
+    for (const auto& [rank, missing] :
+         {std::pair<int, std::optional<std::int64_t>>{0, 5}, {1, std::nullopt}, {3, 79}}) {
         data["charge_no"] = rank;
         EXPECT_EQ(ranked.rechargeStanding().missingYuan, missing) << rank;
     }

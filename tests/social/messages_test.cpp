@@ -37,7 +37,8 @@ TEST_F(Messages, AHornMessageIsPaidMaskedAndHeardByAll) {
 TEST_F(Messages, TheHornBarShowsEachInTurnThenRests) {
     const std::string longText = "第三条很长很长，一行放不下，所以要从右向左慢慢滚动过去";
     world().accounts.update(other.uid(), [](server::Account& account) { account.vipLevel = 3; });
-    for (const std::string& text : {std::string("第一条"), std::string("第二条"), longText}) other.send(kHorn, object({{"str", text}}));
+    for (const std::string& text : {std::string("第一条"), std::string("第二条"), longText})
+        other.send(kHorn, object({{"str", text}}));
 
     ASSERT_TRUE(waitUntil([&] { return findText("第一条") != nullptr; }, 5));
     advance(1.1);

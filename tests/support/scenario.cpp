@@ -36,11 +36,15 @@ void Scenario::enterHall() {
     config()["login_show_img"] = 0;
     launch();
     ASSERT_TRUE(waitForHall());
+    closeGreetings();
+    // The hall socket logs in from a slow poll, and misses what is pushed before that.
+    ASSERT_TRUE(waitUntil([this] { return world().hall.has(model().uid); }));
+}
+
+void Scenario::closeGreetings() {
     for (Node* popup : scene().children()) {
         if (popup != mainLayer()) popup->remove();
     }
-    // The hall socket logs in from a slow poll, and misses what is pushed before that.
-    ASSERT_TRUE(waitUntil([this] { return world().hall.has(model().uid); }));
 }
 
 void Scenario::enterRoom(int roomType) {

@@ -31,6 +31,8 @@ protected:
     [[nodiscard]] bool waitForHall(double seconds = 10);
     /// Launches and signs in, up to a hall without jigsaw or pop-ups.
     void enterHall();
+    /// Removes the pop-ups that the hall shows after a sign-in.
+    void closeGreetings();
     /// Enters the hall if need be, then the room, up to the end of the table's fade-in.
     void enterRoom(int roomType);
 

@@ -3,8 +3,8 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/model.h"
-#include "core/screens.h"
 #include "core/room_type.h"
+#include "core/screens.h"
 #include "social/friend_layer.h"
 #include "social/marquee.h"
 #include "social/share_layer.h"
@@ -30,7 +30,8 @@ Node* addHornBar(Node& parent, Place where) {
     return parent.addChild(Marquee::create(), where);
 }
 
-void openPlayerCard(const PlayerModel& player, Callback<int, int> requestSendGift, Callback<int, int> requestSendMagic) {
+void openPlayerCard(const PlayerModel& player, Callback<int, int> requestSendGift,
+                    Callback<int, int> requestSendMagic) {
     const MagicFees fees = RoomType::isClassic(model().curRoomID) ? MagicFees{} : model().magicFees;
     UserInfoLayer* card = UserInfoLayer::open(player, nullptr, fees);
     card->setGiftItemSelector(std::move(requestSendGift));
@@ -42,7 +43,8 @@ void openOwnCard() {
 }
 
 void tellPlayerCardOfGift(int receiverUid, int giftId) {
-    if (auto* card = findPopup<UserInfoLayer>(UserInfoLayer::kTag)) card->listenBigLaBaForUpdateGiftInfo(receiverUid, giftId);
+    if (auto* card = findPopup<UserInfoLayer>(UserInfoLayer::kTag))
+        card->listenBigLaBaForUpdateGiftInfo(receiverUid, giftId);
 }
 
 void openFriends() {
