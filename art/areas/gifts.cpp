@@ -13,8 +13,13 @@ constexpr double kFigure = 112;
 /// How a gift's figure moves, and what goes on around it.
 using Act = Brush (*)(const Brush& figure, double t);
 
+/// The figure is whole in the first frame, which is the one that flies across a table.
+Brush swelling(const Brush& figure, double t) {
+    return figure.scaled(0.85 + 0.3 * pulse(t));
+}
+
 Brush blooming(const Brush& figure, double t) {
-    return halo(t, 0xFF7AA8) + spray(t, emoji("❤️"), 9, 26) + popping(figure.turned(10 * swing(2 * t)), t);
+    return halo(t, 0xFF7AA8) + spray(t, emoji("❤️"), 9, 26) + swelling(figure.turned(10 * swing(2 * t)), t);
 }
 
 Brush uncorking(const Brush& figure, double t) {
@@ -22,7 +27,7 @@ Brush uncorking(const Brush& figure, double t) {
 }
 
 Brush celebrating(const Brush& figure, double t) {
-    return halo(t, 0xFFB0D0) + popping(figure, t) + firework(t, 0xFF8AD0).part(0.28, 0.74, 0.5, 0.5) +
+    return halo(t, 0xFFB0D0) + swelling(figure, t) + firework(t, 0xFF8AD0).part(0.28, 0.74, 0.5, 0.5) +
            firework(t, 0x8AD8FF).part(0.72, 0.74, 0.5, 0.5);
 }
 
@@ -32,11 +37,11 @@ Brush hopping(const Brush& figure, double t) {
 }
 
 Brush kissing(const Brush& figure, double t) {
-    return halo(t, 0xFF6A7A) + popping(figure.turned(18 * swing(t)), t) + spray(t, emoji("💋"), 7, 34);
+    return halo(t, 0xFF6A7A) + swelling(figure.turned(18 * swing(t)), t) + spray(t, emoji("💋"), 7, 34);
 }
 
 Brush gleaming(const Brush& figure, double t) {
-    return halo(t) + popping(shining(figure, t), t) + sparkles(t, 10).inset(20);
+    return halo(t) + swelling(shining(figure, t), t) + sparkles(t, 10).inset(20);
 }
 
 Brush driving(const Brush& figure, double t) {

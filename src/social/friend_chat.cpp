@@ -45,11 +45,11 @@ void fillMessageRow(ui::Widget& row, const T_ChatRecord& message, AvatarOwner sp
 }  // namespace
 
 void FriendLayer::buildChatPage() {
-    onClick("btn_send", [this] { sendText(); });
+    onClick("btn_send", [this] { sendMsgBtnCallback(); });
     onClick("btn_emoji", [this] { pickFace(); });
-    onClick("btn_clearMsg", [this] { clearConversation(); });
-    layout().textField("TextField_content")->onReturn([this] { sendText(); });
-    layout().scrollView("ScrollView_chatlist")->onReachedTop([this] { showOlderMessages(); });
+    onClick("btn_clearMsg", [this] { clearMsgRecordBtnCallback(); });
+    layout().textField("TextField_content")->onReturn([this] { sendMsgBtnCallback(); });
+    layout().scrollView("ScrollView_chatlist")->onReachedTop([this] { addListChatRecordByUid(); });
 }
 
 // --- The view
@@ -86,7 +86,7 @@ void FriendLayer::drawConversation() {
     view.jumpToBottom();
 }
 
-void FriendLayer::showOlderMessages() {
+void FriendLayer::addListChatRecordByUid() {
     if (!conversation_.turnPage()) return showToast("没有更多消息!", kShortToast);
 
     // The message that was at the top stays where it is.
@@ -103,7 +103,7 @@ bool FriendLayer::requirePartner() const {
     return conversation_.uid() > 0;
 }
 
-void FriendLayer::sendText() {
+void FriendLayer::sendMsgBtnCallback() {
     ui::TextField& field = *layout().textField("TextField_content");
     if (!requirePartner()) return;
     if (field.text().empty()) return showToast("温馨提示，发送内容不能为空!");
@@ -122,7 +122,7 @@ void FriendLayer::pickFace() {
     });
 }
 
-void FriendLayer::clearConversation() {
+void FriendLayer::clearMsgRecordBtnCallback() {
     if (!requirePartner()) return;
     chat_store::clearConversation(conversation_.uid());
     initChatHistoryView(conversation_.uid());

@@ -51,11 +51,11 @@ private:
     void friendBtnCallback(int uid);
     void initChatHistoryView(int uid);
     void drawConversation();
-    void showOlderMessages();
+    void addListChatRecordByUid();
     bool requirePartner() const;
-    void sendText();
+    void sendMsgBtnCallback();
     void pickFace();
-    void clearConversation();
+    void clearMsgRecordBtnCallback();
     void addOneChatRecord(const T_ChatRecord& record, const T_Friend& sender);
     void makeNewestContact(T_Friend partner, std::size_t mostContacts);
 

@@ -105,14 +105,18 @@ RankLists::RechargeStanding RankLists::rechargeStanding() const {
     const int rank = std::max(data_["charge_no"].asInt(), 0);
     if (rank == 1) return {"1", "恭喜您目前处于榜首！", std::nullopt};
 
+    const std::int64_t missing = std::max<std::int64_t>(getChargeRankList(rank) - data_["todayPay"].asInt(), 0);
+    if (rank == 0) return {kUnranked, "离上榜还差", missing};
+    return {std::to_string(rank), "离上一排名还差", missing};
+}
+
+std::int64_t RankLists::getChargeRankList(int rank) const {
     std::int64_t needed = 0;
     for (const JsonView entry : entries(RechargeToday)) {
         if (entry["no"].asInt() == (rank == 0 ? kLastRank : rank - 1))
             needed = std::int64_t{entry["amount"].asInt()} + 1;
     }
-    const std::int64_t missing = std::max<std::int64_t>(needed - data_["todayPay"].asInt(), 0);
-    if (rank == 0) return {kUnranked, "离上榜还差", missing};
-    return {std::to_string(rank), "离上一排名还差", missing};
+    return needed;
 }
 
 bool RankLists::hasWonDraws(RankItem item) const {

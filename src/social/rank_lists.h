@@ -77,6 +77,8 @@ public:
     static std::string rankText(int rank);
 
 private:
+    /// The recharge that would pass the next player up from that rank.
+    std::int64_t getChargeRankList(int rank) const;
     std::string drawsText(RankItem item, int rank) const;
 
     JsonView data_;

@@ -14,6 +14,7 @@ constexpr int kPodiumPlaces = 3;
 constexpr int kNameLength = 6;
 constexpr int kRewardZ = 1000;
 constexpr int kShopGoldTab = 0;
+constexpr float kQuickPurchaseYuan = 10;
 
 AvatarOwner ownerOf(JsonView entry) {
     return {entry["uid"].asInt(), entry["avatar"].asString(), entry["sex"].asInt()};
@@ -141,7 +142,7 @@ void TopLayer::checkRewardShow(RankItem shown) {
     std::array<bool, kRankCategories> inCategory{};
     for (int number = 0; number < kRankItems; ++number) {
         const RankItem item{number};
-        // Free draws are pointed out only in the first session of a run.
+        // Free draws are pointed out only until the player signs in a second time.
         const bool waits =
             item == RankItem::WinsYesterday ? claimable : model().loadingStarts <= 1 && lists().hasWonDraws(item);
         layout().widget({"btn_item_{}", number})->node("Image_isReward")->setVisible(waits);
@@ -157,7 +158,7 @@ void TopLayer::checkRewardShow(RankItem shown) {
 void TopLayer::quickPlay() {
     if (screens::enterSuitableRoom()) return;
     model().payKind = PayKind::Recharge;
-    screens::openRecharge(0);
+    model().requestCZ(1, -1, kQuickPurchaseYuan);
     dismiss();
 }
 

@@ -9,7 +9,7 @@ class Leaderboard : public SocialScenario {
 protected:
     std::string label(std::string_view name) { return findName<Label>(name)->text(); }
 
-    /// A fresh answer is fetched only after the screen has been closed once.
+    /// Without the answer that was fetched at sign-in.
     void open() {
         model().rankListCached = 0;
         click("Button_rank");
@@ -76,6 +76,14 @@ TEST_F(Leaderboard, AFailedAnswerIsReportedAndQuickPlayStillWorks) {
     model().curRoomID = 0;
     tap("Button_startGame");
     EXPECT_NE(model().curRoomID, 0);
+}
+
+TEST_F(Leaderboard, QuickPlayWithoutGoldStartsAPurchase) {
+    setGold(0);
+    open();
+    click("Button_startGame");
+    EXPECT_FALSE(find<TopLayer>());
+    EXPECT_EQ(model().payPrice, 10);
 }
 
 TEST(RankLists, TellThePlayerWhereTheyStand) {

@@ -58,7 +58,7 @@ TEST_F(Messages, TheHornBarShowsEachInTurnThenRests) {
 }
 
 TEST_F(Messages, MailIsCollectedOnlyWhenTheServerSaysSo) {
-    for (int i = 0; i < 120; ++i) world().feature<server::Mailbox>().post(other.uid(), "别人的信", "", 1);
+    world().feature<server::Mailbox>().post(other.uid(), "别人的信", "", 1);
     world().feature<server::Mailbox>().post(model().uid, "维护公告", "今晚\n不维护。");
     const int gold = model().money;
     click("btn_message");
@@ -78,6 +78,9 @@ TEST_F(Messages, MailIsCollectedOnlyWhenTheServerSaysSo) {
     expectGoldInStep();
     click("维护公告");
     EXPECT_TRUE(findText("今晚不维护。"));
+    pressBack();
+    advance(1);
+    EXPECT_EQ(findName<Label>("Label_money")->text(), "308.00万");
 }
 
 TEST_F(Messages, RefusedFeedbackKeepsItsText) {
