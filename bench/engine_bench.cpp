@@ -28,8 +28,13 @@ TEST_F(Engine, Swarm) {
     report("2,000 moving sprites, against one raw draw call", frame, rawFrameMilliseconds(), "ms", 1.25);
     report("The engine's own share of that frame", own, frame, "ms", 0.1);
 
-    addSwarm(scene(), 9 * kSwarm);
-    report("Its share at 20,000 sprites, against ten times that at 2,000", ownMilliseconds(), 10 * own, "ms", 1.5);
+    // Growth with the square would give 10; the step from the processor's near cache to its far one gives up to 3.
+    addSwarm(scene(), 4 * kSwarm);
+    const double half = ownMilliseconds();
+    addSwarm(scene(), 5 * kSwarm);
+    const double whole = ownMilliseconds();
+    report("Its work for 20,000 sprites, against ten times that for 2,000", whole, 10 * own, "ms", 3);
+    report("Its work for 20,000 sprites, against twice that for 10,000", whole, 2 * half, "ms", 1.5);
 }
 
 TEST_F(Engine, StillScene) {

@@ -6,11 +6,8 @@ namespace art {
 namespace {
 
 constexpr Size kTile{320, 400};
-
-/// Figures are composed on a stage of 260 by 246 points.
-Brush onStage(const Brush& figure) {
-    return figure.sized(260, 246);
-}
+/// Only the figure is animated, which halves the sheets.
+constexpr Size kFigure{260, 250};
 
 Brush creature(const char* pictograph) {
     return emoji(pictograph).shadowed(5);
@@ -86,10 +83,11 @@ void games(Catalog& art) {
     for (size_t i = 0; i < kGames.size(); ++i) {
         const GameTile& game = kGames[i];
         art.sheet(fmt::format("Hall/hall_room_{}", i))
-            .frames(game.prefix + std::string("%d.png"), 0, game.frames - 1, kTile, [&](double t) {
+            .frames(game.prefix + std::string("%d.png"), 0, game.frames - 1, kFigure, [&](double t) {
                 // The strip rests on a loop's ends, so the sparkles are gone by then.
-                return tile(onStage(game.figure(t) + sparkles(t, 5).faded(pulse(t))), game.name, game.hue);
+                return (game.figure(t) + sparkles(t, 5).faded(pulse(t))).sized(260, 246).scaled(0.97);
             });
+        art.picture(fmt::format("Hall/{}tile.png", game.prefix), kTile, tile({}, game.name, game.hue));
     }
     art.picture("Hall/suo.png", {92, 92}, roundButton(emoji("🔒"), kSlate));
 }

@@ -26,10 +26,11 @@ void useDataFolder(const files::Path& folder) {
     files::setWritablePath(fs::canonical(folder));
 }
 
-void runGame(Size windowSize) {
+void runGame(Size windowSize, const Callback<>& beforeLaunch) {
     srand48(std::random_device()());
     Window window("鹤汀斋", windowSize);
     audio().openDevice();
+    beforeLaunch();
     AppDelegate application;
     window.run(application);
     cancleVoiceRecognition();

@@ -11,6 +11,7 @@ files::Path defaultDataFolder();
 void useDataFolder(const files::Path& folder);
 
 /// Opens the window and the sound device, and runs the game on this thread until it ends. Throws NoDisplay.
-void runGame(Size windowSize);
+/// `beforeLaunch` runs once the window is there: the place to wait for what has been starting up meanwhile.
+void runGame(Size windowSize, const Callback<>& beforeLaunch = {});
 
 }  // namespace game

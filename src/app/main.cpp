@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <future>
 
 #include "app/app_delegate.h"
 #include "app/launch.h"
@@ -29,14 +30,18 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
     useDataFolder(dataFolder);
 
     std::optional<server::PracticeServer> practice;
-    if (!configFile) {
+    auto serverStarted = std::async(std::launch::async, [&] {
+        if (configFile) return;
         practice.emplace(
             server::Options{.dataDir = files::writablePath() / "practice", .resourceDir = files::resourceRoot()});
-        setDeployment(deploymentOf(*practice));
-    }
+    });
 
-    const DesktopHost host;
-    runGame(kDesignSize);
+    std::optional<DesktopHost> host;
+    runGame(kDesignSize, [&] {
+        serverStarted.get();
+        if (practice) setDeployment(deploymentOf(*practice));
+        host.emplace();
+    });
 }
 
 int fail(const std::exception& error, int status) {

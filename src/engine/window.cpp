@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -42,6 +43,8 @@ std::string clipboardLine() {
 }  // namespace
 
 Window::Window(const std::string& title, Size size) {
+    // Left to itself the allocator keeps every block that a picture was ever decoded into.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     preloadFonts();
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

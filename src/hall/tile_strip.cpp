@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 kFirstTile{210, 38};
 constexpr float kEndMargins = 100;
+constexpr Vec2 kFigureFromCenter{0, 38};
 constexpr Vec2 kLockFromCenter{0, -60};
 constexpr float kSnapSeconds = 0.2f;
 
@@ -105,7 +106,8 @@ void TileStrip::addTile(HallGameTile kind) {
 
     Node* frame = tile->node("ImageView_60");
     const Vec2 center = frame->size().center();
-    frame->add<Sprite>({.at = center}, Utils::fillIn(spec.frames, {"0"}))->run(tileAnimation(spec, position));
+    frame->add<Sprite>({.at = center}, "Hall/" + Utils::fillIn(spec.frames, {"tile"}));
+    frame->add<Sprite>({.at = center + kFigureFromCenter}, Utils::fillIn(spec.frames, {"0"}))->run(tileAnimation(spec, position));
     if (model().totalBoard < roundsToUnlock(kind)) frame->add<Sprite>({.at = center + kLockFromCenter}, "Hall/suo.png");
 }
 

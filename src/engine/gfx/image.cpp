@@ -45,6 +45,8 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // Decoding runs on several threads, and SDL_image would otherwise set itself up on each.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!measure(bytes)) return std::nullopt;
     Surface surface{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                     &SDL_FreeSurface};

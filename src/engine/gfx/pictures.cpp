@@ -52,7 +52,8 @@ Picture open(std::string_view name) {
         if (shipped) reportMissing("picture", name);
         return {};
     }
-    return {std::make_shared<Texture>(*size, [file = path->string()] { return decodeFile(file); }), {{}, *size}};
+    const auto decode = [file = path->string()] { return decodeFile(file); };
+    return {std::make_shared<Texture>(*size, decode, Texture::Thread::Any), {{}, *size}};
 }
 
 }  // namespace

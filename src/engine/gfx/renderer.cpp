@@ -87,6 +87,8 @@ Renderer::Renderer() {
 }
 
 void Renderer::draw(const Canvas& canvas, Size pixels) {
+    for (const Canvas::Batch& batch : canvas.batches()) batch.texture->prepare();
+
     const auto& vertices = canvas.vertices();
     const bool masks = std::ranges::any_of(canvas.batches(), [](const auto& batch) { return batch.state.maskDepth; });
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));

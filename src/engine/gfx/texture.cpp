@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr double kBudgetBytes = 48 << 20;
+constexpr double kBudgetBytes = 32 << 20;
 /// A texture drawn within this many frames is in use, whatever the budget says.
 constexpr std::uint64_t kFramesInUse = 60;
 
@@ -28,10 +28,17 @@ float bytesOf(const Texture& texture) {
 
 }  // namespace
 
-Texture::Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
+Texture::Texture(Size size, Source source, Thread thread) : size_(size), source_(std::move(source)), thread_(thread) {}
 
 Texture::~Texture() {
     unload();
+}
+
+void Texture::prepare() {
+    constexpr float kBytesWorthAThread = 128 << 10;
+    if (isLoaded() || broken_ || pixels_.valid()) return;
+    const bool aside = thread_ == Thread::Any && bytesOf(*this) >= kBytesWorthAThread;
+    pixels_ = std::async(aside ? std::launch::async : std::launch::deferred, source_);
 }
 
 bool Texture::bind() {
@@ -41,7 +48,8 @@ bool Texture::bind() {
         return true;
     }
 
-    const auto image = broken_ ? std::nullopt : source_();
+    prepare();
+    const auto image = broken_ ? std::nullopt : pixels_.get();
     broken_ = !image;
     if (!image) return false;
     glGenTextures(1, &name_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "engine/gfx/image.h"
@@ -13,7 +14,10 @@ class Texture {
 public:
     using Source = std::function<std::optional<Image>()>;
 
-    Texture(Size size, Source source);
+    /// Where a source may run.
+    enum class Thread { Engine, Any };
+
+    Texture(Size size, Source source, Thread thread = Thread::Engine);
     Texture(const Texture&) = delete;
     ~Texture();
 
@@ -21,6 +25,8 @@ public:
     Size size() const { return size_; }
     bool isLoaded() const { return name_ != 0; }
 
+    /// Starts to make the pixels, if they will be needed, so that the pictures of a new screen decode side by side.
+    void prepare();
     /// Binds it, loading it first if needed; false if it has no pixels.
     bool bind();
 
@@ -34,6 +40,8 @@ private:
 
     Size size_;
     Source source_;
+    Thread thread_;
+    std::future<std::optional<Image>> pixels_;
     std::uint64_t lastBound_ = 0;
     unsigned name_ = 0;
     bool broken_ = false;

@@ -88,7 +88,8 @@ void Director::beginTransition() {
 void Director::endTransition() {
     if (leaving_) retire(std::move(leaving_));
     running_->finishTransition();
-    pictures::forgetUnused();
+    // By then no frame refers to the old scene's pictures any more.
+    running_->after(0.2f, pictures::forgetUnused);
 }
 
 void Director::record(Canvas& canvas) {
