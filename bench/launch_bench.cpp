@@ -26,11 +26,13 @@ struct Launch : Driver {
 
 TEST_F(Launch, FirstFrameAndMemory) {
     const std::vector<std::string> gamehall{"gamehall", "--data-dir", scratch()};
-    report("Launch to first frame, against a bare window", typicalFirstFrame(gamehall), typicalFirstFrame(kBareWindow), "ms", 2);
+    report("Launch to first frame, against a bare window", typicalFirstFrame(gamehall), typicalFirstFrame(kBareWindow),
+           "ms", 2);
 
     const Program game(gamehall);
     std::this_thread::sleep_for(4s);
-    report("Memory in the hall, against a bare window", game.residentMegabytes(), Program(kBareWindow).residentMegabytes(), "MB", 2);
+    report("Memory in the hall, against a bare window", game.residentMegabytes(),
+           Program(kBareWindow).residentMegabytes(), "MB", 2);
 }
 
 TEST_F(Launch, ToTheHall) {
@@ -44,7 +46,8 @@ TEST_F(Launch, ToTheHall) {
         if (mainLayer()) director().end();
     });
     AppDelegate application;
-    report("Loading scene to hall, against its fixed delay", millisecondsOf([&] { window().run(application); }), 1000, "ms", 1.5);
+    report("Loading scene to hall, against its fixed delay", millisecondsOf([&] { window().run(application); }), 1000,
+           "ms", 1.5);
 }
 
 }  // namespace

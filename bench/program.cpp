@@ -33,7 +33,8 @@ Program::Program(std::vector<std::string> arguments) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     milliseconds_ = millisecondsOf([&] {
-        posix_spawn(&process_, arguments[0].c_str(), &actions, nullptr, pointersTo(arguments).data(), pointersTo(environment).data());
+        posix_spawn(&process_, arguments[0].c_str(), &actions, nullptr, pointersTo(arguments).data(),
+                    pointersTo(environment).data());
         close(output[1]);
         char signal = 0;
         EXPECT_EQ(read(output[0], &signal, 1), 1) << arguments[0] << " showed no frame";

@@ -107,7 +107,8 @@ void TileStrip::addTile(HallGameTile kind) {
     Node* frame = tile->node("ImageView_60");
     const Vec2 center = frame->size().center();
     frame->add<Sprite>({.at = center}, "Hall/" + Utils::fillIn(spec.frames, {"tile"}));
-    frame->add<Sprite>({.at = center + kFigureFromCenter}, Utils::fillIn(spec.frames, {"0"}))->run(tileAnimation(spec, position));
+    frame->add<Sprite>({.at = center + kFigureFromCenter}, Utils::fillIn(spec.frames, {"0"}))
+        ->run(tileAnimation(spec, position));
     if (model().totalBoard < roundsToUnlock(kind)) frame->add<Sprite>({.at = center + kLockFromCenter}, "Hall/suo.png");
 }
 

@@ -104,6 +104,8 @@ void Renderer::draw(const Canvas& canvas, Size pixels) {
         if (batch.texture->bind()) drawQuads(first, batch.quads);
         first += batch.quads;
     }
+    // An offscreen surface is never swapped, and its driver would go on collecting frames.
+    glFlush();
     Texture::trim();
 }
 
