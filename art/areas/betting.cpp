@@ -17,6 +17,14 @@ void buttons(Album& sheet) {
     sheet.picture("history_btn1.png", {72, 76}, icon("📊", "走势"));
 }
 
+/// Small as it lies on the table, it is told by its colour, so its middle is coloured too.
+Brush thrownChip(std::size_t index) {
+    const Hue hue = kChipHues[index];
+    const Brush value = text(shortAmount(kChipValues[index]), {.paint = kWhite, .condense = true});
+    return chip("", hue) +
+           (fill(ellipse(), vertical({hue.mid, hue.dark})) + value.part(0.5, 0.5, 0.9, 0.5)).part(0.5, 0.52, 0.6, 0.6);
+}
+
 void chips(Catalog& art, Album& sheet) {
     constexpr std::array kFaces{"baccarat1w", "baccarat10w", "baccarat50w", "baccarat100w", "500w"};
     Album& thrown = art.sheet("newRes/DiceRoom/dicebetchip/dicebetchip");
@@ -24,7 +32,7 @@ void chips(Catalog& art, Album& sheet) {
         const Brush token = chip(shortAmount(kChipValues[i]), kChipHues[i]);
         sheet.picture(fmt::format("{}_a.png", kFaces[i]), {84, 84}, token);
         sheet.picture(fmt::format("{}_b.png", kFaces[i]), {84, 84}, token.pressed().pressed());
-        thrown.picture(fmt::format("baccarat{}.png", kChipValues[i]), {92, 92}, token);
+        thrown.picture(fmt::format("baccarat{}.png", kChipValues[i]), {84, 84}, thrownChip(i));
     }
     sheet.picture("baccarat_selected.png", {112, 112},
                   fill(ellipse(), 0xFFF3C4).glowing(kGoldLight, 9).sized(87, 87).moved(0, 1));

@@ -15,6 +15,18 @@ inline Brush areaGround(Hue hue, Shape shape = rounded(16)) {
     return fill(shape, vertical({hue.mid.alpha(0.6), hue.dark.alpha(0.7)})) + stroke(shape, kAmount.alpha(0.6), 2);
 }
 
+inline Brush emptyChair(Shape shape) {
+    return fill(shape, kBlack.alpha(0.5)) + stroke(shape, kCaption.alpha(0.55), 2) +
+           plus(kCaption).part(0.5, 0.64, 0.28, 0.28) + text("坐下", 20, kCaption).part(0.5, 0.32, 0.8, 0.32);
+}
+
+/// The house's portrait above its name.
+inline Brush houseBanker(std::string pictograph, Hue hue) {
+    const Brush face = portrait(std::move(pictograph), hue).clipped(ellipse()) + stroke(ellipse(), gold(), 4);
+    return face.shadowed().square().inset(6, 4, 6, 20) +
+           (capsule() + text("系统庄家", 19, kAmount)).inset(10, 0).bottom(30);
+}
+
 /// A result's token in a road map.
 inline Brush bead(std::string word, Hue hue) {
     return rimmed(ellipse(), hue.paint(), 1.5) + text(std::move(word), 0, kWhite).part(0.5, 0.5, 0.66, 0.66);

@@ -116,11 +116,9 @@ std::vector<Effect> magicFaces() {
 
 std::vector<Effect> voices(Speaker speaker) {
     constexpr std::pair<const char*, const char*> kLines[]{
-        {"add", "加注"},       {"add1", "我加注"},        {"allin", "全押了"},    {"cmp", "比牌"},
-        {"cmp2", "来比一比"},  {"follow1", "跟注"},       {"follow2", "我跟"},    {"follow3", "跟到底"},
-        {"giveup", "弃牌"},    {"giveup2", "不跟了"},     {"ready", "准备好了"},  {"watch", "看牌"},
-        {"watch1", "我看看"},  {"xianhua", "送你一朵花"}, {"pijiu", "干杯"},      {"kiss", "亲一个"},
-        {"jidan", "吃个鸡蛋"}, {"tuoxie", "看拖鞋"},      {"zhadan", "尝尝炸弹"},
+        {"add", "加注"},       {"add1", "我加注"},  {"allin", "全押了"},   {"cmp", "比牌"},    {"cmp2", "来比一比"},
+        {"follow1", "跟注"},   {"follow2", "我跟"}, {"follow3", "跟到底"}, {"giveup", "弃牌"}, {"giveup2", "不跟了"},
+        {"ready", "准备好了"}, {"watch", "看牌"},   {"watch1", "我看看"},
     };
     std::vector<Effect> lines;
     for (const auto& [name, words] : kLines) lines.push_back({name, speech(speaker, words)});
@@ -128,6 +126,12 @@ std::vector<Effect> voices(Speaker speaker) {
         lines.push_back({fmt::format("chat{}", i), speech(speaker, fmt::format("第{}句闲聊", i))});
     }
     return lines;
+}
+
+std::vector<Effect> throwerLines(Speaker speaker) {
+    return {{"xianhua", speech(speaker, "送你一朵花")}, {"pijiu", speech(speaker, "干杯")},
+            {"kiss", speech(speaker, "亲一个")},        {"jidan", speech(speaker, "吃个鸡蛋")},
+            {"tuoxie", speech(speaker, "看拖鞋")},      {"zhadan", speech(speaker, "尝尝炸弹")}};
 }
 
 /// The dice table and the dragon-tiger table each have these, in a voice of their own.
@@ -202,6 +206,8 @@ const Area kArea("sounds", [](Catalog& art) {
     add(art, "Sound/", magicFaces());
     add(art, "Sound/m_", voices(Speaker::Man));
     add(art, "Sound/f_", voices(Speaker::Woman));
+    add(art, "Sound/M_", throwerLines(Speaker::Man));
+    add(art, "Sound/F_", throwerLines(Speaker::Woman));
     add(art, "Sound/DiceAudio/", host(Speaker::Woman));
     add(art, "Sound/DiceAudio/", dice());
     add(art, "Sound/DragonTiger/", host(Speaker::Man));

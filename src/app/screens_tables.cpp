@@ -1,10 +1,23 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
+#include "tables/dragontiger/dragon_tiger_scene.h"
 
 namespace game::screens {
+namespace {
 
-void goToTable(int, Transition) {
-    notOpenYet();
+Own<Scene> tableScene(int roomType) {
+    switch (roomType) {
+        case RoomType::DragonTiger: return TableScene::sceneOf<RoomDragonTigerScene>();
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void goToTable(int roomType, Transition transition) {
+    Own<Scene> scene = tableScene(roomType);
+    if (!scene) return notOpenYet();
+    director().replaceScene(std::move(scene), transition);
 }
 
 void stopWatchingBankerTable() {}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "rooms/crowd_table.h"
+
+namespace server {
+
+/// A CrowdTable that speaks the commands of Dragon-Tiger, baccarat, dice and the animal wheel. A member only draws.
+/// Its `Draw::shown` goes out with the deal and again with the result.
+class BettingTable : public CrowdTable {
+protected:
+    enum class Message {
+        Snapshot = 4006,
+        Deal = 4010,
+        Result = 4011,
+        BetAccepted = 4012,
+        BetRefused = 4013,
+        AllBets = 4014,
+        Queue = 4015,
+        Applied = 4016,
+        NewBanker = 4018,
+        Resigned = 4019,
+        BettingOpens = 4021,
+        BettingCloses = 4022,
+        OwnResult = 4023,
+        Preparation = 4027,
+        History = 4030,
+    };
+
+    /// The client shows a result `resultDelay` seconds after it arrives, and only then starts to count down.
+    BettingTable(World& world, int type, Game game, double resultDelay);
+
+    /// Lets a member add to a message of the round before it goes out.
+    virtual void extend(Message /*message*/, Json::Value& /*body*/) {}
+    /// The ids of the areas that win.
+    static Json::Value winnersOf(const rules::Returns& returns);
+
+    void announceSettlement(const Draw& draw, const Settlement& settlement) override;
+
+private:
+    void sendSnapshot(int uid) override;
+    void announceBanker(int former) override;
+    void announcePreparation() override;
+    void announceBetting() override;
+    void announceBets() override;
+    void announceDraw(const Draw& draw) override;
+
+    void bet(int uid, const Json::Value& request);
+    void resign(int uid);
+
+    /// With the round's state, and whatever the member adds.
+    Json::Value finished(Message message, Json::Value body);
+    void tellAll(Message message, Json::Value body = object()) { broadcast(message, finished(message, body)); }
+    Json::Value bankerFields();
+    /// The totals; and for a player, their own stakes.
+    Json::Value areaList(int uid = 0) const;
+    /// One entry for each occupied chair.
+    Json::Value chairList(const std::function<Json::Value(int uid)>& describe) const;
+
+    double resultDelay_;
+    int persona_ = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,213 @@
+#include "rooms/crowd_table.h"
+
+#include "world.h"
+
+namespace server {
+namespace {
+
+enum class Command { Leave = 1002, Sit = 1027, Stand = 1028, SatDown = 4070, StoodUp = 4071 };
+
+constexpr int kBankerTarget = 8;
+constexpr std::size_t kListedWinners = 3;
+constexpr std::size_t kMadeUpRounds = 24;
+constexpr double kBotBeat = 0.25;
+constexpr double kBetsBeat = 0.6;
+
+}  // namespace
+
+CrowdTable::CrowdTable(World& world, int type, const SocialCommands& commands, Game game)
+    : Table(world, type, commands),
+      bank_(world),
+      game_(std::move(game)),
+      noBets_{rules::Stakes(areas()), std::vector<int>(areas())},
+      totals_(noBets_),
+      chairs_(game_.chairs),
+      bettingTimers_(world.clock) {
+    on(Command::Leave, [this](int uid, const Json::Value&) { expel(uid); });
+    on(Command::Stand, [this](int uid, const Json::Value&) { stand(uid); });
+    on(Command::Sit, [this](int uid, const Json::Value& request) {
+        sit(uid, intOf(request, request.isMember("punto_id") ? "punto_id" : "side_id"));
+    });
+}
+
+int CrowdTable::setting(std::string_view key) const {
+    return intOf(world_.data["crowd_tables"], key);
+}
+
+// --- Coming and going
+
+void CrowdTable::onJoin(int uid) {
+    if (phase_ == Phase::Closed) open();
+    sendSnapshot(uid);
+}
+
+// Bets stay on the table, and a banker sees the round out: the player may be back in a moment.
+void CrowdTable::onLeave(int uid) {
+    stand(uid);
+    bank_.leaveQueue(uid);
+}
+
+void CrowdTable::open() {
+    while (history_.size() < std::min(kMadeUpRounds, game_.keptRounds)) remember(draw());
+    hireBots();
+    openBetting();
+}
+
+void CrowdTable::close() {
+    phase_ = Phase::Closed;
+    bank_.reset();
+    std::ranges::fill(chairs_, 0);
+    for (const int bot : std::exchange(bots_, {})) world_.bots.release(bot);
+}
+
+// --- The round
+
+void CrowdTable::enter(Phase phase, double seconds, Clock::Task next) {
+    phase_ = phase;
+    phaseEnd_ = world_.clock.now() + seconds;
+    timers_.after(seconds, std::move(next));
+}
+
+void CrowdTable::prepare() {
+    if (members().empty()) return close();
+    enter(Phase::Preparing, game_.prepareSeconds, [this] {
+        openBetting();
+        announceBetting();
+    });
+
+    const int former = bank_.holder();
+    if (bank_.passOn(has(former) || world_.bots.contains(former))) {
+        stand(bank_.holder());
+        announceBanker(former);
+    }
+    announcePreparation();
+    letBotsMove();
+}
+
+void CrowdTable::openBetting() {
+    enter(Phase::Betting, game_.bettingSeconds, [this] { show(); });
+    bettingTimers_.every(kBotBeat, [this] { letBotsBet(); });
+    bettingTimers_.every(kBetsBeat, [this] { flushBets(); });
+}
+
+void CrowdTable::flushBets() {
+    if (std::exchange(betsChanged_, false)) announceBets();
+}
+
+void CrowdTable::show() {
+    bettingTimers_.cancel();
+    flushBets();
+    const Draw drawn = draw();
+    enter(Phase::Showing, drawn.seconds, [this, drawn] { settle(drawn); });
+    announceDraw(drawn);
+}
+
+void CrowdTable::settle(const Draw& draw) {
+    enter(Phase::Resting, game_.restSeconds, [this] { prepare(); });
+
+    Settlement settlement;
+    for (const auto& [uid, bets] : bets_) {
+        const std::int64_t due =
+            std::max<std::int64_t>(rules::payout(bets.gold, draw.returns), -world_.wallet.gold(uid));
+        world_.wallet.settle(uid, type(), due);
+        if (due < 0) world_.wallet.pay(uid, Asset::Gold, -due);
+
+        const std::int64_t net = settlement.net[uid] = due - rules::sumOf(bets.gold);
+        settlement.bankerNet -= net;
+        world_.accounts.recordRound({uid, type(), net});
+    }
+    bank_.book(settlement.bankerNet);
+    if (bank_.holder() != Bank::kHouse) world_.accounts.recordRound({bank_.holder(), type(), settlement.bankerNet});
+
+    remember(draw);
+    announceSettlement(draw, settlement);
+    bets_.clear();
+    totals_ = noBets_;
+}
+
+void CrowdTable::remember(const Draw& draw) {
+    history_.push_back(draw.historyEntry);
+    if (history_.size() > game_.keptRounds) history_.pop_front();
+}
+
+int CrowdTable::secondsToBetting() const {
+    double seconds = phaseEnd_ - world_.clock.now();
+    if (phase_ == Phase::Showing) seconds += game_.restSeconds;
+    if (phase_ != Phase::Preparing) seconds += game_.prepareSeconds;
+    return static_cast<int>(std::lround(seconds));
+}
+
+Json::Value CrowdTable::topWinners(const Settlement& settlement) const {
+    std::vector<std::pair<int, std::int64_t>> ranked(settlement.net.begin(), settlement.net.end());
+    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<int, std::int64_t>::second);
+    ranked.resize(std::min(ranked.size(), kListedWinners));
+    return arrayOf(ranked, [this](const auto& entry) {
+        return object({{"name", world_.accounts.get(entry.first).name}, {"value", entry.second}});
+    });
+}
+
+Json::Value CrowdTable::queueFor(int uid) const {
+    Json::Value queue = bank_.describe(uid);
+    queue["base_money"] = intOf(venue(), "base_money");
+    return queue;
+}
+
+// --- Bets
+
+CrowdTable::BetVerdict CrowdTable::placeBet(int uid, int area, int amount) {
+    if (phase_ != Phase::Betting) return BetVerdict::NotNow;
+    if (uid == bank_.holder()) return BetVerdict::IsBanker;
+    if (area < 0 || area >= areas() || amount <= 0) return BetVerdict::NoSuchArea;
+    if (world_.wallet.gold(uid) < setting("least_gold")) return BetVerdict::TooPoor;
+
+    rules::Stakes raised = totals_.gold;
+    raised[area] += amount;
+    if (raised[area] > setting("most_on_area") || rules::worstLoss(raised, game_.outcomes) > bank_.gold()) {
+        return BetVerdict::OverLimit;
+    }
+    if (!world_.wallet.stake(uid, type(), amount)) return BetVerdict::TooDear;
+
+    for (Bets* bets : {&totals_, &bets_.try_emplace(uid, noBets_).first->second}) {
+        bets->gold[area] += amount;
+        ++bets->counts[area];
+    }
+    betsChanged_ = true;
+    return BetVerdict::Accepted;
+}
+
+const CrowdTable::Bets& CrowdTable::betsOf(int uid) const {
+    const auto found = bets_.find(uid);
+    return found != bets_.end() ? found->second : noBets_;
+}
+
+// --- Chairs
+
+void CrowdTable::sit(int uid, int chair) {
+    const bool entitled =
+        world_.accounts.get(uid).vipLevel >= setting("seat_vip") || world_.wallet.gold(uid) >= setting("seat_money");
+    const bool free = chair >= 0 && chair < game_.chairs && chairs_[chair] == 0;
+    if (!entitled || !free || uid == bank_.holder() || placeOf(uid).side >= 0) return;
+    chairs_[chair] = uid;
+    broadcast(Command::SatDown, recordOf(uid));
+}
+
+void CrowdTable::stand(int uid) {
+    const int chair = placeOf(uid).side;
+    if (uid == Bank::kHouse || chair < 0) return;
+    chairs_[chair] = 0;
+    broadcast(Command::StoodUp, object({{"uid", uid}, {"side_id", chair}, {"punto_id", chair}}));
+}
+
+Table::Place CrowdTable::placeOf(int uid) const {
+    const auto chair = std::ranges::find(chairs_, uid);
+    return {.seat = uid == bank_.holder() ? 0 : -1,
+            .side = chair == chairs_.end() ? -1 : static_cast<int>(chair - chairs_.begin())};
+}
+
+int CrowdTable::targetOf(const Json::Value& request) const {
+    const int target = intOf(request, "target_seatid");
+    if (target == kBankerTarget) return bank_.holder();
+    return target >= 0 && target < game_.chairs ? chairs_[target] : 0;
+}
+
+}  // namespace server

@@ -1,0 +1,42 @@
+#include "rooms/dragon_tiger_room.h"
+
+#include "rules/dragon_tiger.h"
+#include "world.h"
+
+namespace server {
+namespace {
+
+namespace rule = rules::dragon_tiger;
+
+constexpr int kRoomType = 11;
+constexpr double kRevealSeconds = 9;
+constexpr double kResultDelay = 0.5;
+
+const Install<DragonTigerRoom> install;
+
+}  // namespace
+
+DragonTigerRoom::DragonTigerRoom(World& world)
+    : BettingTable(world, kRoomType,
+                   {.appeal = {10, 3, 10},
+                    .outcomes = rule::allOutcomes(),
+                    .prepareSeconds = 3.5,
+                    .bettingSeconds = 15,
+                    .restSeconds = 12},
+                   kResultDelay) {}
+
+rules::Card DragonTigerRoom::anyCard() {
+    const auto suit = static_cast<rules::Suit>(world_.random.between(0, 3));
+    return rules::makeCard(suit, world_.random.between(rules::kLowestRank, rules::kAce));
+}
+
+CrowdTable::Draw DragonTigerRoom::draw() {
+    const auto [dragon, tiger] = std::exchange(rigged_, {}).value_or(std::pair{anyCard(), anyCard()});
+    const rules::Returns returns = rule::returnsOf(rule::winner(dragon, tiger));
+    return {.returns = returns,
+            .shown = object({{"long_cards", arrayOf(std::array{dragon})}, {"hu_cards", arrayOf(std::array{tiger})}}),
+            .historyEntry = winnersOf(returns),
+            .seconds = kRevealSeconds};
+}
+
+}  // namespace server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "rules/betting.h"
+#include "rules/cards.h"
+
+/// One card for the dragon and one for the tiger. The higher wins; the ace is low and suits do not count.
+namespace rules::dragon_tiger {
+
+enum Area { kDragon, kTie, kTiger };
+
+inline constexpr std::array kNames{"龙", "和", "虎"};
+inline constexpr std::array kOdds{1, 8, 1};
+
+Area winner(Card dragon, Card tiger);
+/// A tie hands back the stakes on dragon and tiger.
+Returns returnsOf(Area winner);
+std::vector<Returns> allOutcomes();
+
+}  // namespace rules::dragon_tiger

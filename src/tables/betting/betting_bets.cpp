@@ -1,0 +1,129 @@
+// The bets of a BettingScene: the player's taps, the repeat bet, and the chips of everybody else.
+
+#include <numeric>
+#include <utility>
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/screens.h"
+#include "core/sound.h"
+#include "tables/betting/betting_scene.h"
+#include "tables/kit/table_popups.h"
+
+namespace game::betting {
+namespace {
+
+constexpr int kTooPoor = 106;
+
+const std::map<int, const char*> kRefusals = {
+    {101, "当前状态不能下注"},
+    {102, "自己是庄家不能下注哦"},
+    {103, "下注额超过自己的金币数"},
+    {104, "不是下注的区域"},
+    {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
+};
+
+}  // namespace
+
+void BettingScene::setBettingOpen(bool open) {
+    const bool mayBet = open && model().isBanker != 1;
+    board_->setBetButtonEnabled(mayBet);
+    if (selector_) selector_->setXiaZhuBetRadioVisible(mayBet);
+    button(TableAction::Repeat)
+        ->setEnabled(mayBet && playedLastRound_ && repeatCost() > 0 && repeatCost() <= model().money);
+}
+
+void BettingScene::ButtonCallback(int area) {
+    XOLModel& me = model();
+    if (me.money < leastGoldToBet_) {
+        showToast(fmt::format("您的金币小于{}不能下注", leastGoldToBet_), kShortToast);
+        if (me.dailyPayMoney == 0) screens::openBankruptOffer();
+        return;
+    }
+    if (me.money < std::max(stake(), plan_.leastGold)) {
+        me.payKind = plan_.queue.purchase;
+        return table_popups::offerMoreGold();
+    }
+
+    std::vector<int> stakes(plan_.areas.size());
+    stakes[area] = stake();
+    if (mayStake(stakes, false)) sendBet(area, stake());
+}
+
+void BettingScene::betAgainCallback() {
+    if (!mayStake(lastStakes_, true)) return;
+    if (model().money < repeatCost()) return showToast("金币不足，重复下注失败！", kShortToast);
+
+    for (int area = 0; area < std::ssize(lastStakes_); ++area) {
+        if (lastStakes_[area] > 0) sendBet(area, lastStakes_[area]);
+    }
+    button(TableAction::Repeat)->setEnabled(false);
+}
+
+void BettingScene::sendBet(int area, int gold) {
+    client().send(Request::Bet, {{"seatid", area}, {"my_money", gold}});
+}
+
+void BettingScene::forgetStakes() {
+    std::ranges::fill(lastStakes_, 0);
+    button(TableAction::Repeat)->setEnabled(false);
+}
+
+std::int64_t BettingScene::repeatCost() const {
+    return std::accumulate(lastStakes_.begin(), lastStakes_.end(), std::int64_t{0});
+}
+
+// --- The server's answers
+
+void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
+    const int area = packet["seatid"].asInt();
+    const int chair = packet["side_id"].asInt();
+    const int total = packet["buy_total_bet"].asInt();
+
+    model().money = packet["money"].asInt();
+    model().piggyMoney = packet["piggy_money"].asInt();
+    showOwnMoney();
+    chairs_->updateSitUserMoney(chair, model().money);
+    if (!lookup(lastStakes_, area)) return;
+
+    if (!std::exchange(betThisRound_, true)) forgetStakes();
+    lastStakes_[area] = total;
+    tally_.addOwnBet(area, total);
+    numbers_->setBetAreaPlayerNumText(area, total);
+    sound().playEffect(plan_.ownBetSound);
+    showWager({area, chair, model().uid, packet["buy_bet"].asInt(), 1});
+    onBets(packet);
+}
+
+void BettingScene::handler_server_betting_err_uc(const JPacket& packet) {
+    const int code = packet["code"].asInt();
+    if (code == kTooPoor) showToast(fmt::format("您的金币{}才能下注", leastGoldToBet_), kShortToast);
+    if (const auto* text = lookup(kRefusals, code)) showToast(*text, kShortToast);
+}
+
+void BettingScene::handler_server_all_bet_bc(const JPacket& packet) {
+    showTotals(packet);
+    for (const JsonView side : packet["sides"]) {
+        if (side["occupied"].asInt() != 0 && side["uid"].asInt() != model().uid) {
+            chairs_->updateSitUserMoney(side["side_id"].asInt(), side["money"].asInt());
+        }
+    }
+
+    const std::vector<Wager> wagers = tally_.update(packet.view(), model().uid);
+    if (!wagers.empty()) sound().playEffect(plan_.othersBetSound);
+    for (const Wager& wager : wagers) showWager(wager);
+    onBets(packet);
+}
+
+void BettingScene::showWager(const Wager& wager) {
+    chips_->showBetAnimation(wager.area, wager.holder, wager.uid, wager.gold, wager.bets);
+    if (const OptionalVec2& target = plan_.areas[wager.area].nodTarget) chairs_->playUserBet(wager.holder, *target);
+}
+
+void BettingScene::showTotals(const JPacket& packet) {
+    for (int area = 0; area < std::ssize(plan_.areas); ++area) {
+        numbers_->setBetAreaAllNumText(area, packet["bets"][area]["bet_money"].asInt());
+    }
+}
+
+}  // namespace game::betting

@@ -1,0 +1,218 @@
+// The people of a BettingScene: the banker, the chairs, and all that passes between them.
+
+#include "core/checked.h"
+#include "tables/betting/betting_scene.h"
+#include "tables/kit/seat_record.h"
+#include "tables/kit/table_popups.h"
+
+namespace game::betting {
+namespace {
+
+struct Persona {
+    const char* name;
+    const char* avatar;
+};
+
+constexpr std::array<Persona, 4> kPersonas{{{"系统Olsa", "Common/systemOlsa.png"},
+                                            {"系统nilu", "Common/systemnilu.png"},
+                                            {"系统缇萝", "Common/systemtiluo.png"},
+                                            {"系统筠岚", "Common/systemyunlan.png"}}};
+
+constexpr int kPlayerBanks = 1;
+constexpr int kNoChair = -1;
+
+/// How gained points stand at their point.
+enum Align { kRightOf = 0, kLeftOf = 1, kAbove = 3 };
+
+}  // namespace
+
+PlayerModel& BettingScene::banker() const {
+    return (model().*plan_.seats).front();
+}
+
+bool BettingScene::isBanker(int uid) const {
+    return uid == banker().uid;
+}
+
+void BettingScene::seatEverybody(const JPacket& snapshot) {
+    for (int chair = 0; chair < kChairs; ++chair) chairs_->oneUserStandUp(chair);
+    for (const JsonView side : snapshot["sides"]) chairs_->oneUserSitDown(side["side_id"].asInt(), side);
+    setBanker(snapshot);
+
+    // A round may have been paid while the connection was down.
+    XOLModel& me = model();
+    PlayerModel own{.money = me.money};
+    readSeatRecord(own, snapshot["player"]);
+    own.name = me.name;
+    me.money = own.money;
+    ownPanel_->setPlayerInfo(own);
+    showOwnMoney();
+}
+
+// --- The bank
+
+void BettingScene::setBanker(const JPacket& packet) {
+    PlayerModel& holder = banker() = {.isSysBanker = packet["banker_role"].asInt() != kPlayerBanks};
+    if (holder.isSysBanker) {
+        const Persona* persona = lookup(kPersonas, packet["robot_id"].asInt());
+        holder.name = (persona ? *persona : kPersonas.front()).name;
+        holder.avatar = (persona ? *persona : kPersonas.front()).avatar;
+        holder.sex = kMale;
+        holder.uid = packet["banker_uid"].asInt();
+        holder.money = packet["banker_money"].asInt();
+        bankerPanel_->setMakersInfoSySBanker();
+    } else {
+        readSeatRecord(holder, packet["banker_info"]);
+        bankerPanel_->setMakersInfo(holder);
+    }
+    holder.bankerPlayTotal = packet["banker_play_total"].asInt();
+    holder.bankerTotalMoney = packet["total_money"].asInt();
+
+    const bool mine = packet["banker_uid"].asInt() == model().uid;
+    model().isBanker = mine ? 1 : 0;
+    corners_->showLotteryandRed(!mine);
+    if (mine) forgetStakes();
+}
+
+void BettingScene::handler_server_up_banker_succ_bc(const JPacket& packet) {
+    setBanker(packet);
+    if (model().isBanker == 1) {
+        setBettingOpen(false);
+    } else if (selector_) {
+        selector_->setXiaZhuBetRadioVisible(true);
+    }
+    if (banker().isSysBanker) return;
+
+    const Vec2 at = plan_.giftSpots.banker;
+    effects::playGiftAnimate(*this, proudestGift(banker()), at, at, plan_.gifts);
+    banners_->showChangeBanker();
+}
+
+// --- Chairs and cards
+
+void BettingScene::clickChaireCallback(int chair) {
+    if (const PlayerModel* player = chairs_->occupant(chair)) return openCard(*player, chair);
+    if (chairs_->maySit(seatTerms_)) client().send(Request::Sit, {{"side_id", chair}});
+}
+
+void BettingScene::handler_server_sit_succ_uc(const JPacket& packet) {
+    const int chair = packet["side_id"].asInt();
+    chairs_->oneUserSitDown(chair, packet.view());
+    const PlayerModel* player = chairs_->occupant(chair);
+    if (!player) return;
+
+    chips_->getSeatUserJetton(chair, player->uid);
+    const Vec2 at = plan_.giftSpots.chairs[chair];
+    effects::playGiftAnimate(*this, proudestGift(*player), at, at, plan_.gifts);
+}
+
+void BettingScene::handler_server_stand_succ_bc(const JPacket& packet) {
+    chairs_->oneUserStandUp(packet["side_id"].asInt());
+    chips_->clearStandUserJetton(packet["side_id"].asInt());
+}
+
+void BettingScene::openCard(PlayerModel player, int seat) {
+    player.seatId = seat;
+    const auto requestSendGift = [this](int target, int gift) {
+        client().send(Request::Gift, {{"target_seatid", target}, {"gift_id", gift}});
+    };
+    table_popups::openPlayerCard(player, {this, requestSendGift}, {this, &BettingScene::requestSendMagic});
+}
+
+void BettingScene::requestSendMagic(int target, int item) {
+    if (!table_popups::mayThrowMagic(item)) return;
+    JPacket request(Request::Magic, {{"target_seatid", target}, {"type", item + 1}});
+    if (plan_.magicNamesSeat && target == kBankerSeat) request.tojson()["seatid"] = model().mySeat;
+    client().send(std::move(request));
+}
+
+// --- Money
+
+void BettingScene::showOwnMoney() {
+    goldOwed_.reset();
+    ownPanel_->updatePlayerInfo();
+}
+
+void BettingScene::bookMoney(const JPacket& packet) {
+    const int uid = packet["uid"].asInt();
+    const int gold = packet["money"].asInt();
+    if (uid == model().uid) {
+        model().money = gold;
+        showOwnMoney();
+    }
+    if (isBanker(uid)) {
+        banker().money = gold;
+        bankerPanel_->updateMakersInfo(banker());
+    }
+    chairs_->updateSitUserMoney(packet["side_id"].asInt(), gold);
+}
+
+void BettingScene::handler_server_update_info_uc(const JPacket& packet) {
+    if (packet["uid"].asInt() == model().uid) model().rmb = packet["rmb"].asInt();
+    bookMoney(packet);
+}
+
+// --- Chat, magic items, gifts and the lottery
+
+void BettingScene::handler_server_chat_bc(const JPacket& packet) {
+    recordChat(packet);
+    const Spots& spots = plan_.faceSpots;
+    const int chair = packet["side_id"].asInt();
+    if (const Vec2* spot = lookup(spots.chairs, chair)) {
+        bubbles::showAtChair(*overlay_, *spot, chairs_->isLeft(chair), packet.view(), plan_.bubbles);
+    } else if (isBanker(packet["uid"].asInt())) {
+        bubbles::showAtBanker(*overlay_, spots.banker, packet.view(), plan_.bubbles);
+    } else {
+        bubbles::showFromCrowd(*overlay_, spots.crowd, packet.view(), plan_.bubbles);
+    }
+}
+
+void BettingScene::handler_server_bigface_bc(const JPacket& packet) {
+    bookMoney(packet);
+    const int uid = packet["uid"].asInt();
+    const int chair = packet["side_id"].asInt();
+    const int target = packet["target_seatid"].asInt();
+    if (uid == 0 || chair == target) return;
+
+    const Spots& spots = plan_.faceSpots;
+    const Vec2* from = lookup(spots.chairs, chair);
+    if (!from) from = isBanker(uid) ? &spots.banker : uid == model().uid ? &spots.own : &spots.crowd;
+    const Vec2* to = lookup(spots.chairs, target);
+    if (!to) to = from == &spots.banker ? &spots.own : &spots.banker;
+    effects::showBigFace(*effects_, *from, *to, packet["type"].asInt(), packet["sex"].asInt());
+}
+
+void BettingScene::handler_server_get_lottery_bc(const JPacket& packet) {
+    const int type = packet["type"].asInt();
+    const int value = packet["value"].asInt();
+    const int chair = packet["side_id"].asInt();
+    if (isBanker(packet["uid"].asInt())) {
+        banker().money = packet["money"].asInt();
+        bankerPanel_->updateMakersInfo(banker());
+        effects::showLottery(*effects_, plan_.faceSpots.banker, type, value);
+    } else if (const Vec2* spot = lookup(plan_.faceSpots.chairs, chair)) {
+        effects::showLottery(*effects_, *spot, type, value, plan_.lotteryShift * (chairs_->isLeft(chair) ? 1 : -1));
+    }
+}
+
+Party BettingScene::partyOf(int uid, int chair) {
+    const Spots& spots = plan_.giftSpots;
+    if (const Vec2* spot = lookup(spots.chairs, chair)) {
+        PlayerModel* player = chairs_->occupant(chair);
+        return {player, *spot, chairs_->isLeft(chair) ? kRightOf : kLeftOf,
+                [this, chair, player] { chairs_->updateSitUserMoney(chair, player->money); }};
+    }
+    if (isBanker(uid)) return {&banker(), spots.banker, kAbove, [this] { bankerPanel_->updateMakersInfo(banker()); }};
+    if (uid == model().uid) return {.point = spots.own, .align = kAbove};
+    return {.point = spots.crowd};
+}
+
+void BettingScene::handler_server_gift_bc(const JPacket& packet) {
+    const int sender = packet["uid"].asInt();
+    const int chair = packet["side_id"].asInt();
+    Party from = partyOf(sender, chair);
+    if (chair == kNoChair && sender == model().uid) from.point = plan_.giftSpots.own;
+    handle_sendGift(packet, from, partyOf(packet["target_uid"].asInt(), packet["target_seatid"].asInt()), plan_.gifts);
+}
+
+}  // namespace game::betting

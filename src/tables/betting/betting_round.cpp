@@ -1,0 +1,184 @@
+// The round of a BettingScene, from the snapshot to the balance sheet.
+
+#include <utility>
+
+#include "core/checked.h"
+#include "core/sound.h"
+#include "tables/betting/betting_scene.h"
+
+namespace game::betting {
+namespace {
+
+constexpr Vec2 kSparkShift{20, 0};
+constexpr Vec2 kExperienceSpark{170, 98};
+
+}  // namespace
+
+void BettingScene::handler_server_table_info_uc(const JPacket& packet) {
+    leastGoldToBet_ = packet["limit_bet_money"].asInt();
+    seatTerms_ = {packet["seat_money"].asInt(), packet["seat_vip"].asInt()};
+    bettingSeconds_ = packet["betting_timer_stamp"].asInt();
+    pauseSeconds_ = packet["preready_timer_stamp"].asInt();
+    for (int item = 0; int& fee : model().magicFees) fee = packet["face_price"][item++].asInt();
+
+    seatEverybody(packet);
+    History history = readHistory(packet["history"]);
+    std::ranges::reverse(history);
+    setHistory(history, HistoryCause::Snapshot);
+    restoreRound(packet);
+    onSnapshot(packet);
+}
+
+void BettingScene::restoreRound(const JPacket& snapshot) {
+    forgetStakes();
+    betThisRound_ = false;
+    playedLastRound_ = false;
+    if (selector_) selector_->forgetPick();
+    tally_.clear();
+    chips_->clearBetJetton();
+    numbers_->resetBetAreaNumText();
+    showHornBar(true);
+
+    const int state = snapshot["state"].asInt();
+    if (state != RoundState::Preparing && state != RoundState::Settled) {
+        for (const JsonView area : snapshot["bets"]) {
+            numbers_->setBetAreaPlayerNumText(area["seatid"].asInt(), area["buy_total_bet"].asInt());
+        }
+    }
+
+    const bool firstSnapshot = !std::exchange(hadSnapshot_, true);
+    setBettingOpen(state == RoundState::Betting);
+    if (state == RoundState::Betting) {
+        banners_->removeStopBetStateTip();
+        return countdown_->startBetTime(bettingSeconds_, Countdown::Mode::Betting);
+    }
+    // Somebody who only comes back knows that a round is under way.
+    if (firstSnapshot) banners_->showStopBetStateTip();
+    countdown_->startBetTime(saturate(snapshot["end_timer_stamp"].asInt() + std::int64_t{pauseSeconds_}),
+                             Countdown::Mode::Waiting);
+}
+
+void BettingScene::handler_server_game_preready_bc(const JPacket& packet) {
+    ownPrize_ = 0;
+    onPreparation(packet);
+}
+
+void BettingScene::handler_server_bet_start_bc() {
+    ownPrize_ = 0;
+    betThisRound_ = false;
+    showHornBar(true);
+    chips_->clearBetJetton();
+    countdown_->startBetTime(std::max(0, bettingSeconds_) - plan_.timing.countdownLead, Countdown::Mode::Betting);
+    banners_->removeStopBetStateTip();
+    banners_->showStateTip(true);
+    setBettingOpen(true);
+    board_->showStartBettingAnim();
+    onBettingOpened();
+}
+
+void BettingScene::handler_server_game_start_bc(const JPacket& packet) {
+    showHornBar(!plan_.hidesHornBarInDeal);
+    sound().playGameEffect(GameEffectId::BettingOver);
+    countdown_->stopBetTime();
+    banners_->showStateTip(false);
+    setBettingOpen(false);
+    onDeal(packet);
+}
+
+// --- The result
+
+void BettingScene::handler_server_game_end_bc(const JPacket& packet) {
+    historyOwed_ = true;
+    after(plan_.timing.result, [this, packet] { showResultDelay(packet); });
+    after(plan_.timing.balance, [this, packet, bankerName = banker().name] {
+        Balance::startRoomBalance(plan_.balance)->addItem(packet.view(), bankerName, ownPrize_);
+    });
+    onGameEnd(packet);
+}
+
+void BettingScene::showResultDelay(const JPacket& result) {
+    countdown_->startBetTime(pauseSeconds_, Countdown::Mode::Waiting);
+    if (historyOwed_) {
+        history_.push_back(readRound(result[plan_.historyKey]));
+        setHistory(history_, HistoryCause::Result);
+    }
+    tally_.clear();
+    showHornBar(true);
+    after(plan_.timing.settlement, [this, result] { delayShowGoldAnimation(result); });
+
+    onResult(result);
+    for (const JsonView area : result["seatid_win"]) board_->startWinAnim(area.asInt(), winBlinkDelay(result));
+}
+
+void BettingScene::delayShowGoldAnimation(const JPacket& result) {
+    for (const JsonView side : result["sides"]) {
+        const int chair = side["side_id"].asInt();
+        PlayerModel* player = chairs_->occupant(chair);
+        if (!player) continue;
+        chairs_->updateSitUserMoney(chair, side["money"].asInt());
+        chairs_->showSitUserAdddMoney(chair, side["win_lose"].asInt());
+        takeExperience(*player, side["exp"].asInt(), plan_.faceSpots.chairs[chair]);
+    }
+
+    banker().money = result["banker_money"].asInt();
+    banker().bankerPlayTotal = result["banker_play_total"].asInt();
+    if (!banker().isSysBanker) takeExperience(banker(), result["banker_exp"].asInt(), plan_.faceSpots.banker);
+    bankerPanel_->updateMakersInfo(banker());
+
+    numbers_->resetBetAreaNumText();
+    chips_->playWinJettonAnimation(outcomesOf(result));
+    onSettlement();
+}
+
+std::vector<AreaOutcome> BettingScene::outcomesOf(const JPacket& result) const {
+    std::vector outcomes(plan_.areas.size(), AreaOutcome::Won);
+    for (const JsonView area : result["seatid_lose"]) {
+        if (AreaOutcome* outcome = lookup(outcomes, area.asInt())) *outcome = AreaOutcome::Lost;
+    }
+    for (const JsonView area : result["seatid_win"]) {
+        if (area.asInt() != plan_.tieArea) continue;
+        for (const int returned : plan_.returnedOnTie) outcomes[returned] = AreaOutcome::Returned;
+    }
+    return outcomes;
+}
+
+void BettingScene::takeExperience(PlayerModel& player, int exp, Vec2 sparkAt) {
+    if (XOLModel::getLevel(exp) > XOLModel::getLevel(player.exp)) {
+        effects::showLevel(*effects_, sparkAt + kSparkShift, 1.2f);
+    }
+    player.exp = exp;
+}
+
+void BettingScene::handler_server_player_win_uc(const JPacket& packet) {
+    playedLastRound_ = true;
+    ownPrize_ = packet["prize"].asInt();
+    goldOwed_ = packet["money"].asInt();
+    after(plan_.timing.ownResult, [this, packet] { showResultDelay2(packet); });
+}
+
+void BettingScene::showResultDelay2(const JPacket& ownResult) {
+    XOLModel& me = model();
+    me.money = goldOwed_.value_or(me.money);
+    if (const int prize = ownResult["prize"].asInt(); prize > 0) XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
+
+    const int exp = ownResult["exp"].asInt();
+    if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
+        effects::showLevel(*effects_, plan_.faceSpots.own + kSparkShift, 1);
+        me.levelGift(exp);
+    }
+    if (exp > me.exp) effects::showMyLevel(*effects_, kExperienceSpark, 1.4f);
+    me.exp = exp;
+    showOwnMoney();
+}
+
+void BettingScene::setHistory(const History& history, HistoryCause cause) {
+    history_ = newest(history, plan_.keptRounds);
+    historyOwed_ = false;
+    onHistory(cause);
+}
+
+void BettingScene::showHornBar(bool shown) {
+    if (hornBar_) hornBar_->setVisible(shown);
+}
+
+}  // namespace game::betting

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tables/betting/chip_rules.h"
+#include "widgets/my_button.h"
+
+namespace game::betting {
+
+/// The five chips, each named "chip" and its value, that decide the stake of the next tap. While open it follows the
+/// player's gold.
+class ChipSelector : public Layer {
+public:
+    struct Look {
+        Vec2 first;
+        float step = 111;
+        int (*automatic)(int gold) = automaticChip;
+    };
+
+    explicit ChipSelector(const Look& look);
+
+    int selected() const { return selected_; }
+    /// Opens or closes it; closed, the chips stay in view but are disabled.
+    void setXiaZhuBetRadioVisible(bool open);
+    /// Goes back to choosing by itself.
+    void forgetPick() { picked_.reset(); }
+
+private:
+    void tabCallback(int value);
+    void updateBtnStype();
+
+    Look look_;
+    Sprite* highlight_;
+    std::vector<MyButton*> chips_;
+    std::optional<int> picked_;
+    int selected_ = kChipValues.front();
+};
+
+}  // namespace game::betting

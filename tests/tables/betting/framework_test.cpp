@@ -1,0 +1,225 @@
+// What all betting tables do alike, tried at Dragon-Tiger.
+
+#include "rooms/dragon_tiger_room.h"
+#include "support/betting_scenario.h"
+#include "support/test_peer.h"
+#include "tables/betting/countdown.h"
+#include "tables/betting/rules_page.h"
+#include "tables/betting/up_list.h"
+#include "tables/chat/chat_panel.h"
+#include "tables/kit/room_setting.h"
+
+namespace game::betting {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Betting : public BettingScenario<server::DragonTigerRoom> {
+protected:
+    void rigDragonWin() { room().rig(0x3D, 0x27); }
+
+    void chooseFromMenu(const char* face) {
+        tap("menu");
+        advance(0.4);
+        tap(face);
+        advance(0.4);
+    }
+
+    bool bettingIsOpen() { return findName<MyButton>("area0")->isEnabled(); }
+};
+
+class BettingInPhase : public Betting, public testing::WithParamInterface<server::CrowdTable::Phase> {};
+
+TEST_P(BettingInPhase, ADroppedOrAbsentPlayerReturnsToTheRightGoldAndPlaysOn) {
+    withoutBots();
+    enter();
+    for (const bool dropped : {true, false}) {
+        SCOPED_TRACE(dropped ? "dropped" : "away");
+        const int before = serverGold();
+        bet(0, 1'000'000);
+        rigDragonWin();
+        waitFor(GetParam());
+        dropped ? drop(room().type()) : beAway(16);
+        advance(3);
+        EXPECT_EQ(bettingIsOpen(), room().phase() == Phase::Betting);
+        EXPECT_EQ(findText("100.0万") != nullptr, world().wallet.staked(model().uid, room().type()) > 0);
+
+        waitFor(Phase::Preparing);
+        waitFor(Phase::Betting);
+        EXPECT_EQ(serverGold(), before + 1'000'000);
+        expectGoldOnScreen();
+        EXPECT_TRUE(bettingIsOpen());
+    }
+}
+
+TEST_P(BettingInPhase, ANewcomerWaitsForTheNextBetting) {
+    enterHall();
+    support::TestPeer first(server);
+    first.join(room().type());
+    waitFor(GetParam());
+    enterRoom(room().type());
+    advance(0.3);
+
+    const bool open = GetParam() == Phase::Betting;
+    EXPECT_EQ(bettingIsOpen(), open);
+    EXPECT_EQ(findPicture("ttz_status_6.png") == nullptr, open);
+    EXPECT_TRUE(findPicture(open ? "xiazhuzhong.png" : "game_end.png"));
+
+    waitFor(Phase::Betting);
+    EXPECT_FALSE(findPicture("ttz_status_6.png"));
+    bet(2, 10'000);
+    EXPECT_TRUE(findText("1.0万"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BettingInPhase,
+                         testing::Values(server::CrowdTable::Phase::Betting, server::CrowdTable::Phase::Showing,
+                                         server::CrowdTable::Phase::Resting, server::CrowdTable::Phase::Preparing));
+
+TEST_F(Betting, ThePickedChipGivesWayToWhatIsAffordableDownToNothing) {
+    withoutBots();
+    enter(1'610'000);
+    tap("chip1000000");
+    for (const int left : {610'000, 110'000, 10'000, 0}) {
+        tap("area0");
+        advance(0.5);
+        EXPECT_EQ(serverGold(), left);
+        expectGoldOnScreen();
+    }
+    EXPECT_FALSE(findPicture("baccarat_selected.png"));
+    tap("area0");
+    EXPECT_THAT(host.toasts, Contains("您的金币小于10000不能下注"));
+}
+
+TEST_F(Betting, AChairIsTakenWithOnesChipsAndGivenUp) {
+    withoutBots();
+    enter(900'000);
+    tap("chair4");
+    EXPECT_EQ(host.lastToast(), "您的金币不足100万");
+
+    setGold(5'000'000);
+    bet(0, 500'000);
+    tap("chair4");
+    advance(0.3);
+    EXPECT_THAT(textsIn(findName("chair4")), Contains("450.00万"));
+    tap("chair1");
+    EXPECT_EQ(host.lastToast(), "你需要先站起才能换座哦～");
+
+    rigDragonWin();
+    waitFor(Phase::Resting);
+    const Handle<Node> chip = find<ChipLayer>()->children().front();
+    Vec2 lastSeen;
+    ASSERT_TRUE(waitUntil([&] { return !chip || (lastSeen = chip->position(), false); }));
+    EXPECT_LT((lastSeen - findName("chair4")->position()).length(), 60);
+    EXPECT_THAT(textsIn(findName("chair4")), Contains("550.00万"));
+    EXPECT_TRUE(waitUntil([this] { return findText("+500000") != nullptr; }));
+
+    waitFor(Phase::Betting);
+    chooseFromMenu("zhanqi_a.png");
+    EXPECT_THAT(textsIn(findName("chair4")), testing::IsEmpty());
+}
+
+TEST_F(Betting, TheQueueIsJoinedAndLeftAndTheBankIsHeldForALeastTime) {
+    withoutBots();
+    enter();
+    room().bank().apply(world().bots.hire(50'000'000, 90'000'000));
+    tap("queue");
+    advance(0.3);
+    tap("apply");
+    advance(0.3);
+    EXPECT_EQ(host.lastToast(), "当前排在: 1");
+    savePicture("betting-queue");
+    tap("resign");
+    advance(0.3);
+    EXPECT_TRUE(findName("apply"));
+    tap(Vec2{340, 300});
+    EXPECT_FALSE(find<UpList>());
+    EXPECT_EQ(serverGold(), kStartGold);
+
+    takeTheBank();
+    tap("chair0");
+    EXPECT_EQ(host.lastToast(), "您已上庄，需要下庄才可以坐下哦～");
+    tap("queue");
+    advance(0.3);
+    tap("resign");
+    advance(0.3);
+    EXPECT_EQ(host.lastToast(), "坐庄2局以上才能申请下庄哦！");
+}
+
+TEST_F(Betting, OtherPeoplesMoneyStaysTheirs) {
+    withoutBots();
+    enter();
+    room().bank().apply(world().bots.hire(50'000'000, 50'000'000));
+    waitFor(Phase::Preparing);
+
+    receive(4007, {{"uid", 4242}, {"money", 777}, {"rmb", 888}, {"side_id", -1}});
+    receive(4074, {{"uid", 4242}, {"money", 777}, {"side_id", -1}, {"target_seatid", 8}, {"type", 4}});
+    expectGoldOnScreen();
+    EXPECT_THAT(textsIn(findName("ownPanel")), Not(Contains("888")));
+    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains("5000.00万"));
+    EXPECT_TRUE(findPicture("Room/bigface/eggs/egg1.png"));
+}
+
+TEST_F(Betting, NoPacketBreaksTheTable) {
+    enter();
+    const Json::Value wild = *parseJson(R"([{"seatid": 0, "side_id": 0, "occupied": 1, "bet_money": 2000000000,
+        "bet_count": [2000000000]}, {"seatid": -1, "side_id": 77, "occupied": 1}, -5, 99, "x", [[]]])");
+    for (const int number : {-2'000'000'000, -1, 1, 6, 2'000'000'000}) {
+        for (int command = 4000; command <= 4081; ++command) {
+            JPacket packet(command);
+            for (const char* key : {"seatid", "side_id", "target_seatid", "robot_id", "buy_bet", "number", "type",
+                                    "uid", "betting_timer_stamp", "preready_timer_stamp", "end_timer_stamp", "state"}) {
+                packet.tojson()[key] = number;
+            }
+            for (const char* key :
+                 {"bets", "sides", "history", "players", "players_win", "seatid_win", "seatid_lose"}) {
+                packet.tojson()[key] = wild;
+            }
+            if (command != static_cast<int>(Message::Deal)) table().receive(packet);
+        }
+        advance(9);
+    }
+    EXPECT_LT(chipsOnTable(), 1000u);
+}
+
+TEST_F(Betting, ChatGiftsAndTheMenu) {
+    enter();
+    support::TestPeer guest(server);
+    guest.join(room().type());
+    tap(findPicture("sit.png"));
+    advance(0.3);
+
+    tap("chat");
+    advance(0.5);
+    savePicture("betting-chat");
+    chat::sendText(room().type(), "大家好", {}, 0);
+    guest.send(1003, makeJson({{"text", "我是观众"}}));
+    advance(2);
+    savePicture("betting-chat-history");
+    pressBack();
+    advance(0.5);
+    EXPECT_TRUE(findText("大家好") && findText("我是观众"));
+    savePicture("betting-bubbles");
+
+    tap("menu");
+    advance(0.4);
+    savePicture("betting-menu");
+    tap("million_help01.png");
+    advance(0.4);
+    savePicture("dragontiger-rules");
+    tap(Vec2{20, 300});
+    advance(0.4);
+    EXPECT_FALSE(find<RulesPage>());
+
+    chooseFromMenu("set_a.png");
+    savePicture("betting-settings");
+    pressBack();
+    advance(0.4);
+
+    chooseFromMenu("newfanhui_a.png");
+    EXPECT_TRUE(waitForHall());
+    EXPECT_FALSE(room().has(model().uid));
+}
+
+}  // namespace
+}  // namespace game::betting
