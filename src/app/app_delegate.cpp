@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include "core/bridge.h"
 #include "core/model.h"
 #include "core/pause_timer.h"
 #include "core/screens.h"
@@ -9,6 +10,8 @@
 
 namespace game {
 namespace {
+
+constexpr float kStorageCheckSeconds = 5;
 
 constexpr const char* kSharedSheets[] = {"Common/common",
                                          "Hall/GameHall",
@@ -85,6 +88,10 @@ bool AppDelegate::onLaunch() {
     for (TcpClient* client : allTcpClients()) client->init();
     state.stringDict = loadDictionary("Language/string.xml");
     state.configDict = loadDictionary("gameconfig.xml");
+
+    state.every(kStorageCheckSeconds, "storage", [] {
+        if (files::takeWriteFailure()) showToast("磁盘已满或数据目录不可写，部分数据未能保存");
+    });
 
     screens::goToLoading();
     return true;

@@ -22,7 +22,14 @@ files::Path defaultDataFolder() {
 }
 
 void useDataFolder(const files::Path& folder) {
-    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    const files::Path probe = folder / "writable";
+    if (!files::writeAtomically(probe, "yes")) {
+        throw std::runtime_error(fmt::format(
+            "cannot write to the data folder {}: it is full or not writable (see --data-dir)", folder.string()));
+    }
+    fs::remove(probe, error);
     files::setWritablePath(fs::canonical(folder));
 }
 

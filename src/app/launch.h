@@ -7,7 +7,7 @@ namespace game {
 /// "gamehall" in the user's XDG data folder.
 files::Path defaultDataFolder();
 
-/// Makes this the writable folder, creating it for its owner alone. Throws std::filesystem::filesystem_error.
+/// Makes this the writable folder, creating it for its owner alone. Throws if nothing can be written there.
 void useDataFolder(const files::Path& folder);
 
 /// Opens the window and the sound device, and runs the game on this thread until it ends. Throws NoDisplay.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace game {
@@ -33,6 +34,9 @@ struct Row {
 };
 
 bool fail(const char* step, int code) {
+    for (const int storageFault : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN}) {
+        if (code == storageFault) engine::files::reportWriteFailure();
+    }
     engine::log("{}，错误码:{} ，错误原因:{}", step, code, pDB ? sqlite3_errmsg(pDB) : "no database is open");
     return false;
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <vector>
@@ -25,6 +26,8 @@ Folders& folders() {
     static Folders instance;
     return instance;
 }
+
+std::atomic<bool> writeFailed = false;
 
 bool isFile(const Path& path) {
     std::error_code error;
@@ -87,11 +90,21 @@ bool writeAtomically(const Path& path, std::string_view content) {
 
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-    if (::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
+    if (descriptor >= 0) {
+        const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+        if (::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+        ::unlink(temporary.c_str());
+    }
+    reportWriteFailure();
     return false;
+}
+
+void reportWriteFailure() {
+    writeFailed = true;
+}
+
+bool takeWriteFailure() {
+    return writeFailed.exchange(false);
 }
 
 }  // namespace engine::files

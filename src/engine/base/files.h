@@ -28,4 +28,9 @@ std::optional<std::string> read(std::string_view name);
 /// The file is readable by its owner only.
 [[nodiscard]] bool writeAtomically(const Path& path, std::string_view content);
 
+/// Says, from any thread, that something could not be saved. `writeAtomically` does so itself.
+void reportWriteFailure();
+/// Whether that has happened since the last call.
+bool takeWriteFailure();
+
 }  // namespace engine::files

@@ -1,0 +1,118 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "app/launch.h"
+#include "core/local_store.h"
+#include "engine/services/settings.h"
+#include "support/scenario.h"
+
+namespace game {
+namespace {
+
+using server::Asset;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kPlayer = 1;
+constexpr int kFriend = 2;
+constexpr int kFortune = 1'000'000;
+
+std::unique_ptr<server::World> openWorld() {
+    return std::make_unique<server::World>(
+        server::Options{.dataDir = files::writablePath(), .resourceDir = files::resourceRoot(), .manual = true});
+}
+
+/// Keeps changing all three stores, each in a way that can be checked afterwards.
+[[noreturn]] void writeUntilKilled(int started) {
+    const auto world = openWorld();
+    server::Wallet& wallet = world->wallet;
+    const int owner = world->bots.all().front();
+    world->database.transaction([&] {
+        wallet.set(owner, Asset::Gold, kFortune);
+        wallet.set(owner, Asset::BoxGold, 0);
+    });
+    chat_store::open(kPlayer);
+
+    for (int turn = 1;; ++turn) {
+        settings().setInt("left", turn);
+        settings().setInt("right", -turn);
+        settings().flush();
+        chat_store::addRecord({.uid = kFriend, .content = "你好", .time = turn});
+        world->attempt([&] {
+            wallet.pay(owner, Asset::Gold, 7);
+            wallet.credit(owner, Asset::BoxGold, 7);
+        });
+        world->attempt([&] { std::ignore = wallet.stake(owner, RoomType::Dice, 3); });
+        if (turn == 1 && write(started, "!", 1) != 1) _exit(1);
+    }
+}
+
+TEST(Storage, SurvivesBeingKilledAtAnyMoment) {
+    std::string folder = std::filesystem::temp_directory_path() / "gamehall-kill-XXXXXX";
+    files::setWritablePath(mkdtemp(folder.data()));
+
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t writer = fork();
+        if (writer == 0) writeUntilKilled(started[1]);
+        close(started[1]);
+        char signal = 0;
+        ASSERT_EQ(read(started[0], &signal, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(1700 * attempt));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(started[0]);
+
+        const Settings stored(files::writablePath() / "settings.json");
+        EXPECT_GT(stored.getInt("left"), 0);
+        EXPECT_EQ(stored.getInt("left"), -stored.getInt("right"));
+
+        chat_store::open(kPlayer);
+        EXPECT_GT(std::ssize(chat_store::conversation(kFriend)), attempt);
+        DBUtil::closeDB();
+
+        const auto world = openWorld();
+        const int owner = world->bots.all().front();
+        EXPECT_EQ(world->wallet.gold(owner) + world->wallet.balance(owner, Asset::BoxGold), kFortune);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Storage, AnUnwritableDataFolderIsNamed) {
+    EXPECT_THAT([] { useDataFolder("/proc/gamehall"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("/proc/gamehall")));
+}
+
+using FullDisk = Scenario;
+
+TEST_F(FullDisk, IsToldToThePlayer) {
+    enterHall();
+    advance(1);
+    const auto whileFull = [](const std::function<void()>& save) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit none{0, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+        save();
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const std::function<void()> saves[] = {[] { chat_store::addRecord({.uid = kFriend, .content = "你好"}); },
+                                           [] {
+                                               settings().setInt("barrage", 0);
+                                               settings().flush();
+                                           }};
+    for (const auto& save : saves) {
+        host.toasts.clear();
+        whileFull(save);
+        advance(6);
+        EXPECT_THAT(host.toasts, Contains(HasSubstr("磁盘已满")));
+    }
+}
+
+}  // namespace
+}  // namespace game
