@@ -1,5 +1,7 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
+#include "tables/baccarat/baccarat_scene.h"
+#include "tables/dice/dice_scene.h"
 #include "tables/dragontiger/dragon_tiger_scene.h"
 
 namespace game::screens {
@@ -7,6 +9,8 @@ namespace {
 
 Own<Scene> tableScene(int roomType) {
     switch (roomType) {
+        case RoomType::Baccarat: return TableScene::sceneOf<RoomBaccaratScene>();
+        case RoomType::Dice: return TableScene::sceneOf<RoomDiceScene>();
         case RoomType::DragonTiger: return TableScene::sceneOf<RoomDragonTigerScene>();
         default: return nullptr;
     }

@@ -122,7 +122,8 @@ void BettingScene::delayShowGoldAnimation(const JPacket& result) {
 
     banker().money = result["banker_money"].asInt();
     banker().bankerPlayTotal = result["banker_play_total"].asInt();
-    if (!banker().isSysBanker) takeExperience(banker(), result["banker_exp"].asInt(), plan_.faceSpots.banker);
+    const bool sparks = !banker().isSysBanker && !plan_.sparksOnlyChairs;
+    takeExperience(banker(), result["banker_exp"].asInt(), sparks ? plan_.faceSpots.banker : OptionalVec2{});
     bankerPanel_->updateMakersInfo(banker());
 
     numbers_->resetBetAreaNumText();
@@ -142,9 +143,9 @@ std::vector<AreaOutcome> BettingScene::outcomesOf(const JPacket& result) const {
     return outcomes;
 }
 
-void BettingScene::takeExperience(PlayerModel& player, int exp, Vec2 sparkAt) {
-    if (XOLModel::getLevel(exp) > XOLModel::getLevel(player.exp)) {
-        effects::showLevel(*effects_, sparkAt + kSparkShift, 1.2f);
+void BettingScene::takeExperience(PlayerModel& player, int exp, OptionalVec2 sparkAt) {
+    if (sparkAt && XOLModel::getLevel(exp) > XOLModel::getLevel(player.exp)) {
+        effects::showLevel(*effects_, *sparkAt + kSparkShift, 1.2f);
     }
     player.exp = exp;
 }
@@ -163,7 +164,7 @@ void BettingScene::showResultDelay2(const JPacket& ownResult) {
 
     const int exp = ownResult["exp"].asInt();
     if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
-        effects::showLevel(*effects_, plan_.faceSpots.own + kSparkShift, 1);
+        if (!plan_.sparksOnlyChairs) effects::showLevel(*effects_, plan_.faceSpots.own + kSparkShift, 1);
         me.levelGift(exp);
     }
     if (exp > me.exp) effects::showMyLevel(*effects_, kExperienceSpark, 1.4f);

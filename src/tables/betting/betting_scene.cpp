@@ -28,6 +28,7 @@ BettingScene::BettingScene(TablePlan plan)
     for (auto* packets : {&state.redUuids, &state.redTids, &state.redVenues, &state.redSenders}) packets->clear();
     banker() = {};
 
+    for (const char* sheet : plan_.sheets) pictures::addSheet(sheet);
     hornBar_ = table_popups::addHornBar(*this, plan_.hornBar);
     initRoom();
     state.showNewSpringInScene(this, plan_.festivalKind);

@@ -56,6 +56,8 @@ protected:
     Chairs& chairs() const { return *chairs_; }
     Countdown& countdown() const { return *countdown_; }
 
+    /// Otherwise only the first snapshot says that a round is under way.
+    void showStopTipAgain() { hadSnapshot_ = false; }
     /// Takes somebody's gold from a message's "uid", "side_id" and "money", and shows it wherever they are.
     void bookMoney(const JPacket& packet);
 
@@ -102,7 +104,7 @@ private:
     void seatEverybody(const JPacket& snapshot);
     void setBanker(const JPacket& packet);
     void showOwnMoney() override;
-    void takeExperience(PlayerModel& player, int exp, Vec2 sparkAt);
+    void takeExperience(PlayerModel& player, int exp, OptionalVec2 sparkAt);
     bool isBanker(int uid) const;
     Party partyOf(int uid, int chair);
     void clickChaireCallback(int chair);

@@ -50,6 +50,7 @@ struct RoundTiming {
 struct TablePlan {
     int roomType;
     int lossesBeforeDialog = 300;
+    std::vector<const char*> sheets;  ///< Beyond those that the launch has loaded.
     std::array<PlayerModel, 10> TableValues::*seats = &TableValues::chairSeats;
     int festivalKind = 5;
 
@@ -79,10 +80,11 @@ struct TablePlan {
     OwnPanel::Look ownPanel;
     BankerPanel::Look bankerPanel;
     bool opensOwnCard = true;
-    bool magicNamesSeat = true;  ///< Whether an item thrown at the banker carries a "seatid".
-    Spots giftSpots;             ///< Of gifts and gained points.
-    Spots faceSpots;             ///< Of chat, magic items and sparks.
-    float lotteryShift = 50;     ///< Of a lottery win's amount, from its chair towards the table.
+    bool sparksOnlyChairs = false;  ///< At a new level; otherwise the banker and the own panel sparkle too.
+    bool magicNamesSeat = true;     ///< Whether an item thrown at the banker carries a "seatid".
+    Spots giftSpots;                ///< Of gifts and gained points.
+    Spots faceSpots;                ///< Of chat, magic items and sparks.
+    float lotteryShift = 50;        ///< Of a lottery win's amount, from its chair towards the table.
     bubbles::Look bubbles{.z = 133333};
     effects::GiftLook gifts;
 

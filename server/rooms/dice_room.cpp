@@ -1,0 +1,46 @@
+#include "rooms/dice_room.h"
+
+#include "world.h"
+
+namespace server {
+namespace {
+
+namespace rule = rules::dice;
+
+constexpr int kRoomType = 9;
+constexpr double kOpeningSeconds = 10;
+constexpr double kResultDelay = 0.5;
+
+/// The longer the odds, the fewer bots try them.
+std::vector<double> appeal() {
+    std::vector<double> weights;
+    for (const int odds : rule::kOdds) weights.push_back(1 / std::sqrt(odds) / (odds > 1 ? 2 : 1));
+    return weights;
+}
+
+const Install<DiceRoom> install;
+
+}  // namespace
+
+DiceRoom::DiceRoom(World& world)
+    : BettingTable(world, kRoomType,
+                   {.appeal = appeal(),
+                    .outcomes = rule::allOutcomes(),
+                    .prepareSeconds = 5,
+                    .bettingSeconds = 20,
+                    .restSeconds = 11},
+                   kResultDelay) {}
+
+CrowdTable::Draw DiceRoom::draw() {
+    const auto die = [this] { return world_.random.between(1, 6); };
+    const rule::Throw dice = std::exchange(rigged_, {}).value_or(rule::Throw{die(), die(), die()});
+    return {.returns = rule::returnsOf(dice),
+            .shown = object({{"dices", arrayOf(dice)},
+                             {"points", rule::sumOf(dice)},
+                             {"is_big", rule::sumOf(dice) >= rule::kLeastBig ? 1 : 0},
+                             {"is_weitou", rule::isTriple(dice) ? dice[0] : 0}}),
+            .historyEntry = arrayOf(dice),
+            .seconds = kOpeningSeconds};
+}
+
+}  // namespace server

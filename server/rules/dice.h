@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "rules/betting.h"
+
+/// Three dice. Small and big lose to a triple; the areas after them are the totals 4 to 17.
+namespace rules::dice {
+
+enum Area { kSmall, kTriple, kBig, kFirstTotal, kAreas = 17 };
+
+using Throw = std::array<int, 3>;
+
+constexpr int kLeastBig = 11;
+inline constexpr std::array<int, kAreas> kOdds{1, 24, 1, 50, 18, 14, 12, 8, 6, 6, 6, 6, 8, 12, 14, 18, 50};
+
+/// The total that an area from kFirstTotal on stands for.
+constexpr int totalOf(int area) {
+    return area + 1;
+}
+
+constexpr int sumOf(const Throw& dice) {
+    return dice[0] + dice[1] + dice[2];
+}
+
+constexpr bool isTriple(const Throw& dice) {
+    return dice[0] == dice[1] && dice[1] == dice[2];
+}
+
+std::string nameOf(int area);
+Returns returnsOf(const Throw& dice);
+/// One for each of the 216 throws.
+std::vector<Returns> allOutcomes();
+
+}  // namespace rules::dice

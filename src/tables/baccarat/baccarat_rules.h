@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tables/betting/road_map.h"
+
+namespace game::baccarat {
+
+enum Area { kBankerPair, kBanker, kTie, kPlayer, kPlayerPair, kAreas };
+
+constexpr bool isMainResult(int id) {
+    return id == kBanker || id == kTie || id == kPlayer;
+}
+
+/// Runs of the same winner, each in a column of its own. Ties stand in the run that they interrupt, and a run of more
+/// than seven goes on at the top of the next column.
+std::vector<betting::Mark> bigRoad(const betting::History& history);
+
+}  // namespace game::baccarat
