@@ -27,6 +27,11 @@ Brush lettering(int area, double size) {
     return title(rule::kNames[area], size).inset(0, 0, 0, 26) + text(oddsOf(area), 20, kAmount).bottom(26);
 }
 
+/// A faint name, for where the chips will lie.
+Brush emblem(int area) {
+    return text(rule::kNames[area], {.paint = kAmount.alpha(0.25), .serif = true});
+}
+
 /// In the screen's coordinates.
 Brush board() {
     const auto main = [](int area, double side) {
@@ -36,11 +41,14 @@ Brush board() {
     };
     const auto pair = [](int area, double side) {
         return areaGround(kHues[area]).at(640 + side * 247, 370, 170, 152) +
-               lettering(area, 36).at(640 + side * 247, 368, 120, 78);
+               row({title(rule::kNames[area], 26), text(oddsOf(area), 20, kAmount)})
+                   .at(640 + side * 236, 342, 124, 36) +
+               emblem(area).at(640 + side * 247, 400, 120, 70);
     };
     return main(rule::kPlayer, -1) + main(rule::kBanker, 1) + pair(rule::kPlayerPair, -1) + pair(rule::kBankerPair, 1) +
-           areaGround(kHues[rule::kTie]).at(640, 430, 275, 144) + lettering(rule::kTie, 48).at(640, 430, 120, 88) +
-           medal("VS").at(640, 280, 44, 44);
+           areaGround(kHues[rule::kTie]).at(640, 430, 275, 144) + emblem(rule::kTie).at(640, 434, 120, 90) +
+           title(rule::kNames[rule::kTie], 30).at(540, 382, 50, 44) +
+           text(oddsOf(rule::kTie), 20, kAmount).at(740, 380, 50, 28) + medal("VS").at(640, 280, 44, 44);
 }
 
 void areaFaces(Album& sheet) {
@@ -133,8 +141,8 @@ Brush recordPage() {
     const Brush counts = caption(rule::kPlayer, 100, 60) + caption(rule::kTie, 342, 60) +
                          caption(rule::kBanker, 580, 60) + caption(rule::kPlayerPair, 135, 94) +
                          caption(rule::kBankerPair, 420, 94);
-    return well().inset(0, 32, 0, -6) + counts + roadGrid(27, 7).at(424.5, 247.5, 27 * 29, 7 * 25) +
-           roadGrid(13, 4).at(415, 77, 13 * 58.5, 4 * 38);
+    return well().inset(0, 0, 0, -6) + text("近期统计", 22, kAmount).top(40) + divider().at(415, 411, 780, 2) + counts +
+           roadGrid(27, 7).at(424.5, 247.5, 27 * 29, 7 * 25) + roadGrid(13, 4).at(415, 77, 13 * 58.5, 4 * 38);
 }
 
 Brush legendPage() {
@@ -157,8 +165,8 @@ Brush legendPage() {
         "<b>点数</b>　A 算 1 点，10、J、Q、K 算 0 点；相加取个位，接近 9 点的一方获胜。\n"
         "<b>补牌</b>　任一方起手 8 或 9 点不补。闲家 5 点及以下补一张，庄家按规则跟补。\n"
         "<b>对子</b>　前两张牌相同即为对子。开和时，押庄、押闲的金币退还。";
-    return well().inset(0, 32, 0, -6) + paragraph(words, 21).at(415, 345, 790, 116) + marks.at(415, 206, 800, 132) +
-           textTable({names, odds}, 22).at(415, 68, 780, 96);
+    return well().inset(0, 0, 0, -6) + paragraph(words, 21).at(415, 366, 790, 116) + divider().at(415, 304, 780, 2) +
+           marks.at(415, 212, 800, 132) + textTable({names, odds}, 22).at(415, 68, 780, 96);
 }
 
 void roadMaps(Catalog& art, Album& sheet) {

@@ -31,7 +31,8 @@ Brush wideArea(int area, const char* meaning) {
 }
 
 Brush totalArea(int area) {
-    return areaGround(kSlate, rounded(10)) + text(rule::nameOf(area), 17, kAmount).left(30).top(28) +
+    return areaGround(kPurple, rounded(10)) +
+           (fill(rounded(7), kAmount) + text(rule::nameOf(area), 16, kGold.ink)).at(14, 108, 24, 21) +
            title(rule::nameOf(area), 44).sized(90, 60).moved(0, 6) +
            text(oddsOf(area), 19, kCaption).sized(90, 26).moved(0, -40);
 }
@@ -59,14 +60,14 @@ Brush rulesPicture() {
         "<b>豹子</b>　三颗点数相同，赔率 {}。开出豹子时，大和小都输。\n"
         "<b>点数</b>　猜中点数之和，按下表赔付；豹子也算。",
         oddsOf(rule::kSmall), oddsOf(rule::kBig), oddsOf(rule::kTriple));
-    return titledPanel("骰子玩法") + paragraph(words, 23).inset(48, 94, 40, 150) +
+    return titledPanel("骰子玩法") + paragraph(words, 25).inset(48, 98, 36, 150) +
            textTable({totals, odds}).at(430, 92, 772, 104);
 }
 
 void table(Catalog& art, Album& sheet) {
     art.picture("newRes/DiceRoom/dice_roomBg.jpg", kScreen,
                 backdrop() + feltTable(kPurple, rounded(46)).at(638, 358, 1006, 530) + board() + bottomShade());
-    art.picture("newRes/DiceRoom/dicehelp.png", {860, 470}, rulesPicture());
+    art.picture("newRes/DiceRoom/dicehelp.png", {860, 450}, rulesPicture());
     sheet.picture("dice_roomtop.png", {1280, 92},
                   fill(vertical({kBlack.alpha(0.6), kBlack.alpha(0.35)})) + divider().bottom(2) +
                       capsule().at(387, 32, 280, 46) + text("开奖记录", 20, kCaption).at(310, 72, 110, 28));

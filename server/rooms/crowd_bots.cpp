@@ -30,7 +30,7 @@ void CrowdTable::hireBots() {
 void CrowdTable::letBotsBet() {
     Random& random = world_.random;
     if (bots_.empty()) return;
-    if (random.chance(0.02)) chatter(random.pick(bots_));
+    if (random.chance(0.012)) chatter(random.pick(bots_));
 
     for (int bets = random.between(0, kBetsPerBeat); bets > 0; --bets) {
         const int bot = random.pick(bots_);

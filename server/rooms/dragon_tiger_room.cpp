@@ -22,7 +22,7 @@ DragonTigerRoom::DragonTigerRoom(World& world)
                     .outcomes = rule::allOutcomes(),
                     .prepareSeconds = 3.5,
                     .bettingSeconds = 15,
-                    .restSeconds = 12},
+                    .restSeconds = 13},
                    kResultDelay) {}
 
 rules::Card DragonTigerRoom::anyCard() {

@@ -159,7 +159,7 @@ TablePlan tablePlan() {
                     .lottery = {1220, 45},
                     .friends = {1040, 680},
                     .share = {60, 500}},
-        .hornBar = {.at = {640, 695}, .z = 10000},
+        .hornBar = {.at = {640, 697}, .z = 10000, .scale = 0.88f},
         .hidesHornBarInDeal = false,
         .queue = {.tag = 250},
         .balance = {.picture = "newRes/common/balance_bg2.png", .seconds = 3.5f, .ownY = 39},

@@ -160,6 +160,79 @@ TEST_F(Betting, OtherPeoplesMoneyStaysTheirs) {
     EXPECT_TRUE(findPicture("Room/bigface/eggs/egg1.png"));
 }
 
+TEST_F(Betting, ItemsAndGiftsReachTheBankerAndAChair) {
+    withoutBots();
+    enter();
+    const int banker = world().bots.hire(50'000'000, 50'000'000);
+    room().bank().apply(banker);
+    support::TestPeer guest(server);
+    guest.join(room().type());
+    guest.send(Request::Sit, makeJson({{"side_id", 3}}));
+    waitFor(Phase::Preparing);
+    waitFor(Phase::Betting);
+
+    tap("bankerAvatar");
+    advance(0.3);
+    savePicture("betting-card");
+    ASSERT_TRUE(findName("magic_item_5"));
+    tap(findName("magic_item_5")->find("btn_magic"));
+    advance(1.1);
+    const Sprite* bomb = find<Sprite>([](Sprite& each) { return each.pictureName().starts_with("Room/bigface/bomb"); });
+    ASSERT_TRUE(bomb);
+    EXPECT_LT((bomb->position() - findName("bankerPanel")->position()).length(), 60);
+    EXPECT_EQ(serverGold(), kStartGold - 2000);
+    expectGoldOnScreen();
+
+    const int charm = world().accounts.get(guest.uid()).charm;
+    tap("chair3");
+    advance(0.3);
+    tap("btn_sendGift");
+    advance(0.3);
+    tap("蛋糕");
+    advance(0.9);
+    savePicture("betting-gift");
+    EXPECT_EQ(world().accounts.get(guest.uid()).charm, charm + 5);
+    EXPECT_THAT(textsIn(findName("chair3")), Contains(Utils::parseNums6(guest.gold())));
+    EXPECT_EQ(serverGold(), kStartGold - 7000);
+    expectGoldOnScreen();
+}
+
+TEST_F(Betting, WhoeverLeavesIsStillSettledAndAnEmptyTableCloses) {
+    withoutBots();
+    enter();
+    takeTheBank();
+    support::TestPeer guest(server);
+    const int before = guest.gold();
+    guest.join(room().type());
+    guest.send(Request::Bet, makeJson({{"seatid", 0}, {"my_money", 100'000}}));
+    guest.disconnect();
+    rigDragonWin();
+    table().client().disconnect(true);
+    screens::goToHall();
+
+    waitFor(Phase::Closed);
+    EXPECT_EQ(guest.gold(), before + 100'000);
+    EXPECT_EQ(serverGold(), kStartGold - 100'000);
+    EXPECT_EQ(room().bank().holder(), server::Bank::kHouse);
+}
+
+TEST_F(Betting, TheServerRefusesWhatTheClientWouldNotSend) {
+    withoutBots();
+    support::TestPeer guest(server);
+    guest.join(room().type());
+    const int gold = guest.gold();
+    const auto refusalOf = [&](int area, int amount) {
+        guest.send(Request::Bet, makeJson({{"seatid", area}, {"my_money", amount}}));
+        return guest.await(Message::BetRefused)["code"].asInt();
+    };
+    EXPECT_EQ(refusalOf(0, gold + 1), 103);
+    EXPECT_EQ(refusalOf(3, 10'000), 104);
+    EXPECT_EQ(refusalOf(0, -10'000), 104);
+    guest.await(Message::Deal, 20);
+    EXPECT_EQ(refusalOf(0, 10'000), 101);
+    EXPECT_EQ(guest.gold(), gold);
+}
+
 TEST_F(Betting, NoPacketBreaksTheTable) {
     enter();
     const Json::Value wild = *parseJson(R"([{"seatid": 0, "side_id": 0, "occupied": 1, "bet_money": 2000000000,
@@ -175,14 +248,14 @@ TEST_F(Betting, NoPacketBreaksTheTable) {
                  {"bets", "sides", "history", "players", "players_win", "seatid_win", "seatid_lose"}) {
                 packet.tojson()[key] = wild;
             }
-            if (command != static_cast<int>(Message::Deal)) table().receive(packet);
+            table().receive(packet);
         }
         advance(9);
     }
     EXPECT_LT(chipsOnTable(), 1000u);
 }
 
-TEST_F(Betting, ChatGiftsAndTheMenu) {
+TEST_F(Betting, ChatAndTheMenu) {
     enter();
     support::TestPeer guest(server);
     guest.join(room().type());
@@ -191,8 +264,16 @@ TEST_F(Betting, ChatGiftsAndTheMenu) {
 
     tap("chat");
     advance(0.5);
-    savePicture("betting-chat");
-    chat::sendText(room().type(), "大家好", {}, 0);
+    tap("chat_face1.png");
+    savePicture("betting-chat-faces");
+    tap("chat_text1.png");
+    tap("chat_mode");
+    advance(0.5);
+    tap("chat_input");
+    type("大家好");
+    savePicture("betting-chat-phrases");
+    tap("chat_send1.png");
+    tap("chat_jl1.png");
     guest.send(1003, makeJson({{"text", "我是观众"}}));
     advance(2);
     savePicture("betting-chat-history");
