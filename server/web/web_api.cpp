@@ -49,7 +49,7 @@ Json::Value WebApi::perform(const HttpRequest& http) {
 
     WebRequest request{signedIn ? uid : 0, parseJson(http.field("param")).value_or(Json::Value()), http};
     const Json::Value data = action(request);
-    return object({{"ret", 0}, {"desc", request.desc}, {"data", data}});
+    return object({{"ret", request.ret}, {"desc", request.desc}, {"data", data}});
 }
 
 HttpReply WebApi::file(const std::string& path) const {

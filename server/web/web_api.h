@@ -19,6 +19,7 @@ struct WebRequest {
     Json::Value param;
     const HttpRequest& http;  ///< An upload's bytes and further query fields.
     std::string desc;         ///< A handler may set the "desc" of its successful answer.
+    int ret = 0;              ///< For an outcome that is a failure to the player, yet is kept and has data.
 };
 
 /// Checks each request's signature and session, runs its action in a transaction and wraps the answer.

@@ -5,6 +5,7 @@
 #include "core/pause_timer.h"
 #include "core/screens.h"
 #include "core/utils.h"
+#include "economy/lottery/global_service.h"
 #include "engine/services/audio.h"
 #include "net/clients.h"
 
@@ -78,6 +79,16 @@ constexpr const char* kSharedSheets[] = {"Common/common",
                                          "newRes/dragontiger/dragontiger"};
 
 }  // namespace
+
+AppDelegate::AppDelegate() {
+    GlobalInstance::getInstance();
+    GlobalService::getInstance();
+}
+
+AppDelegate::~AppDelegate() {
+    GlobalService::destroyInstance();
+    GlobalInstance::destroyInstance();
+}
 
 bool AppDelegate::onLaunch() {
     director().setDesignSize(kDesignSize, ResolutionPolicy::ExactFit);

@@ -10,6 +10,9 @@ constexpr Size kDesignSize{1280, 720};
 /// The deployment settings, the writable folder and the host are in place before the launch.
 class AppDelegate : public Application {
 public:
+    AppDelegate();
+    ~AppDelegate() override;
+
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

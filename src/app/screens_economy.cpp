@@ -1,22 +1,38 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
+#include "economy/bankrupt.h"
+#include "economy/fire_works_scene.h"
+#include "economy/item_man.h"
+#include "economy/kov_pay_layer.h"
+#include "economy/lottery/global_service.h"
+#include "economy/new_redeem_code.h"
+#include "economy/new_shop_layer.h"
+#include "economy/piggy_bank.h"
+#include "economy/recharge_layer.h"
+#include "economy/red_packets/red_packets.h"
+#include "economy/red_packets/red_packets_item.h"
+#include "economy/safe_box/safe_box_layer.h"
 
 namespace game::screens {
 
-void openRecharge(int) {
-    notOpenYet();
+void openRecharge(int tab) {
+    startPopup<RechargeLayer>({.z = kPopupZ, .tag = RechargeLayer::kTag}, tab);
 }
 
 void openBankruptOffer() {
-    notOpenYet();
+    Bankrupt::startRoomBankrupt();
 }
 
-void openPayChooser(const std::string&, const std::string&, Callback<int>) {
-    notOpenYet();
+void openPayChooser(const std::string& product, const std::string& price, Callback<int> onChosen) {
+    Scene* scene = director().runningScene();
+    if (!scene) return;
+    auto* chooser = scene->add<KovPayLayer>({.z = KovPayLayer::kZ});
+    chooser->initData(product, price);
+    chooser->setSelector(std::move(onChosen));
 }
 
-void openShop(Node&, int) {
-    notOpenYet();
+void openShop(Node& parent, int tab) {
+    parent.addChild(NewShopLayer::create(tab), kPopupZ);
 }
 
 void openRelief(Node&) {
@@ -36,28 +52,39 @@ void closeEventPanel() {
     if (Scene* scene = director().runningScene()) scene->removeChild(kEventPanelTag);
 }
 
-void openSafeBox(Node&) {
-    notOpenYet();
+void openSafeBox(Node& hall) {
+    SafeBoxLayer::openWithPassword(hall);
 }
 
 void openPiggyBank() {
-    notOpenYet();
+    PiggyBank::startPiggyBankLayer();
 }
 
 void openRedPackets() {
-    notOpenYet();
+    RedPackets::startRedRedPacketsLayer();
+}
+
+Own<Node> makeRedPacket(int uuid) {
+    return RedPacketsItem::create(uuid);
 }
 
 void openRedeemCode() {
-    notOpenYet();
+    NewRedeemCode::startRedeemCodeLayer();
 }
 
 void openFireworks() {
-    notOpenYet();
+    FireWorksScene::startFireWorksLayer();
 }
 
-void startLottery() {}
+void startLottery() {
+    lotteryService().start();
+}
 
-void stockItems(JsonView) {}
+void stockItems(JsonView items) {
+    for (const JsonView item : items) {
+        ItemMan::getInstance().insertItem(item["type"].asInt(), item["subid"].asInt(), item["num"].asInt(),
+                                          item["desc"].asString());
+    }
+}
 
 }  // namespace game::screens

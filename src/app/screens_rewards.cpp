@@ -1,5 +1,6 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
+#include "economy/red_packets/layer_new_year.h"
 
 namespace game::screens {
 
@@ -28,7 +29,7 @@ void openLuckDraw() {
 }
 
 void openNewYearPackets() {
-    notOpenYet();
+    LayerNewYear::start();
 }
 
 Own<Node> makeDailyBonus(Callback<>) {

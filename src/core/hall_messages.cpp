@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kRedPacketGain = 3;
 constexpr int kRedPacketLifeSeconds = 16;
+constexpr float kOwnFireworksDelay = 8;
 constexpr int kChatSoundGapSeconds = 6;
 
 void appendToHorn(MsgData message) {
@@ -178,6 +179,15 @@ void XOLModel::onRedPacketOffered(const JPacket& packet) {
     redTids.push_back(packet["tid"].asInt());
     redVenues.push_back(packet["veneu"].asInt());
     redSenders.push_back(packet["uid"].asInt());
+    checkRedPackets();
+
+    const int tag = packet["tag"].asInt();
+    if (tag == 0) return;
+    if (packet["uid"].asInt() != uid) return checkFrieWorks(tag, packet["name"].asString());
+    // The buyer is still coming back from the payment.
+    fireworksTag = tag;
+    fireworksName = packet["name"].asString();
+    after(kOwnFireworksDelay, &XOLModel::delayFireWorksData);
 }
 
 void XOLModel::onRedPacketSent(const JPacket& packet) {

@@ -82,6 +82,8 @@ void stockItems(JsonView items);
 void openSafeBox(Node& hall);
 void openPiggyBank();
 void openRedPackets();
+/// A packet to be tapped, not yet added anywhere.
+Own<Node> makeRedPacket(int uuid);
 void openRedeemCode();
 void openFireworks();
 

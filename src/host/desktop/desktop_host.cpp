@@ -7,6 +7,7 @@
 #include "host/desktop/desktop_tool.h"
 #include "host/desktop/notices.h"
 #include "host/desktop/picture_import.h"
+#include "host/desktop/practice_payment.h"
 #include "host/desktop/protected_storage.h"
 
 namespace game {
@@ -43,9 +44,10 @@ DesktopHost::~DesktopHost() {
     setHost(nullptr);
 }
 
-bool DesktopHost::declinePayment() {
-    showToast("桌面版没有支付服务", kLongToast);
-    return false;
+bool DesktopHost::pay(const std::string& orderId) {
+    const bool practice = isPracticeOrder(orderId);
+    practice ? offerPracticePayment(orderId) : showToast("桌面版没有支付服务", kLongToast);
+    return practice;
 }
 
 // --- Identity

@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// The host of the desktop program, from construction to destruction. It has no payment service and no speech
+/// The host of the desktop program, from construction to destruction. It has no real payment service and no speech
 /// recognition, and analytics go nowhere. Where a device or a program is absent the player gets a toast.
 class DesktopHost : public CachingHost, private engine::Owner {
 public:
@@ -16,8 +16,8 @@ public:
     DesktopHost();
     ~DesktopHost() override;
 
-    bool thirdSdkPay_Alipay(const std::string&, int, const std::string&) override { return declinePayment(); }
-    bool thirdSdkPay_WX(const WeChatOrder&) override { return declinePayment(); }
+    bool thirdSdkPay_Alipay(const std::string& orderId, int, const std::string&) override { return pay(orderId); }
+    bool thirdSdkPay_WX(const WeChatOrder& order) override { return pay(order.prepayId); }
 
     std::string getPhoneIMEI() override;
     std::string getPhoneIMSI() override;
@@ -44,7 +44,7 @@ public:
     void saveCredentials(const Credentials& credentials) override;
 
 private:
-    bool declinePayment();
+    bool pay(const std::string& orderId);
     void choosePicture(const std::string& target, int longestSide);
     void copyToClipboard(const std::string& text);
 

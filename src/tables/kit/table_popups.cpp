@@ -5,6 +5,10 @@
 #include "core/model.h"
 #include "core/room_type.h"
 #include "core/screens.h"
+#include "economy/lottery/global_instance.h"
+#include "economy/lottery/new_lottery_layer.h"
+#include "economy/red_packets/layer_new_year.h"
+#include "economy/red_packets/red_packets.h"
 #include "social/friend_layer.h"
 #include "social/marquee.h"
 #include "social/share_layer.h"
@@ -86,25 +90,29 @@ void openTasks() {
 // --- Red packets and the lottery
 
 void openRedPackets() {
-    notOpenYet();
+    screens::openRedPackets();
 }
 
 void openNewYearPackets() {
-    notOpenYet();
+    if (Node* table = mainLayer()) LayerNewYear::fetchAndStart(*table);
 }
 
 void openFireworks() {
-    notOpenYet();
+    screens::openFireworks();
 }
 
 void openLottery() {
-    notOpenYet();
+    if (lottery().loggedIn) NewLotteryLayer::start();
 }
 
-void closeLotteryAndRedPackets() {}
+void closeLotteryAndRedPackets() {
+    stopPopup<NewLotteryLayer>(NewLotteryLayer::kTag);
+    stopPopup<RedPackets>(RedPackets::kTag);
+}
 
 LotteryGlance glanceAtLottery() {
-    return {};
+    const GlobalInstance& state = lottery();
+    return {state.secondsLeft(), state.wonThisRound && state.phase == LotteryPhase::Drawn, sumOf(state.ownBets)};
 }
 
 }  // namespace game::table_popups

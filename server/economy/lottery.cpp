@@ -1,0 +1,230 @@
+#include "economy/lottery.h"
+
+namespace server {
+namespace {
+
+enum class Request { Bet = 1005, PotWinners = 1006 };
+
+enum class Message {
+    LoggedIn = 5000,
+    StopCountdown = 5001,
+    Snapshot = 5006,
+    Result = 5008,
+    RoundEnded = 5009,
+    BetAccepted = 5010,
+    BetRefused = 5011,
+    Totals = 5012,
+    BettingOpened = 5013,
+    BettingClosed = 5014,
+    Prize = 5015,
+    Preparing = 5016,
+    PotWinners = 5017,
+};
+
+enum BetFault { kNotNow = 101, kTooLittleGold = 103, kNoSuchArea = 104, kAreaFull = 105 };
+
+constexpr int kAreas = rules::kLotteryAreas.size();
+constexpr const char* kLedger = "lottery";
+constexpr unsigned kLongestList = 32;
+constexpr double kBotBetSeconds = 1.5;
+constexpr int kBotChip = 50'000;
+
+void appendCapped(Json::Value& list, const Json::Value& entry) {
+    list.append(entry);
+    if (Json::Value oldest; list.size() > kLongestList) list.removeIndex(0, &oldest);
+}
+
+const Install<Lottery> install;
+
+}  // namespace
+
+// A generator of its own, so that the lottery's rounds do not change what a seeded table deals.
+Lottery::Lottery(World& world)
+    : Channel(world, kLottery),
+      random_(world.options.seed.value_or(std::random_device()())),
+      timers_(world.clock),
+      botTimers_(world.clock),
+      ledger_(world.records.get(Records::kServer, kLedger)) {
+    ledger_["jackpot"] = std::max(intOf(ledger_, "jackpot"), setting("least_jackpot"));
+    on(Request::Bet, std::bind_front(&Lottery::bet, this));
+    on(Request::PotWinners, [this](int uid, const Json::Value&) {
+        Json::Value newestFirst(Json::arrayValue);
+        for (const Json::Value& winner : memberOf(ledger_, "pot_winners")) newestFirst.insert(0, winner);
+        send(uid, Message::PotWinners, object({{"potinfo", newestFirst}, {"number", newestFirst.size()}}));
+    });
+}
+
+// --- The players
+
+// The protocol has no session key here: the login carries the uid alone.
+Json::Value Lottery::checkLogin(int uid, const Json::Value&) {
+    const auto account = world_.accounts.find(uid);
+    return account && !account->isBot() ? Json::Value() : object();
+}
+
+void Lottery::onLogin(int uid) {
+    Json::Value snapshot = board(uid);
+    merge(snapshot, lastDraws());
+    merge(snapshot, object({{"betting_timer_stamp", setting("betting_seconds")},
+                            {"cur_ts", world_.clock.unixTime()},
+                            {"start_bet_ts", 0},
+                            {"jackpot", ledger_["jackpot"]},
+                            {"ratio", arrayOf(rules::kLotteryAreas, [](const auto& area) { return area.odds; })}}));
+    send(uid, Message::LoggedIn);
+    send(uid, Message::Snapshot, snapshot);
+    if (state_ != State::Betting) send(uid, Message::StopCountdown);
+    if (!running_) prepare();
+}
+
+void Lottery::bet(int uid, const Json::Value& packet) {
+    const int area = intOf(packet, "seatid");
+    const int stake = intOf(packet, "my_money");
+    const auto refuse = [&](int code) { send(uid, Message::BetRefused, object({{"code", code}})); };
+    if (state_ != State::Betting) return refuse(kNotNow);
+    if (area < 0 || area >= kAreas) return refuse(kNoSuchArea);
+    if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(kAreaFull);
+    if (stake <= 0 || !world_.wallet.stake(uid, id(), stake)) return refuse(kTooLittleGold);
+
+    stakes_[uid][area] += stake;
+    world_.events.emit(Deed{uid, Deed::Kind::LotteryBet});
+    send(uid, Message::BetAccepted,
+         object({{"seatid", area},
+                 {"buy_total_bet", stakes_[uid][area]},
+                 {"bet_money", totals()[area]},
+                 {"money", world_.wallet.gold(uid)}}));
+}
+
+// --- A round
+
+void Lottery::prepare() {
+    state_ = State::Preparing;
+    stakes_.clear();
+    running_ = !members().empty();
+    if (!running_) return;
+    broadcast(Message::Preparing, object({{"state", static_cast<int>(state_)}, {"jackpot", ledger_["jackpot"]}}));
+    timers_.after(setting("preparing_seconds"), [this] { openBetting(); });
+}
+
+void Lottery::openBetting() {
+    state_ = State::Betting;
+    broadcast(Message::BettingOpened, object({{"cur_ts", world_.clock.unixTime()}}));
+    broadcast(Message::Totals, board());
+    botTimers_.every(kBotBetSeconds, [this] { letBotBet(); });
+    timers_.after(setting("betting_seconds"), [this] { closeBetting(); });
+}
+
+void Lottery::letBotBet() {
+    if (world_.bots.all().empty()) return;
+    stakes_[random_.pick(world_.bots.all())][random_.between(0, kAreas - 1)] += kBotChip * random_.between(1, 6);
+    broadcast(Message::Totals, board());
+}
+
+void Lottery::closeBetting() {
+    state_ = State::Closed;
+    botTimers_.cancel();
+    broadcast(Message::BettingClosed, board());
+    timers_.after(setting("closed_seconds"), [this] { draw(); });
+}
+
+void Lottery::draw() {
+    std::vector<int> chances;
+    for (const rules::LotteryArea& each : rules::kLotteryAreas) chances.push_back(each.chance);
+    const int area = rigged_.empty() ? random_.weighted(chances) : rigged_.front();
+    if (!rigged_.empty()) rigged_.pop_front();
+    const rules::HandType hand = rules::kLotteryAreas[area].hand;
+
+    state_ = State::Drawn;
+    const std::map<int, int> prizes = payOut(area);
+    remember(area, prizes);
+    broadcast(Message::Result, object({{"state", static_cast<int>(state_)},
+                                       {"cards", arrayOf(deal(hand))},
+                                       {"card_type", static_cast<int>(hand)},
+                                       {"win_seatid", area}}));
+    broadcast(Message::RoundEnded, lastDraws());
+    for (const auto& [uid, prize] : prizes) {
+        send(uid, Message::Prize,
+             object({{"uid", uid},
+                     {"prize", prize},
+                     {"money", world_.wallet.gold(uid)},
+                     {"exp", world_.wallet.balance(uid, Asset::Experience)}}));
+    }
+    timers_.after(setting("result_seconds"), [this] { prepare(); });
+}
+
+rules::ThreeCards Lottery::deal(rules::HandType type) {
+    std::vector<rules::Card> deck = rules::fullDeck();
+    for (;;) {
+        random_.shuffle(deck);
+        const rules::ThreeCards hand{deck[0], deck[1], deck[2]};
+        if (rules::typeOf(hand) == type) return hand;
+    }
+}
+
+/// Settles every stake, feeds the jackpot, and returns the winners' prizes.
+std::map<int, int> Lottery::payOut(int area) {
+    const Stakes staked = totals();
+    const std::int64_t pool = intOf(ledger_, "jackpot");
+    std::int64_t jackpot = pool;
+    for (const std::int64_t total : staked) jackpot += total * setting("jackpot_percent") / 100;
+
+    std::map<int, int> prizes;
+    for (const auto& [uid, stakes] : stakes_) {
+        const auto prize =
+            std::min<std::int64_t>(rules::lotteryPrize(area, stakes[area], staked[area], pool), Wallet::kMostBalance);
+        if (!world_.bots.contains(uid)) world_.wallet.settle(uid, id(), prize);
+        if (prize > 0) prizes[uid] = static_cast<int>(prize);
+        if (area == rules::kJackpotArea) jackpot -= prize;
+    }
+    ledger_["jackpot"] = std::clamp<std::int64_t>(jackpot, setting("least_jackpot"), Wallet::kMostBalance);
+    return prizes;
+}
+
+void Lottery::remember(int area, const std::map<int, int>& prizes) {
+    appendCapped(ledger_["history"], area + 1);
+    ledger_["drawn_at"] = world_.clock.unixTime();
+    int best = 0;
+    for (const auto& [uid, prize] : prizes) {
+        const Account account = world_.accounts.get(uid);
+        const Json::Value winner = object({{"uid", uid},
+                                           {"name", account.name},
+                                           {"sex", account.sex},
+                                           {"avatar", account.avatarName()},
+                                           {"value", prize},
+                                           {"ts", world_.clock.unixTime()}});
+        if (area == rules::kJackpotArea) appendCapped(ledger_["pot_winners"], winner);
+        if (prize > best) ledger_["best"] = winner;
+        best = std::max(best, prize);
+    }
+    world_.records.set(Records::kServer, kLedger, ledger_);
+}
+
+// --- What packets are made of
+
+Lottery::Stakes Lottery::totals() const {
+    Stakes sums{};
+    for (const auto& [uid, stakes] : stakes_) std::ranges::transform(sums, stakes, sums.begin(), std::plus());
+    return sums;
+}
+
+Json::Value Lottery::board(int uid) const {
+    const Stakes all = totals();
+    const Stakes own = stakes_.contains(uid) ? stakes_.at(uid) : Stakes{};
+    Json::Value packet = object({{"state", static_cast<int>(state_)}});
+    for (int area = 0; area < kAreas; ++area) {
+        packet["bets"].append(object({{"bet_money", all[area]}, {"buy_total_bet", own[area]}}));
+    }
+    return packet;
+}
+
+Json::Value Lottery::lastDraws() const {
+    const std::int64_t drawnAt = int64Of(ledger_, "drawn_at");
+    Json::Value packet =
+        object({{"state", static_cast<int>(state_)},
+                {"history", arrayOf(memberOf(ledger_, "history"))},
+                // 0 would mean that nothing has been drawn yet.
+                {"opents", drawnAt == 0 ? 0 : std::max<std::int64_t>(world_.clock.unixTime() - drawnAt, 1)}});
+    if (ledger_.isMember("best")) packet["players_win"] = ledger_["best"];
+    return packet;
+}
+
+}  // namespace server

@@ -1,0 +1,304 @@
+#include "economy/lottery/global_service.h"
+
+#include "core/achievements.h"
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/model.h"
+#include "engine/services/settings.h"
+#include "net/clients.h"
+
+namespace game {
+namespace {
+
+enum class Command { Login = 1001, Bet = 1005, PotWinners = 1006 };
+
+enum class Message {
+    SomebodyLoggedIn = 5001,
+    LoginRefused = 5002,
+    Snapshot = 5006,
+    Result = 5008,
+    RoundEnded = 5009,
+    BetAccepted = 5010,
+    BetRefused = 5011,
+    Totals = 5012,
+    BettingOpened = 5013,
+    BettingClosed = 5014,
+    Prize = 5015,
+    Preparing = 5016,
+    PotWinners = 5017,
+};
+
+constexpr float kTickSeconds = 0.3f;
+constexpr int kMostIdlePolls = 1799;
+
+const std::map<int, const char*> kRefusals{
+    {101, "当前状态不能下注"},
+    {102, "自己是庄家不能下注哦"},
+    {103, "下注额超过自己的金币数"},
+    {104, "不是下注的区域"},
+    {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
+};
+
+TcpClient& client() {
+    return LotteryTcpClient::getInstance();
+}
+
+void connectAfresh() {
+    client().set_host_port(model().lotteryHost, model().lotteryPort);
+    client().connect();
+}
+
+void sendLotteryLogin() {
+    client().send(Command::Login, {{"uid", model().uid}});
+}
+
+// --- The pieces of packets
+
+void readPhase(const JPacket& packet) {
+    lottery().phase = static_cast<LotteryPhase>(packet["state"].asInt());
+}
+
+AreaValues column(JsonView bets, const char* key) {
+    AreaValues values{};
+    for (int area = 0; area < kLotteryAreas; ++area) values[area] = bets[area][key].asInt();
+    return values;
+}
+
+void readLastDraws(const JPacket& packet) {
+    GlobalInstance& state = lottery();
+    state.lastDrawAgo = packet["opents"].asInt();
+    state.drawHistory.clear();
+    for (const JsonView area : packet["history"]) state.drawHistory.push_back(area.asInt());
+    std::ranges::reverse(state.drawHistory);
+
+    const JsonView winner = packet["players_win"];
+    if (winner.isNull()) return;
+    settings().setInt(max_winner::kUid, winner["uid"].asInt());
+    settings().setInt(max_winner::kAmount, winner["value"].asInt());
+    settings().setInt(max_winner::kSex, winner["sex"].asInt());
+    settings().setString(max_winner::kAvatar, winner["avatar"].asString());
+    settings().setString(max_winner::kName, winner["name"].asString());
+    settings().flush();
+}
+
+void startCountdown(const JPacket& packet, int headStart) {
+    GlobalInstance& state = lottery();
+    const std::int64_t now = packet["cur_ts"].asInt();
+    state.serverTimeOffset = now - wall_clock::seconds();
+    state.bettingEnd = now + state.bettingDuration;
+    state.countdown = static_cast<float>(headStart + state.bettingEnd - state.serverClock);
+}
+
+// --- The messages
+
+void onSnapshot(const JPacket& packet) {
+    GlobalInstance& state = lottery();
+    readPhase(packet);
+    readLastDraws(packet);
+    state.jackpot = packet["jackpot"].asInt();
+    for (int area = 0; area < kLotteryAreas; ++area) state.odds[area] = packet["ratio"][area].asInt();
+    if (state.phase == LotteryPhase::Betting) {
+        state.ownBets = column(packet["bets"], "buy_total_bet");
+        state.areaTotals = column(packet["bets"], "bet_money");
+        state.hasOwnBets = std::ranges::max(state.ownBets) > 0;
+    }
+    state.roundsEnded = 0;
+    state.loggedIn = true;
+    state.bettingDuration = packet["betting_timer_stamp"].asInt();
+    startCountdown(packet, packet["start_bet_ts"].asInt());
+}
+
+void onPreparing(const JPacket& packet) {
+    GlobalInstance& state = lottery();
+    readPhase(packet);
+    state.jackpot = packet["jackpot"].asInt();
+    state.ownBets = state.areaTotals = {};
+    state.countdown = 0;
+    state.followedThisRound = false;
+}
+
+void onBettingOpened(const JPacket& packet) {
+    GlobalInstance& state = lottery();
+    startCountdown(packet, 0);
+    state.wonThisRound = false;
+    state.mayAutoBet = true;
+    state.betsSentThisRound = 0;
+}
+
+void onTotals(const JPacket& packet) {
+    lottery().areaTotals = column(packet["bets"], "bet_money");
+    readPhase(packet);
+}
+
+void onBetAccepted(const JPacket& packet) {
+    const int area = packet["seatid"].asInt();
+    GlobalInstance& state = lottery();
+    if (!lookup(state.ownBets, area)) return;
+
+    state.ownBets[area] = state.followStakes[area] = state.repeatStakes[area] = packet["buy_total_bet"].asInt();
+    state.areaTotals[area] = packet["bet_money"].asInt();
+    state.followOffered = state.hasOwnBets = true;
+    state.mayAutoBet = false;
+    if (state.followActive) state.followedThisRound = true;
+
+    model().money = packet["money"].asInt();
+    model().updateMoneyInRoom();
+    achievementModel().checkBuyLottery(1);
+}
+
+void onBetRefused(const JPacket& packet) {
+    if (const auto* reason = lookup(kRefusals, packet["code"].asInt())) showToast(*reason);
+}
+
+void onBettingClosed(const JPacket& packet) {
+    GlobalInstance& state = lottery();
+    const int present = std::min(packet["bets"].size(), kLotteryAreas);
+    std::copy_n(column(packet["bets"], "bet_money").begin(), present, state.areaTotals.begin());
+    readPhase(packet);
+    state.followOffered = state.followActive = state.followActive && state.followRoundsLeft > 0;
+}
+
+void onResult(const JPacket& packet) {
+    readPhase(packet);
+    for (int i = 0; i < std::ssize(lottery().cards); ++i) lottery().cards[i] = packet["cards"][i].asInt();
+}
+
+void onRoundEnded(const JPacket& packet) {
+    readPhase(packet);
+    readLastDraws(packet);
+    if (lottery().followedThisRound) --lottery().followRoundsLeft;
+    ++lottery().roundsEnded;
+}
+
+void onPrize(const JPacket& packet) {
+    const int prize = packet["prize"].asInt();
+    lottery().wonThisRound = true;
+    lottery().lastPrize = prize;
+    model().money = packet["money"].asInt();
+    model().exp = packet["exp"].asInt();
+    XOLModel::showSomeAdd(RewardKind::Gold, prize, 0);
+    model().updateMoneyInRoom();
+    showToast(XOLModel::getStr("GolballService_tips_6"));
+    model().reportGainInRoom(GainKind::Lottery, prize);
+}
+
+void onPotWinners(const JPacket& packet) {
+    lottery().potWinners = packet["potinfo"].value();
+    lottery().potWinnerCount = packet["number"].asInt();
+    lottery().potWinnersArrived = true;
+}
+
+}  // namespace
+
+GlobalService& GlobalService::getInstance() {
+    static GlobalService& instance = *new GlobalService;
+    return instance;
+}
+
+void GlobalService::destroyInstance() {
+    getInstance().cancelTimers();
+}
+
+// --- The connection
+
+void GlobalService::start() {
+    connectAfresh();
+    everyFrame(&GlobalService::updateSocketData);
+    every(kTickSeconds, &GlobalService::updateDownTime);
+}
+
+void GlobalService::updateSocketData() {
+    auto response = client().get();
+    if (!response) {
+        if (++idlePolls_ <= kMostIdlePolls) return;
+        idlePolls_ = 0;
+        return connectAfresh();
+    }
+    switch (response->code) {
+        case TcpEvent::CONNECT_OK_RES: return sendLotteryLogin();
+        case TcpEvent::SEND_DATA_OK_RES: return;
+        case TcpEvent::DISCONNECT_RES: ++idlePolls_; [[fallthrough]];
+        case TcpEvent::CONNECT_ERROR_RES: lottery().loggedIn = false; return connectAfresh();
+        case TcpEvent::RECV_DATA_RES:
+            idlePolls_ = 0;
+            if (JPacket packet; packet.parse(std::move(response->data)) == 0) handler_cmd(packet);
+    }
+}
+
+void GlobalService::handler_cmd(const JPacket& packet) {
+    switch (static_cast<Message>(packet.cmd())) {
+        case Message::SomebodyLoggedIn: lottery().countdown = 0; return;
+        case Message::LoginRefused: lottery().loggedIn = false; return sendLotteryLogin();
+        case Message::Snapshot: return onSnapshot(packet);
+        case Message::Preparing: return onPreparing(packet);
+        case Message::BettingOpened: return onBettingOpened(packet);
+        case Message::Totals: return onTotals(packet);
+        case Message::BetAccepted: return onBetAccepted(packet);
+        case Message::BetRefused: return onBetRefused(packet);
+        case Message::BettingClosed: return onBettingClosed(packet);
+        case Message::Result: return onResult(packet);
+        case Message::RoundEnded: return onRoundEnded(packet);
+        case Message::Prize: return onPrize(packet);
+        case Message::PotWinners: return onPotWinners(packet);
+    }
+}
+
+void GlobalService::sendLotteryBetting(int area, int stake) {
+    client().send(Command::Bet, {{"seatid", area}, {"my_money", stake}});
+}
+
+void GlobalService::sendLotteryHistory() {
+    client().send(Command::PotWinners);
+}
+
+// --- Auto-follow
+
+void GlobalService::placeFollowStakes() {
+    GlobalInstance& state = lottery();
+    if (state.phase != LotteryPhase::Betting || !state.mayAutoBet) return;
+
+    const std::int64_t total = sumOf(state.followStakes);
+    if (model().money < total) {
+        state.followActive = false;
+        state.followRoundsLeft = 0;
+        state.followStakes = {};
+        return showToast("金币不足，自动跟注失败");
+    }
+    state.mayAutoBet = false;
+    if (total > 0) state.repeatStakes = {};
+    for (int area = 0; area < kLotteryAreas; ++area) {
+        if (state.followStakes[area] <= 0) continue;
+        ++state.betsSentThisRound;
+        sendLotteryBetting(area, state.followStakes[area]);
+    }
+}
+
+void GlobalService::startUpdateBeting() {
+    every(kTickSeconds, &GlobalService::updateCloseLotteryLayerBeting);
+}
+
+void GlobalService::stopUpdateBeting() {
+    cancel(&GlobalService::updateCloseLotteryLayerBeting);
+}
+
+void GlobalService::updateCloseLotteryLayerBeting() {
+    lottery().followRoundsLeft < 1 ? stopUpdateBeting() : placeFollowStakes();
+}
+
+// --- Time
+
+void GlobalService::updateDownTime() {
+    GlobalInstance& state = lottery();
+    state.serverClock = wall_clock::seconds() + state.serverTimeOffset;
+    state.countdown = state.countdown > 1 ? static_cast<float>(state.bettingEnd - state.serverClock) : 0;
+}
+
+std::string GlobalService::castDownTime(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60);
+}
+
+std::string GlobalService::Countdown(int seconds) {
+    return fmt::format("{:02}:{}", seconds / 3600, castDownTime(seconds));
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "economy/lottery.h"
+
+#include "economy/lottery/global_service.h"
+#include "economy/lottery/lottery_popups.h"
+#include "economy/lottery/new_lottery_layer.h"
+#include "money_scenario.h"
+
+namespace game {
+namespace {
+
+constexpr int kPair = 4;
+constexpr int kHighCard = 5;
+
+class Lottery : public MoneyScenario {
+protected:
+    void SetUp() override {
+        world().data["lottery"]["betting_seconds"] = 6;
+        world().data["lottery"]["result_seconds"] = 3;
+        world().events.on<server::Deed>(
+            [this](const auto& deed) { bets += deed.kind == server::Deed::Kind::LotteryBet; });
+        enterRoom(RoomType::DragonTiger);
+        setGold(1'000'000);
+        press("lottery");
+        await(LotteryPhase::Betting);
+    }
+
+    void rig(int area, int rounds = 1) {
+        while (rounds-- > 0) world().feature<server::Lottery>().rig(area);
+    }
+
+    /// Until the phase begins, and the screen has noticed.
+    void await(LotteryPhase phase) {
+        ASSERT_TRUE(waitUntil([=] { return lottery().phase == phase; }));
+        advance(0.4);
+    }
+
+    void nextBetting() {
+        await(LotteryPhase::Drawn);
+        await(LotteryPhase::Betting);
+    }
+
+    int bets = 0;
+};
+
+TEST_F(Lottery, BetsByHandWinByTheOddsAndCanBeRepeated) {
+    rig(kPair);
+    press("Button_bet6");
+    press("Button_select");
+    savePicture("lottery-chips");
+    press("Button_type3");
+    press("Button_bet5");
+    EXPECT_EQ(model().money, 890'000);
+    EXPECT_EQ(textOf("Label_mybet5"), Utils::parseNums6(100'000));
+    savePicture("lottery-betting");
+
+    await(LotteryPhase::Drawn);
+    advance(0.5);
+    savePicture("lottery-result");
+    EXPECT_EQ(rules::typeOf(lottery().cards), rules::HandType::Pair);
+    EXPECT_TRUE(findImage("xol/LayerLottery/historycard_4.png"));
+    EXPECT_EQ(model().money, 1'190'000);
+    press("Button_bet1");
+    EXPECT_EQ(bets, 2) << "no bets between rounds";
+
+    await(LotteryPhase::Betting);
+    press("Button_again");
+    press("Button_again");
+    EXPECT_EQ(lottery().ownBets, (AreaValues{0, 0, 0, 0, 100'000, 10'000}));
+    expectGoldInStep();
+}
+
+TEST_F(Lottery, RefusedBetsChangeNothingAndALostConnectionLosesNoStake) {
+    setGold(10'000);
+    press("Button_bet2");
+    EXPECT_EQ(host.lastToast(), "金币不足,请充值！");
+    setGold(1'000'000);
+    world().data["lottery"]["area_limit"] = 10'000;
+    press("Button_bet2");
+    press("Button_bet2");
+    EXPECT_EQ(host.lastToast(), "该区域下注已达到上限，试试下注其他区域吧！！");
+
+    lottery().ownBets = {};
+    drop(server::Channel::kLottery);
+    advance(1);
+    EXPECT_TRUE(lottery().loggedIn);
+    EXPECT_EQ(lottery().ownBets, (AreaValues{0, 10'000}));
+    EXPECT_EQ(model().money, 990'000);
+    expectGoldInStep();
+}
+
+TEST_F(Lottery, TenFollowedRoundsPlaceTenBetsWithTheScreenClosed) {
+    rig(kPair, 13);
+    press("Button_bet6");
+    press("Button_call");
+    savePicture("lottery-follow");
+    press("Button_call1");
+    savePicture("lottery-following");
+    press("Button_close");
+    for (int round = 0; round < 12; ++round) nextBetting();
+    EXPECT_EQ(bets, 1 + 10);
+    EXPECT_EQ(model().money, 890'000);
+    expectGoldInStep();
+}
+
+TEST_F(Lottery, AFollowThatFailsOnTheScreenDoesNotGoOnUnseen) {
+    rig(kHighCard, 4);
+    press("Button_bet5");
+    press("Button_call");
+    press("Button_call1");
+    setGold(9'999);
+    nextBetting();
+    EXPECT_EQ(host.lastToast(), "金币不足，自动跟注失败");
+
+    setGold(1'000'000);
+    press("Button_bet5");
+    press("Button_close");
+    nextBetting();
+    nextBetting();
+    EXPECT_EQ(bets, 2);
+}
+
+TEST_F(Lottery, TheJackpotsWinnerIsListedAndItsPopupsShieldTheBoard) {
+    rig(rules::kJackpotArea);
+    press("Button_bet1");
+    nextBetting();
+    expectGoldInStep();
+    const Vec2 area = findName("Button_bet1")->screenBounds().center();
+    press("Button_history");
+    advance(0.5);
+    ASSERT_TRUE(find<LotteryHistory>());
+    EXPECT_EQ(textOf("Label_value"), Utils::parseNums6(lottery().lastPrize));
+    savePicture("lottery-winners");
+    press(area);
+    EXPECT_FALSE(find<LotteryHistory>());
+
+    press("Button_help");
+    savePicture("lottery-help");
+    press(area);
+    EXPECT_EQ(bets, 1);
+}
+
+TEST_F(Lottery, AreasAndCardsThatDoNotExistAreSkipped) {
+    for (const char* text :
+         {R"({"cmd": 5010, "seatid": 6, "money": 1})", R"({"cmd": 5008, "state": 3, "cards": [999, -1]})",
+          R"({"cmd": 5009, "state": 3, "history": [0, 7]})"}) {
+        JPacket packet;
+        packet.tojson() = *parseJson(text);
+        lotteryService().handler_cmd(packet);
+        advance(0.7);
+    }
+    expectGoldInStep();
+    EXPECT_EQ(GlobalService::Countdown(360'005), "100:00:05");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "economy/red_packets.h"
+
+#include "economy/red_packets/layer_new_year.h"
+#include "economy/red_packets/new_year_dialogs.h"
+#include "economy/red_packets/red_packets_item.h"
+#include "money_scenario.h"
+
+namespace game {
+namespace {
+
+class Packets : public MoneyScenario {
+protected:
+    void SetUp() override {
+        enterHall();
+        setGold(1'000'000);
+        setDiamonds(0);
+    }
+
+    void offer(int venue) {
+        world().feature<server::RedPackets>().offer({world().bots.all().front(), 50'000, 5, venue});
+        advance(1);
+    }
+
+    /// Until the opened new-year packet has gone and the screen takes touches again.
+    void sitOutOpening() { advance(4); }
+};
+
+TEST_F(Packets, ThePlayerSendsOneFromTheHallAndGrabsAShareOfIt) {
+    press("btn_red");
+    EXPECT_FALSE(findText("本场"));
+    pressTag(302);
+    pressTag(302);
+    EXPECT_EQ(host.lastToast(), "红包总额达到上限");
+    pressTag(201);
+    pressTag(201);
+    EXPECT_EQ(host.lastToast(), "至少1个红包");
+    press("send_a.png");
+    advance(2);
+    expectBalances(0, 0);
+    savePicture("red-packet-in-hall");
+    press(find<RedPacketsItem>());
+    advance(2);
+    expectBalances(1'000'000, 0);
+    EXPECT_FALSE(find<RedPacketsItem>());
+}
+
+TEST_F(Packets, OneThatCannotBePaidIsRefusedOnEitherSide) {
+    setGold(9'999);
+    press("btn_red");
+    press("send_a.png");
+    EXPECT_EQ(host.lastToast(), "余额不足,红包发送失败");
+    model().money = 10'000;
+    press("btn_red");
+    press("send_a.png");
+    advance(1);
+    EXPECT_EQ(host.lastToast(), "红包发送失败");
+    EXPECT_EQ(serverGold(), 9'999);
+}
+
+TEST_F(Packets, OthersPacketsShowOnlyAtTheTablesThatTheyAreFor) {
+    offer(0);
+    EXPECT_FALSE(find<RedPacketsItem>());
+    advance(10);
+    EXPECT_THAT(model().redUuids, testing::IsEmpty());
+
+    enterRoom(RoomType::DragonTiger);
+    offer(RoomType::Dice);
+    EXPECT_FALSE(find<RedPacketsItem>());
+    offer(RoomType::DragonTiger);
+    savePicture("red-packet-at-table");
+    press(find<RedPacketsItem>());
+    advance(2);
+    EXPECT_GT(model().money, 1'000'000);
+    expectGoldInStep();
+    EXPECT_EQ(model().redVenues, std::vector<int>{RoomType::Dice});
+
+    press("redPackets");
+    EXPECT_TRUE(findText("本场"));
+    EXPECT_FALSE(findText("房间"));
+    savePicture("red-packet-send");
+}
+
+TEST_F(Packets, ANewYearGrabCostsItsPriceWhetherItWinsOrNot) {
+    enterRoom(RoomType::DragonTiger);
+    press("newYear");
+    savePicture("new-year-offers");
+    const auto grabFree = [this] {
+        press("Button_free");
+        sitOutOpening();
+    };
+    expectHarmless("RedPacketGet", grabFree, "不行", "", 100);
+    press("Button_free");
+    advance(2);
+    savePicture("new-year-won");
+    advance(2);
+    expectBalances(1'020'000, 0);
+
+    world().data["new_year"]["win_percent"] = 0;
+    pressInCell("财神爷", "Button_rob");
+    advance(2.2);
+    savePicture("new-year-missed");
+    advance(2);
+    expectBalances(1'016'000, 0);
+
+    press("Button_help");
+    savePicture("new-year-help");
+    press("Button_close");
+    EXPECT_FALSE(find<RedPacketHelp>());
+    EXPECT_TRUE(find<LayerNewYear>()) << "the touch that closes the rules reaches nothing beneath";
+}
+
+TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
+    world().data["new_year"]["win_percent"] = 0;
+    press("Button_newyear");
+    press("Button_send");
+    press("Button_jia");
+    savePicture("new-year-send");
+    const auto send = [this] { press(find<RedPacketSend>()->find("Button_send")); };
+    send();
+    EXPECT_EQ(host.lastToast(), "金币不足") << "a packet of all the gold";
+    press("Button_jian");
+    expectHarmless("RedPacketGive", send, "不行", kNewYearNetworkTrouble);
+    send();
+    expectBalances(900'000, 0);
+
+    beAway(301);
+    advance(2);
+    press("Button_operator_2");
+    savePicture("new-year-mine");
+    const auto takeBack = [this] {
+        press("Button_get");
+        sitOutOpening();
+    };
+    expectHarmless("RedPacketReturn", takeBack, "不行", kNewYearNetworkTrouble);
+    takeBack();
+    EXPECT_GE(model().money, 1'000'000);
+    expectGoldInStep();
+    press("Button_operator_3");
+    EXPECT_TRUE(findText("已返还"));
+    savePicture("new-year-records");
+}
+
+}  // namespace
+}  // namespace game
