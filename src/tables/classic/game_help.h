@@ -1,0 +1,16 @@
+#pragma once
+
+#include "widgets/popup.h"
+
+namespace game {
+
+/// The ranking of the hands, which slides in from the left edge.
+class GameHelp : public Popup {
+public:
+    GameHelp();
+
+    /// Does nothing while the settings are open, with which it shares its tag.
+    static void startGameHelp();
+};
+
+}  // namespace game

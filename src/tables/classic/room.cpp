@@ -1,0 +1,125 @@
+#include "tables/classic/room.h"
+
+#include "core/model.h"
+#include "tables/classic/game_help.h"
+#include "tables/classic/prop_dialogs.h"
+#include "tables/kit/back_menu.h"
+#include "tables/kit/table_popups.h"
+#include "tables/threecard/flop_machine.h"
+
+namespace game {
+
+using namespace threecard;
+
+namespace {
+
+/// The contest table's server gives these numbers other meanings.
+struct ClassicMessage {
+    enum : int { TwoMoreCards = 4027, OwnFlop = 4070, OthersFlop = 4071 };
+};
+
+constexpr TableTerms kTerms{
+    .seats = kClassicSeats, .raiseTop = 290, .offerYuan = 10, .showdownAt = 1, .balanceAt = 3, .resetAt = 3.3f};
+
+constexpr Vec2 kRoomPictureAt{640, 545};
+constexpr Vec2 kFlopAt{990, 135};
+constexpr Vec2 kHornAt{640, 595};
+constexpr Vec2 kMatchLabelAt{640, 632};
+constexpr int kHornZ = 80;
+
+}  // namespace
+
+Room::Room()
+    : ThreeCardScene(
+          {.roomType = model().curRoomID, .resyncCommand = static_cast<int>(Request::Resync), .waitsForSnapshot = true},
+          model().classicSeats, kTerms) {
+    model().hallListMode = HallList::Tiles;
+    model().classicChat.clear();
+    addScenery();
+    addFlopButton(kFlopAt);
+    addLayers();
+    table_popups::addHornBar(*top_, {.at = kHornAt, .z = kHornZ});
+    model().showNewSpringInScene(this, 2);
+}
+
+void Room::addScenery() {
+    add<Sprite>({.at = screenCenter(), .z = -1}, "Room/room-bg.jpg");
+    if (const std::string name = fmt::format("Room/room-id{}.png", roomType()); pictures::exists(name)) {
+        add<Sprite>({.at = kRoomPictureAt, .z = -1}, name);
+    }
+    matchLabel_ = add<Label>({.at = kMatchLabelAt}, "", TextStyle{.color = ink::kAmount, .outline = ink::kOutline});
+}
+
+void Room::addLayers() {
+    TableLayers layers{.cards = make<RoomCard>(),
+                       .chips = make<RoomChip>(),
+                       .info = make<RoomInfo>(),
+                       .bar = make<RoomAction>(roomType(), Callback<int>{this, &Room::actionCallBack}),
+                       .tips = make<RoomTip>()};
+    for (int position = 0; position < kSeats; ++position) layers.seats[position] = make<RoomPlayer>(position);
+    initRoom(std::move(layers));
+}
+
+void Room::handler_cmd(const JPacket& packet) {
+    switch (packet.cmd()) {
+        case Message::SatDown: return handler_server_login_succ_bc(packet);
+        case Message::LoginRefused: return onLoginRefused(packet);
+        case Message::Left: return handler_server_logout_succ_bc(packet);
+        case Message::Snapshot: return handler_server_table_info_uc(packet);
+        case Message::Ready: return handler_server_ready_succ_bc(packet);
+        case Message::ReadyRefused: return bar().setReadyVisible(true);
+        case Message::HandStart: return handler_server_game_start_bc(packet);
+        case Message::PreReady: return handler_server_game_preready_bc(packet);
+        case Message::Chat: return handler_server_chat_bc(packet);
+        case Message::Face: return handler_server_face_bc(packet);
+        case Message::Money: return handler_server_update_info_uc(packet);
+        case Message::Magic: return handler_server_bigface_bc(packet);
+        case Message::LotteryWin: return handler_server_get_lottery_bc(packet);
+        case Message::Gift:
+            return handle_sendGift(packet, partyAt(seatOf(packet["seatid"])), partyAt(seatOf(packet["target_seatid"])));
+        case Message::Charm: return handle_commonOrder(packet, partyAt(seatOf(packet["seatid"])));
+        case ClassicMessage::TwoMoreCards: return handler_server_get_two_card(packet);
+        case ClassicMessage::OwnFlop: return Handle_requestServerCard(packet);
+        case ClassicMessage::OthersFlop: return Handle_Guangboxiaoxi(packet);
+        default: return ThreeCardScene::handler_cmd(packet);
+    }
+}
+
+void Room::actionCallBack(int code) {
+    const PlayerModel* me = ownSeat();
+    if (me && code == ActionCode::ForbiddenCard) return CardFobidden::startCardFobidden(*me);
+    if (me && code == ActionCode::DoubleCard) return CardDouble::startCardDouble(*me);
+    if (me && code == ActionCode::ChangeCard) return RoomChangeCard::startRoomChangeCard(*me);
+    if (code == ActionCode::Fold) countPlayedHand();
+    switch (code) {
+        case ActionCode::Ready: return getReady();
+        case MenuAction::ChangeTable: return client().send(Request::ChangeTable);
+        case MenuAction::Leave: return leave();
+        case MenuAction::Rules: return GameHelp::startGameHelp();
+        default: return ThreeCardScene::actionCallBack(code);
+    }
+}
+
+void Room::onBack() {
+    const BackMenu::Entries entries{{MenuAction::Leave, {"return_a.png", "return_b.png"}},
+                                    {MenuAction::ChangeTable, {"change_a.png", "change_b.png"}},
+                                    {MenuAction::Rules, {"cards_a.png", "cards_b.png"}},
+                                    {MenuAction::Settings, {"set_a.png", "set_b.png"}}};
+    BackMenu::startRoomBack(entries, {this, [this](int code) {
+                                          actionCallBack(code);
+                                          FanpaijiLayer::forgetResults();
+                                      }});
+}
+
+void Room::leave() {
+    leaveTable(false);
+    countPlayedHand();
+}
+
+Json::Value Room::aimAt(int seat, bool magic) const {
+    Json::Value aim = makeJson({{"target_seatid", seat}});
+    if (magic) aim["seatid"] = model().mySeat;
+    return aim;
+}
+
+}  // namespace game

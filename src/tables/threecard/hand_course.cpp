@@ -1,0 +1,237 @@
+// The course of a hand: the snapshot, the ante and the deal, then the showdown and the clearing of the table.
+
+#include "core/checked.h"
+#include "core/model.h"
+#include "tables/threecard/flop_machine.h"
+#include "tables/threecard/three_card_scene.h"
+
+namespace game::threecard {
+namespace {
+
+constexpr float kDealLead = 0.33f;
+constexpr float kDealStep = 0.17f;
+
+Flag flagOf(const PlayerModel& seat) {
+    if (seat.status == SeatStatus::Beaten) return Flag::Lost;
+    if (seat.status == SeatStatus::Folded) return Flag::Folded;
+    return seat.see == 1 ? Flag::Looked : Flag::None;
+}
+
+void readStakeFigures(const JPacket& packet) {
+    model().curRound = packet["cur_round"].asInt();
+    model().curBet = packet["cur_bet"].asInt();
+    model().totalBet = packet["total_bet"].asInt();
+    model().matchCurRound = packet["match_cur_round"].asInt();
+}
+
+}  // namespace
+
+void ThreeCardScene::beginSnapshot(const JPacket& packet) {
+    endAllIn();
+    resetGame();
+    XOLModel& table = model();
+    table.reset();
+    if (const RoomModel* venue = lookup(table.venues, roomType())) table.chipValues = venue->info;
+    table.compareRound = 3;
+    table.bettingTime = 20;
+    table.readyTime = 10;
+    table.maxRound = 20;
+
+    table.tableId = packet["tid"].asInt();
+    table.mySeat = table.lastSeatId = seatOf(packet["seatid"]) ? packet["seatid"].asInt() : -1;
+    table.tableState = packet["state"].asInt();
+    table.curSeat = packet["cur_seat"].asInt();
+    readStakeFigures(packet);
+    showStakes();
+
+    for (SeatWidget* widget : widgets_) widget->reset();
+    tips_->hideAllReady();
+    stopAllTimer();
+    closePicker();
+    setCallAll(false);
+    turnOpen_ = false;
+}
+
+void ThreeCardScene::restoreHand(PlayerModel& seat, JsonView record) {
+    cards_->showFlag(positionOf(seat), flagOf(seat));
+    if (seat.ready != 1) return;
+    cards_->showCard(positionOf(seat));
+    if (!isMyPlayer(seat)) return;
+
+    // In a five-card room the own cards are open without a look.
+    if (seat.see == 1 || model().fiveCardRoom == 1) showOwnCards(seat, record["holes"]);
+    if (seat.status == SeatStatus::Beaten) offerQuickChat(ChatType::Beaten);
+    if (seat.status == SeatStatus::Folded) offerQuickChat(ChatType::Folded);
+}
+
+void ThreeCardScene::beginHand(const JPacket& packet) {
+    cutSettlementShort();
+    if (ownSeat()) enableFlop(false);
+    FanpaijiLayer::removeScene();
+    tips_->hideAllReady();
+    cards_->reset();
+    chips_->removeAllChips();
+    bar_->enable({});
+    stopTip();
+
+    readStakeFigures(packet);
+    model().matchBaseBet = packet["match_base_bet"].asInt();
+    model().matchStarted = 1;
+    model().curSeat = -1;
+    allInLock_ = false;
+    showStakes();
+    for (PlayerModel& seat : seats_) seat.prepra();
+}
+
+void ThreeCardScene::payAnte(PlayerModel& seat, int ante, int& purse) {
+    addTo(purse, -std::int64_t{ante});
+    seat.bet = ante;
+    seat.ready = seat.betting = 1;
+    seat.see = 0;
+    seat.status = SeatStatus::Playing;
+    showMoney(seat);
+    widgetOf(seat).setBet(ante);
+    sound().playGameEffect(GameEffectId::AddChip);
+    syncPlayerInfo();
+}
+
+float ThreeCardScene::deal(const JPacket& packet, int first, int last) {
+    chips_->setZ(kChipsBeneath);
+    cards_->beginFaPai([this] { faPaiOver(); });
+    const std::vector<PlayerModel*> dealtIn = seatsOf(packet["seatids"]);
+    float delay = kDealLead;
+    for (int index = first; index <= last; ++index) {
+        for (const PlayerModel* seat : dealtIn) {
+            const bool faceUp = isMyPlayer(*seat) && model().fiveCardRoom == 1;
+            delay += kDealStep;
+            cards_->showCard(positionOf(*seat), index, delay, faceUp ? packet["cards"][index - first].asInt() : 0);
+        }
+    }
+    return delay;
+}
+
+void ThreeCardScene::faPaiOver() {
+    chips_->setZ(kChipsAbove);
+    nextUserEnterBet();
+}
+
+void ThreeCardScene::showOwnCards(PlayerModel& seat, JsonView holes) {
+    for (int index = 0; index < std::min<int>(holes.size(), seat.holes.size()); ++index) {
+        seat.holes[index] = holes[index].asInt();
+        cards_->showHoleCard(index, seat.holes[index]);
+        sound().playGameEffect(GameEffectId::Flip);
+    }
+}
+
+void ThreeCardScene::showStakes() {
+    info_->setCurRound(model().curRound);
+    info_->setCurBet(model().curBet);
+    info_->setTotalBet(model().totalBet);
+}
+
+void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
+    endJpacket_ = packet;
+    endAllIn();
+    cards_->hideAllCardtypeTips();
+    bar_->enable({});
+    stopAllTimer();
+    closePicker();
+    setCallAll(false);
+    turnOpen_ = false;
+    model().curSeat = -1;
+
+    chips_->setZ(kChipsOnTop);
+    if (const PlayerModel* winner = seatOf(packet["win_seatid"])) chips_->sendWinBet(positionOf(*winner));
+    for (const JsonView result : packet["players"]) recordResult(result);
+
+    after(terms_.showdownAt, &ThreeCardScene::showWinCard);
+    after(terms_.balanceAt, &ThreeCardScene::showBalance);
+    after(terms_.resetAt, &ThreeCardScene::resetGame);
+}
+
+void ThreeCardScene::endAllIn() {
+    if (!std::exchange(allInLock_, false)) return;
+    sound().applyMusicVolume();
+    sound().PlayBgSound(roomMusic(roomType()));
+    tips_->showHallAllInAn(false);
+    for (SeatWidget* widget : widgets_) widget->stopAllInEffect();
+}
+
+void ThreeCardScene::recordResult(JsonView result) {
+    // The player may have left since, and somebody else have sat down.
+    PlayerModel* seat = seatOf(result["seatid"]);
+    if (!seat || seat->uid != result["uid"].asInt()) return;
+
+    seat->rmb = result["rmb"].asInt();
+    seat->money = result["money"].asInt();
+    seat->coin = result["coin"].asInt();
+    seat->matchStake = result["match_stake"].asInt();
+    addTo(seat->totalBoard, 1);
+    if (result["win"].asInt() == 1) addTo(seat->totalWin, 1);
+    showMoney(*seat);
+
+    const int exp = result["exp"].asInt();
+    if (seat->uid == model().uid) {
+        model().piggyMoney = result["piggy_money"].asInt();
+        model().exp = exp;
+        if (XOLModel::getLevel(exp) != XOLModel::getLevel(seat->exp)) model().levelGift(exp);
+    }
+    showProgress(*seat, exp);
+    seat->exp = exp;
+}
+
+int ThreeCardScene::amountOf(JsonView result) const {
+    if (result["win"].asInt() != 1) return result["bet"].asInt();
+    return (result.has("total_bet") ? result : endJpacket_.view())["total_bet"].asInt();
+}
+
+void ThreeCardScene::showWinCard() {
+    cards_->hideAllFlag();
+    cards_->setZ(-1);
+    if (const PlayerModel* winner = seatOf(endJpacket_["win_seatid"])) widgetOf(*winner).showWinEffect();
+
+    for (const JsonView result : endJpacket_["players"]) {
+        const PlayerModel* seat = seatOf(result["seatid"]);
+        if (!seat || seat->uid <= 0) continue;
+        const int position = positionOf(*seat);
+        const bool won = result["win"].asInt() == 1;
+        tips_->showAddMoney(won ? amountOf(result) : saturate(-std::int64_t{amountOf(result)}), position);
+        if (won && isMyPlayer(*seat)) offerQuickChat(ChatType::Won);
+
+        if (const int type = result["card_type"].asInt(); type > 0) {
+            std::array<int, 5> holes{};
+            for (int index = 0; index < std::ssize(holes); ++index) holes[index] = result["holes"][index].asInt();
+            tips_->showWinPlayerCardType(type, position, won);
+            cards_->showWinCard(position, holes);
+        }
+    }
+    syncPlayerInfo();
+}
+
+void ThreeCardScene::cutSettlementShort() {
+    if (isScheduled(&ThreeCardScene::resetGame)) resetGame();
+}
+
+void ThreeCardScene::resetGame() {
+    cancel(&ThreeCardScene::showWinCard);
+    cancel(&ThreeCardScene::showBalance);
+    cancel(&ThreeCardScene::resetGame);
+    cards_->setZ(1);
+    cards_->reset();
+    chips_->removeAllChips();
+    bar_->enable({});
+    model().curRound = model().curBet = model().totalBet = 0;
+    showStakes();
+    resetPlayer();
+}
+
+void ThreeCardScene::resetPlayer() {
+    for (PlayerModel& seat : seats_) {
+        seat.bet = seat.isForbidden = seat.isDouble = seat.isDouble2 = seat.isChange = 0;
+        widgetOf(seat).stopTimer();
+        widgetOf(seat).setBet(0);
+    }
+    syncPlayerInfo();
+}
+
+}  // namespace game::threecard
