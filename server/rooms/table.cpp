@@ -51,7 +51,7 @@ const Json::Value& Table::magicPrices() const {
 }
 
 void Table::broadcastMoney(int uid) {
-    broadcast(commands_.money.broadcast, recordOf(uid));
+    announce(uid, commands_.money.broadcast, recordOf(uid));
 }
 
 Json::Value Table::about(int uid) const {
@@ -71,27 +71,28 @@ void Table::say(int uid, const Json::Value& request) {
     const std::string text = textOf(request, "text");
     const std::string voice = textOf(request, "voice");
     if (text.empty() || text.size() + voice.size() > kLongestMessage) return;
-    broadcast(commands_.chat.broadcast,
+    announce(uid, commands_.chat.broadcast,
               with(about(uid), object({{"text", text}, {"voice", voice}, {"chatid", intOf(request, "chatid")}})));
 }
 
 void Table::pullFace(int uid, int faceId) {
-    broadcast(commands_.face.broadcast, with(about(uid), object({{"faceid", faceId}})));
+    announce(uid, commands_.face.broadcast, with(about(uid), object({{"faceid", faceId}})));
 }
 
 void Table::throwMagic(int uid, const Json::Value& request) {
     const int kind = intOf(request, "type");
-    const int target = targetOf(request);
+    const int target = targetOf(with(request, object({{"uid", uid}})));
     if (kind < 1 || kind > static_cast<int>(magicPrices().size()) || target == 0 || target == uid) return;
 
     world_.wallet.pay(uid, Asset::Gold, magicPrices()[kind - 1].asInt());
     Json::Value packet = with(about(uid), aimOf(request));
     packet["type"] = kind;
-    broadcast(commands_.magic.broadcast, packet);
+    announce(uid, commands_.magic.broadcast, packet);
+    broadcastMoney(uid);
 }
 
 void Table::sendGift(int uid, const Json::Value& request) {
-    const int target = targetOf(request);
+    const int target = targetOf(with(request, object({{"uid", uid}})));
     Gifts& gifts = world_.feature<Gifts>();
     const Json::Value& gift = gifts.give(uid, target, intOf(request, "gift_id"), true);
 
@@ -104,13 +105,13 @@ void Table::sendGift(int uid, const Json::Value& request) {
                           {"charm_add", gift["charm_add"]},
                           {"target_charm_count", world_.accounts.get(target).charm}}));
     gifts.writeCounts(target, "target_gifts_", packet);
-    broadcast(kGift.broadcast, packet);
+    announce(uid, kGift.broadcast, packet);
 }
 
 // The gain itself was booked where it was made. This only shows it, so the client's figure changes no balance.
 void Table::relayGain(int uid, const Json::Value& request, int command) {
     const int value = intOf(request, "value");
-    if (value > 0) broadcast(command, with(about(uid), object({{"type", intOf(request, "type")}, {"value", value}})));
+    if (value > 0) announce(uid, command, with(about(uid), object({{"type", intOf(request, "type")}, {"value", value}})));
 }
 
 }  // namespace server

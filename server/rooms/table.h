@@ -34,8 +34,10 @@ protected:
     Table(World& world, int type, const SocialCommands& commands);
 
     virtual Place placeOf(int uid) const = 0;
-    /// Whom a request's "target_seatid" (and "target_sideid") names; 0 for nobody.
+    /// Whom a request's "target_seatid" (and "target_sideid") names; 0 for nobody. Its "uid" is its sender's.
     virtual int targetOf(const Json::Value& request) const = 0;
+    /// Tells those who can see that player: everybody, in a room of one table.
+    virtual void announce(int /*uid*/, CommandId command, const Json::Value& body) { broadcast(command, body); }
 
     /// The player's record, with the place under each of its spellings.
     Json::Value recordOf(int uid);

@@ -6,6 +6,7 @@
 #include "hall/game_load_scene.h"
 #include "hall/hall_rules.h"
 #include "hall/room_loader.h"
+#include "hall/set_game_scene.h"
 #include "hall/set_scene.h"
 #include "net/web_agent.h"
 #include "social/user_info_scene.h"
@@ -37,7 +38,7 @@ void goToRoomLoader() {
 }
 
 void openGameSwitcher() {
-    notOpenYet();
+    SetGameScene::startSetGameScene();
 }
 
 void openProfile() {

@@ -26,13 +26,13 @@ const std::map<int, Family> kFamilies = {
 constexpr int kCrowdPhrases = 8;
 constexpr int kSeatedPhrases = 15;
 
+}  // namespace
+
 bool maySpeak(int gapSeconds) {
     if (model().lastVoiceTime.pass(gapSeconds)) return true;
     showToast(XOLModel::getStr("roomuserinfo_tip"));
     return false;
 }
-
-}  // namespace
 
 const Family& familyOf(int roomType) {
     const Family* family = lookup(kFamilies, roomType);

@@ -32,7 +32,10 @@ struct Phrases {
 
 Phrases phrasesFor(int roomType);
 
-/// Both refuse, with a toast, within `gapSeconds` of the last message of any kind. Blocked words are masked.
+/// Refuses, with a toast, within `gapSeconds` of the last message of any kind; else a message counts as sent.
+bool maySpeak(int gapSeconds);
+
+/// Both ask `maySpeak` first. Blocked words are masked.
 bool sendText(int roomType, std::string text, std::optional<int> chatId, int gapSeconds);
 bool sendFace(int roomType, int faceId, int gapSeconds);
 

@@ -21,7 +21,7 @@ struct ClassicMessage {
 constexpr TableTerms kTerms{
     .seats = kClassicSeats, .raiseTop = 290, .offerYuan = 10, .showdownAt = 1, .balanceAt = 3, .resetAt = 3.3f};
 
-constexpr Vec2 kRoomPictureAt{640, 545};
+constexpr Vec2 kRoomPictureAt{780, 410};
 constexpr Vec2 kFlopAt{990, 135};
 constexpr Vec2 kHornAt{640, 595};
 constexpr Vec2 kMatchLabelAt{640, 632};
@@ -35,6 +35,7 @@ Room::Room()
           model().classicSeats, kTerms) {
     model().hallListMode = HallList::Tiles;
     model().classicChat.clear();
+    loadSheets({"Room/classic"});
     addScenery();
     addFlopButton(kFlopAt);
     addLayers();
@@ -45,7 +46,7 @@ Room::Room()
 void Room::addScenery() {
     add<Sprite>({.at = screenCenter(), .z = -1}, "Room/room-bg.jpg");
     if (const std::string name = fmt::format("Room/room-id{}.png", roomType()); pictures::exists(name)) {
-        add<Sprite>({.at = kRoomPictureAt, .z = -1}, name);
+        add<Sprite>({.at = kRoomPictureAt, .anchor = anchor::kBottomLeft, .z = -1}, name);
     }
     matchLabel_ = add<Label>({.at = kMatchLabelAt}, "", TextStyle{.color = ink::kAmount, .outline = ink::kOutline});
 }

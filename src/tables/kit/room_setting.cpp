@@ -60,7 +60,7 @@ RoomSetting::RoomSetting() : Popup({.depth = 50, .dim = 100}) {
 }
 
 void RoomSetting::startRoomSetting() {
-    startPopup<RoomSetting>({.tag = kTag});
+    if (!findPopup<Popup>(kTag)) startPopup<RoomSetting>({.tag = kTag});
 }
 
 void RoomSetting::addGameColumn() {

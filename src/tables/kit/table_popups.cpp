@@ -66,8 +66,13 @@ void openRecharge() {
 }
 
 void offerMoreGold() {
-    model().dailyPayMoney != 0 ? openRecharge() : screens::openBankruptOffer();
+    offerMoreGold({});
     showToast("金币不足", kShortToast);
+}
+
+void offerMoreGold(const std::string& toast) {
+    model().dailyPayMoney != 0 ? openRecharge() : screens::openBankruptOffer();
+    if (!toast.empty()) showToast(toast);
 }
 
 bool mayThrowMagic(int item) {

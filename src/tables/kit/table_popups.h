@@ -17,6 +17,8 @@ void tellPlayerCardOfGift(int receiverUid, int giftId);
 void openRecharge();
 /// Says that gold is short, and opens the recharge screen or the bankruptcy offer.
 void offerMoreGold();
+/// The same with another toast, or with none.
+void offerMoreGold(const std::string& toast);
 /// Whether the player may throw that magic item (0 to 5) now; if not, says why.
 bool mayThrowMagic(int item);
 

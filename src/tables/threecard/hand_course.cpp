@@ -162,9 +162,7 @@ void ThreeCardScene::recordResult(JsonView result) {
     PlayerModel* seat = seatOf(result["seatid"]);
     if (!seat || seat->uid != result["uid"].asInt()) return;
 
-    seat->rmb = result["rmb"].asInt();
-    seat->money = result["money"].asInt();
-    seat->coin = result["coin"].asInt();
+    readPurse(*seat, result);
     seat->matchStake = result["match_stake"].asInt();
     addTo(seat->totalBoard, 1);
     if (result["win"].asInt() == 1) addTo(seat->totalWin, 1);

@@ -70,6 +70,12 @@ protected:
     PlayerModel* seatPlayer(JsonView record);
     virtual void emptySeat(PlayerModel& seat);
     void showMoney(const PlayerModel& seat);
+    /// The gold, diamonds and tickets of a message. The own model and a seat record name them alike.
+    static void readPurse(auto& owner, JsonView record) {
+        owner.money = record["money"].asInt();
+        owner.rmb = record["rmb"].asInt();
+        owner.coin = record["coin"].asInt();
+    }
     /// Copies the own seat's purse into the model.
     void syncPlayerInfo();
     virtual void playerClickCallback(int position);

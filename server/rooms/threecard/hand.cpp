@@ -1,0 +1,235 @@
+#include "rooms/threecard/hand.h"
+
+#include "rooms/threecard/bot.h"
+#include "rooms/threecard/card_table.h"
+#include "rules/five_card.h"
+
+namespace server::threecard {
+
+using namespace rules;
+
+namespace {
+
+/// A little longer than the client takes to show it.
+constexpr double kCompareSeconds = 5.4;
+constexpr double kMoveSeconds = 0.4;
+
+double dealSeconds(std::size_t cards) {
+    return 1.2 + 0.17 * static_cast<double>(cards);
+}
+
+Move moveOf(const Json::Value& packet) {
+    const auto action = static_cast<Action>(intOf(packet, "action"));
+    // The client asks for an all-in by half its amount.
+    const int allIn = 2 * std::clamp(intOf(packet, "allin_bet"), 0, Wallet::kMostBalance / 2);
+    return {action, action == Action::AllIn ? allIn : intOf(packet, "raise_bet"), intOf(packet, "target_seatid")};
+}
+
+}  // namespace
+
+Hand::Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver)
+    : table_(table), world_(table.world()), onOver_(std::move(onOver)), timers_(world_.clock), deck_(fullDeck()) {
+    const HandTerms& terms = table.terms();
+    play_ = {.chips = terms.chips, .fiveCards = terms.fiveCards, .opener = opener, .stake = terms.stake};
+    allCardsOut_ = !terms.fiveCards;
+    world_.random.shuffle(deck_);
+    for (const int seat : seats) {
+        const auto first = deck_.end() - (terms.fiveCards ? 5 : 3);
+        play_.players[seat] = {.uid = table.at(seat), .cards = {first, deck_.end()}};
+        deck_.erase(first, deck_.end());
+        pay(seat, terms.stake + terms.firstCharge);
+    }
+    world_.events.emit(CardsDealt{play_});
+
+    // The turn passes to the opener, and with that the first round begins.
+    play_.turn = (play_.opener + kTableSeats - 1) % kTableSeats;
+    announceDeal(seats);
+    play_.round = 0;
+    pause(dealSeconds(3 * seats.size()), [this] { advance(); });
+}
+
+void Hand::announceDeal(const std::vector<int>& seats) {
+    for (const int uid : table_.audience()) {
+        Json::Value start = object({{"seatids", arrayOf(seats)},
+                                    {"cur_round", play_.round},
+                                    {"cur_bet", play_.stake},
+                                    {"total_bet", play_.pot},
+                                    {"first_charge", table_.terms().firstCharge},
+                                    {"bet_timer_stamp", kTurnSeconds}});
+        if (const int seat = table_.seatInHand(uid, play_); play_.fiveCards && seat >= 0) {
+            start["cards"] = arrayOf(play_.players[seat].three());
+        }
+        table_.send(uid, Report::HandStart, start);
+    }
+}
+
+void Hand::dealTwoMore() {
+    allCardsOut_ = true;
+    for (const int uid : table_.audience()) sendTwoMore(uid);
+    pause(dealSeconds(2 * play_.activeSeats().size()) + 0.6,
+          [this] { play_.players[play_.turn].isActive() && play_.activeSeats().size() > 1 ? openTurn() : advance(); });
+}
+
+void Hand::sendTwoMore(int uid) {
+    Json::Value more = object({{"seatids", arrayOf(play_.activeSeats())}});
+    if (const int seat = table_.seatInHand(uid, play_); seat >= 0 && play_.players[seat].isActive()) {
+        const std::vector<Card>& cards = play_.players[seat].cards;
+        more["cards"] = arrayOf(std::span(cards).last(2));
+        more["card_type"] = bullOf(cards);
+    }
+    table_.send(uid, Report::TwoMoreCards, more);
+}
+
+void Hand::pause(double seconds, Clock::Task then) {
+    awaiting_ = false;
+    timers_.cancel();
+    timers_.after(seconds, std::move(then));
+}
+
+void Hand::advance() {
+    if (play_.activeSeats().size() == 1) return finish();
+    play_.passTurn();
+    !allCardsOut_ && play_.round > 1 ? dealTwoMore() : openTurn();
+}
+
+void Hand::openTurn() {
+    awaiting_ = true;
+    timers_.cancel();
+    table_.tell(Report::Turn, turnReport());
+    if (world_.bots.contains(play_.players[play_.turn].uid)) {
+        return timers_.after(world_.random.real(0.8, 2.4), [this] { playBot(); });
+    }
+    timers_.after(kTurnSeconds, [this] {
+        timedOut_[play_.turn] = true;
+        fold(play_.turn);
+    });
+}
+
+Json::Value Hand::turnReport() const {
+    return object({{"seatid", play_.turn}, {"cur_round", play_.round}, {"cur_bet", play_.stake}});
+}
+
+void Hand::playBot() {
+    const int seat = play_.turn;
+    Move move = chooseMove(play_, world_.wallet.gold(play_.players[seat].uid), world_.random);
+    world_.events.emit(BotMoves{play_, move});
+    if (!make(seat, move)) fold(seat);
+}
+
+void Hand::request(int seat, const Json::Value& packet) {
+    if (make(seat, moveOf(packet))) return;
+    const int uid = play_.players[seat].uid;
+    table_.send(uid, Report::MoveRefused, {});
+    // The client has disabled its buttons, and only a turn enables them again.
+    if (awaiting_) table_.send(uid, Report::Turn, turnReport());
+}
+
+bool Hand::make(int seat, const Move& move) {
+    if (!play_.players[seat].isActive() || play_.activeSeats().size() < 2) return false;
+    if (move.action == Action::See) return look(seat);
+    if (move.action != Action::Fold) return seat == awaitedSeat() && bet(move);
+    if (play_.allIn > 0 && seat != awaitedSeat()) return false;
+    fold(seat);
+    return true;
+}
+
+bool Hand::look(int seat) {
+    Player& player = play_.players[seat];
+    if (play_.fiveCards || std::exchange(player.seen, true)) return false;
+
+    const Json::Value report = object({{"seatid", seat}, {"action", static_cast<int>(Action::See)}});
+    Json::Value own = report;
+    merge(own, object({{"holes", arrayOf(player.cards)}, {"card_type", play_.cardTypeOf(seat)}}));
+    table_.send(player.uid, Report::OwnCards, own);
+    table_.tell(Report::Moved, report, player.uid);
+    if (seat == awaitedSeat()) openTurn();
+    return true;
+}
+
+void Hand::forfeit(int seat) {
+    if (play_.players[seat].isActive() && play_.activeSeats().size() > 1) fold(seat);
+}
+
+void Hand::fold(int seat) {
+    knockOut(seat, Standing::Folded);
+    table_.tell(Report::Moved, object({{"seatid", seat}, {"action", static_cast<int>(Action::Fold)}}));
+    // A deal or a compare that is being shown goes on by itself.
+    if (awaiting_ && (seat == play_.turn || play_.activeSeats().size() == 1)) pause(kMoveSeconds, [this] { advance(); });
+}
+
+bool Hand::bet(const Move& move) {
+    const int seat = play_.turn;
+    const int opponent = opponentOf(seat);
+    const auto goldAt = [this](int place) { return world_.wallet.gold(play_.players[place].uid); };
+    const std::optional<int> cost = play_.costOf(move, goldAt(seat), goldAt(opponent));
+    if (!cost) return false;
+
+    pay(seat, *cost);
+    if (move.action == Action::Raise) play_.stake = move.amount;
+    if (move.action == Action::AllIn) play_.allIn = *cost;
+    const Json::Value report = betReport(seat, move.action);
+    if (move.action == Action::Compare || move.action == Action::AllInCompare) {
+        compare(move.action == Action::Compare ? move.target : opponent, report);
+    } else {
+        table_.tell(Report::Moved, report);
+        pause(kMoveSeconds, [this] { advance(); });
+    }
+    return true;
+}
+
+Json::Value Hand::betReport(int seat, Action action) const {
+    const Player& player = play_.players[seat];
+    return object({{"seatid", seat},
+                   {"action", static_cast<int>(action)},
+                   {"cur_bet", play_.allIn > 0 ? play_.allIn / 2 : play_.stake},
+                   {"bet_ratio", play_.allIn > 0 ? 2 : player.stakeFactor()},
+                   {"total_bet", play_.pot},
+                   {"money", world_.wallet.gold(player.uid)},
+                   {"bet", player.bet}});
+}
+
+void Hand::compare(int target, Json::Value report) {
+    knockOut(play_.loserOf(play_.turn, target), Standing::Beaten);
+    report["target_seatid"] = target;
+    report["target_status"] = static_cast<int>(play_.players[target].standing);
+    table_.tell(Report::Moved, report);
+    pause(kCompareSeconds, [this] { advance(); });
+}
+
+void Hand::pay(int seat, int amount) {
+    Player& player = play_.players[seat];
+    if (!world_.wallet.stake(player.uid, table_.roomType(), amount)) return;
+    player.bet += amount;
+    play_.pot += amount;
+}
+
+int Hand::opponentOf(int seat) const {
+    const std::vector<int> active = play_.activeSeats();
+    return active.front() != seat ? active.front() : active.back();
+}
+
+Json::Value Hand::describe(int seat, bool withCards) const {
+    const Player& player = play_.players[seat];
+    Json::Value fields = object({{"ready", 1},
+                                 {"betting", player.isActive() ? 1 : 0},
+                                 {"see", player.seen ? 1 : 0},
+                                 {"status", static_cast<int>(player.standing)},
+                                 {"bet", player.bet},
+                                 {"is_forbidden", player.safeUntil},
+                                 {"is_double", player.winFactor},
+                                 {"is_change", player.changes}});
+    if (withCards && (player.seen || play_.fiveCards)) fields["holes"] = arrayOf(player.three());
+    return fields;
+}
+
+void Hand::catchUp(int uid) {
+    if (play_.fiveCards && allCardsOut_) sendTwoMore(uid);
+    if (play_.allIn == 0 || play_.activeSeats().size() < 2) return;
+
+    Json::Value allIn = betReport(awaiting_ ? opponentOf(play_.turn) : play_.turn, Action::AllIn);
+    allIn["bet_ratio"] = 0;  // The snapshot's pot holds its chips.
+    table_.send(uid, Report::Moved, allIn);
+    if (awaiting_) table_.send(uid, Report::Turn, turnReport());
+}
+
+}  // namespace server::threecard

@@ -1,0 +1,60 @@
+// How players leave a hand, and what they take with them.
+
+#include <charconv>
+
+#include "rooms/threecard/card_table.h"
+
+namespace server::threecard {
+
+using namespace rules;
+
+namespace {
+
+/// An account's best hand is kept as six hexadecimal digits.
+void rememberIfBest(Account& account, const ThreeCards& hand) {
+    const std::string& text = account.bestCards;
+    int best = 0;
+    std::from_chars(text.data(), text.data() + text.size(), best, 16);
+    if (best != 0 && strengthOf(hand) <= strengthOf({best >> 16, best >> 8 & 0xFF, best & 0xFF})) return;
+    account.bestCards = fmt::format("{:02x}{:02x}{:02x}", hand[0], hand[1], hand[2]);
+}
+
+}  // namespace
+
+void Hand::knockOut(int seat, Standing standing) {
+    play_.players[seat].standing = standing;
+    settle(seat, 0);
+}
+
+void Hand::settle(int seat, std::int64_t payout) {
+    const Player& player = play_.players[seat];
+    world_.wallet.settle(player.uid, table_.roomType(), payout);
+    world_.accounts.recordRound({player.uid, table_.roomType(), payout - player.bet, play_.cardTypeOf(seat)});
+    if (play_.fiveCards) return;
+    world_.accounts.update(player.uid, [&](Account& account) { rememberIfBest(account, player.three()); });
+}
+
+void Hand::finish() {
+    over_ = true;
+    const int winner = play_.activeSeats().front();
+    const Player& best = play_.players[winner];
+    const int factor = best.winFactor * (table_.terms().multipliesGains ? contestFactor(typeOf(best.three())) : 1);
+    const std::int64_t payout = payoutOf(play_.pot, best.bet, factor);
+    settle(winner, payout);
+
+    Json::Value report = object({{"win_seatid", winner}, {"total_bet", Json::Int64{payout}}, {"champion_seatid", -1}});
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const Player& player = play_.players[seat];
+        if (player.uid == 0 || player.uid != table_.at(seat)) continue;
+        Json::Value result = table_.recordOf(player.uid);
+        merge(result, object({{"win", seat == winner ? 1 : 0},
+                              {"bet", player.bet},
+                              {"holes", arrayOf(player.cards)},
+                              {"card_type", play_.cardTypeOf(seat)},
+                              {"piggy_money", table_.piggyMoneyOf(player.uid)}}));
+        report["players"].append(result);
+    }
+    onOver_(winner, report);
+}
+
+}  // namespace server::threecard

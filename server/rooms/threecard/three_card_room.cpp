@@ -1,0 +1,65 @@
+#include <sstream>
+
+#include "rooms/threecard/card_table.h"
+
+namespace server::threecard {
+
+ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport) : Table(world, type, kThreeCardCommands) {
+    onHand(Request::Move, &Hand::request);
+    onHand(Request::UseProp, &Hand::useProp);
+    on(Request::Resync, [this](int uid, const Json::Value&) { sendSnapshot(uid); });
+    on(Request::Leave, [this](int uid, const Json::Value&) {
+        dismiss(uid);
+        onQuit(uid);
+    });
+    on(Request::Flop, [this, ownFlopReport](int uid, const Json::Value& packet) {
+        playFlop(uid, intOf(packet, "flop_bet"), ownFlopReport);
+    });
+}
+
+HandTerms ThreeCardRoom::venueTerms() const {
+    HandTerms terms{.stake = intOf(venue(), "base_money")};
+    std::istringstream info(textOf(venue(), "info"));
+    for (std::string chip; std::getline(info, chip, ',');) terms.chips.push_back(std::stoi(chip));
+    return terms;
+}
+
+void ThreeCardRoom::onHand(Request request, void (Hand::*handler)(int seat, const Json::Value&)) {
+    on(request, [this, handler](int uid, const Json::Value& packet) {
+        const CardTable* table = tableOf(uid);
+        if (table && table->isPlaying(uid)) (table->hand()->*handler)(table->seatOf(uid), packet);
+    });
+}
+
+bool ThreeCardRoom::detains(int uid) const {
+    const CardTable* table = tableOf(uid);
+    return table && table->isPlaying(uid);
+}
+
+void ThreeCardRoom::announce(int uid, CommandId command, const Json::Value& body) {
+    if (const CardTable* table = tableOf(uid)) table->tell(command, body);
+}
+
+void ThreeCardRoom::playFlop(int uid, int stake, int ownReport) {
+    const CardTable* table = tableOf(uid);
+    if (!table || std::ranges::count(intsOf(world_.data, "flop_stakes"), stake) == 0) return;
+
+    std::vector<rules::Card> deck = rules::fullDeck();
+    world_.random.shuffle(deck);
+    const rules::ThreeCards cards{deck[0], deck[1], deck[2]};
+    const rules::HandType type = rules::typeOf(cards);
+    const int prize = stake * rules::flopOdds(type);
+    world_.wallet.pay(uid, Asset::Gold, stake);
+    world_.wallet.credit(uid, Asset::Gold, prize);
+
+    Json::Value report = recordOf(uid);
+    merge(report, object({{"flop_cards", arrayOf(cards)},
+                          {"flop_type", static_cast<int>(type)},
+                          {"flop_ratio", rules::flopOdds(type)},
+                          {"flop_state", prize > 0 ? 1 : 0},
+                          {"flop_money", prize}}));
+    send(uid, ownReport, report);
+    table->tell(ownReport + 1, report, uid);
+}
+
+}  // namespace server::threecard
