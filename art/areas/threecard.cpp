@@ -67,7 +67,7 @@ void marks(Album& sheet) {
     hint("allin", "全押", kPurple);
 
     const auto flag = [&](const char* name, const char* caption, Hue hue) {
-        sheet.picture(name, {116, 44}, badge(caption, hue).shadowed(2).inset(4));
+        sheet.picture(name, {104, 42}, badge(caption, hue).shadowed(2).inset(4));
     };
     flag("room-tip-see.png", "已看牌", kTeal);
     flag("room-tip-lose.png", "比牌输", kWine);
@@ -149,7 +149,7 @@ void flopMachine(Catalog& art) {
 void drawers(Catalog& art) {
     constexpr const char* kFaces[4][3] = {
         {"😘", "💪", "👏"}, {"😊", "😈", "😤"}, {"😍", "🥳", "😭"}, {"😱", "🥺", "🤝"}};
-    art.picture("newRes/SetScene/chat_xiadi.png", {1280, 84}, rimmed(rounded(18), kWine.paint(), 2).inset(20, 0, 20, -20));
+    art.picture("newRes/SetScene/chat_xiadi.png", {1280, 84}, rimmed(rounded(18), kWine.paint(), 2).inset(0, 0, 0, -20));
     Album& sheet = art.sheet("newRes/SetScene/SetScene");
     sheet.picture("anniu.png", {286, 56}, capsule());
     for (int type = 0; type < 4; ++type) {

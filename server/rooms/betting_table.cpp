@@ -64,7 +64,7 @@ void BettingTable::bet(int uid, const Json::Value& request) {
                  {"money", world_.wallet.gold(uid)},
                  {"buy_bet", amount},
                  {"buy_total_bet", betsOf(uid).gold[area]},
-                 {"piggy_money", intOf(world_.answers.build(Answer::Status, uid, object()), "piggy_money")},
+                 {"piggy_money", piggyMoneyOf(uid)},
                  {"bets", areaList()}}));
 }
 

@@ -46,6 +46,10 @@ Json::Value Table::recordOf(int uid) {
     return with(world_.playerRecord(uid), about(uid));
 }
 
+int Table::piggyMoneyOf(int uid) const {
+    return world_.bots.contains(uid) ? 0 : intOf(world_.answers.build(Answer::Status, uid, object()), "piggy_money");
+}
+
 const Json::Value& Table::magicPrices() const {
     return memberOf(world_.data, "magic_prices");
 }

@@ -41,6 +41,8 @@ protected:
 
     /// The player's record, with the place under each of its spellings.
     Json::Value recordOf(int uid);
+    /// What the piggy bank holds, which grows with every stake.
+    int piggyMoneyOf(int uid) const;
     /// A snapshot's "face_price".
     const Json::Value& magicPrices() const;
     /// Tells the table what the player owns now.

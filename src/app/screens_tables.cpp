@@ -2,12 +2,14 @@
 #include "core/screens.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/dice/dice_scene.h"
+#include "tables/classic/room.h"
 #include "tables/dragontiger/dragon_tiger_scene.h"
 
 namespace game::screens {
 namespace {
 
 Own<Scene> tableScene(int roomType) {
+    if (RoomType::isClassic(roomType)) return Room::scene();
     switch (roomType) {
         case RoomType::Baccarat: return TableScene::sceneOf<RoomBaccaratScene>();
         case RoomType::Dice: return TableScene::sceneOf<RoomDiceScene>();

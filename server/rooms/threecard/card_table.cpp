@@ -1,5 +1,7 @@
 #include "rooms/threecard/card_table.h"
 
+#include <utility>
+
 namespace server::threecard {
 
 using namespace rules;
@@ -28,7 +30,7 @@ Json::Value CardTable::recordOf(int uid) const {
 }
 
 int CardTable::piggyMoneyOf(int uid) const {
-    return world().bots.contains(uid) ? 0 : intOf(world().answers.build(Answer::Status, uid, object()), "piggy_money");
+    return room_.piggyMoneyOf(uid);
 }
 
 std::vector<int> CardTable::audience() const {

@@ -79,6 +79,7 @@ private:
 class ThreeCardRoom : public Table {
 public:
     using Table::magicPrices;
+    using Table::piggyMoneyOf;
     using Table::recordOf;
 
     World& world() const { return world_; }

@@ -1,5 +1,7 @@
 #include "rooms/threecard/hand.h"
 
+#include <utility>
+
 #include "rooms/threecard/bot.h"
 #include "rooms/threecard/card_table.h"
 #include "rules/five_card.h"

@@ -39,7 +39,7 @@ Room::Room()
     addScenery();
     addFlopButton(kFlopAt);
     addLayers();
-    table_popups::addHornBar(*top_, {.at = kHornAt, .z = kHornZ});
+    table_popups::addHornBar(*top_, {.at = kHornAt, .z = kHornZ, .scale = 0.85f});
     model().showNewSpringInScene(this, 2);
 }
 

@@ -1,5 +1,7 @@
 // The classic table's seats and hands: the snapshot, who comes and goes, getting ready, the deal and the settlement.
 
+#include <utility>
+
 #include "core/achievements.h"
 #include "core/bridge.h"
 #include "core/checked.h"
@@ -38,9 +40,6 @@ void Room::handler_server_table_info_uc(const JPacket& packet) {
     table.matchBoard = packet["match_board"].asInt();
     table.matchStarted = packet["match_state"].asInt();
     if (const int seconds = packet["betting_time"].asInt(); seconds != 0) table.bettingTime = seconds;
-    for (int item = 0; item < std::min<int>(packet["face_price"].size(), table.magicFees.size()); ++item) {
-        table.magicFees[item] = packet["face_price"][item].asInt();
-    }
     showMatchProgress();
     preReady_ = true;
     bar().setReadyVisible(false);

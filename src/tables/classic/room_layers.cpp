@@ -45,7 +45,7 @@ constexpr SeatLook kOtherSeat{.size = {135, 194},
                               .vipBadgeAt = {14, 58},
                               .vipTitleAt = {67.5, 199}};
 
-constexpr Places kFlags{{{643, 280}, {986, 239}, {986, 499}, {300, 499}, {300, 239}}};
+constexpr Places kFlags{{{640, 275}, {1029, 239}, {1029, 499}, {259, 499}, {259, 239}}};
 constexpr CardLook kThreeCards{
     .rows = {{{{563, 310}, 80}, {{946, 239}, 40}, {{946, 499}, 40}, {{260, 499}, 40}, {{260, 239}, 40}}},
     .flags = kFlags,
@@ -57,8 +57,8 @@ constexpr CardLook kFiveCards{
     .flags = kFlags,
     .ownTypeAt = {643, 280}};
 constexpr Vec2 kFiveCardTypeAt{643, 282};
-constexpr Places kForbiddenMarks{{{746, 270}, {931, 209}, {931, 469}, {363, 469}, {363, 209}}};
-constexpr Places kDoubleMarks{{{540, 270}, {971, 209}, {971, 469}, {323, 469}, {323, 209}}};
+constexpr Places kForbiddenMarks{{{746, 254}, {931, 209}, {931, 469}, {363, 469}, {363, 209}}};
+constexpr Places kDoubleMarks{{{705, 254}, {971, 209}, {971, 469}, {323, 469}, {323, 209}}};
 constexpr int kMarkZ = 2;
 
 constexpr TipLook kTips{.ready = {{{640, 290}, {1020, 305}, {1020, 565}, {266, 565}, {266, 305}}},
@@ -193,7 +193,7 @@ void RoomCard::showOwnType(bool shown) {
 
 RoomChip::RoomChip()
     : ChipLayer({.homes = {{{640, 157}, {1146, 239}, {1146, 499}, {139, 499}, {139, 239}}},
-                 .pot = isFiveCardRoom() ? Rect{460, 390, 360, 115} : Rect{460, 395, 360, 110},
+                 .pot = isFiveCardRoom() ? Rect{460, 370, 360, 135} : Rect{460, 385, 360, 120},
                  .scale = 0.8f,
                  .fadeSeconds = 0.2f,
                  .throwSeconds = 0.2f,

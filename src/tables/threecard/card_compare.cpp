@@ -1,5 +1,7 @@
 // The compare: two hands meet in the middle, lightning plays between them, and the loser's burns.
 
+#include <utility>
+
 #include "core/sound.h"
 #include "core/utils.h"
 #include "engine/services/audio.h"

@@ -1,5 +1,7 @@
 // The course of a hand: the snapshot, the ante and the deal, then the showdown and the clearing of the table.
 
+#include <utility>
+
 #include "core/checked.h"
 #include "core/model.h"
 #include "tables/threecard/flop_machine.h"
@@ -41,6 +43,7 @@ void ThreeCardScene::beginSnapshot(const JPacket& packet) {
     table.mySeat = table.lastSeatId = seatOf(packet["seatid"]) ? packet["seatid"].asInt() : -1;
     table.tableState = packet["state"].asInt();
     table.curSeat = packet["cur_seat"].asInt();
+    for (int item = 0; int& fee : table.magicFees) fee = packet["face_price"][item++].asInt();
     readStakeFigures(packet);
     showStakes();
 

@@ -1,5 +1,7 @@
 // The moves and prop cards of every seat, as the server reports them.
 
+#include <utility>
+
 #include "core/achievements.h"
 #include "core/model.h"
 #include "core/utils.h"

@@ -1,5 +1,7 @@
 #include "tables/threecard/seat_widget.h"
 
+#include <utility>
+
 #include "core/bridge.h"
 #include "core/model.h"
 #include "core/sound.h"

@@ -1,0 +1,504 @@
+#include "core/achievements.h"
+#include "engine/services/settings.h"
+#include "hall/game_hall.h"
+#include "net/clients.h"
+#include "support/test_peer.h"
+#include "support/three_card_scenario.h"
+#include "tables/classic/game_help.h"
+#include "tables/classic/prop_dialogs.h"
+#include "tables/classic/room.h"
+#include "tables/kit/room_setting.h"
+#include "tables/threecard/flop_machine.h"
+#include "tables/threecard/pickers.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+constexpr int kRoom = 1;
+constexpr int kStartGold = 1'285'000;
+
+class Classic : public ThreeCardScenario {
+protected:
+    void sitDown(int room = kRoom) {
+        enterHall();
+        setGold(kStartGold);
+        enterRoom(room);
+        ASSERT_TRUE(waitUntil([] { return model().tableId != 0; }));
+    }
+
+    void choose(std::string_view entry) {
+        pressBack();
+        advance(0.4);
+        tap(entry);
+    }
+
+    PlayerModel& me() { return model().classicSeats[model().mySeat]; }
+    int counted(AchievementType type) { return achievementModel().counter(type); }
+
+    int shownCards(std::string_view picture) {
+        int count = 0;
+        find<Sprite>([&](Sprite& sprite) {
+            count += sprite.pictureName() == picture;
+            return false;
+        });
+        return count;
+    }
+};
+
+TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
+    sitDown();
+    awaitPicture("newRes/GameBegin/tips.png");
+    advance(2.1);
+    savePicture("classic-ready");
+    ASSERT_TRUE(waitUntil([&] { return me().betting == 1; }));
+    advance(1.9);
+    EXPECT_FALSE(isLive("call"));
+    savePicture("classic-deal");
+
+    play("call");
+    EXPECT_EQ(serverGold(), kStartGold - 200);
+    await("call");
+    play("see");
+    play("raise");
+    advance(0.3);
+    savePicture("classic-raise");
+    tap("raise1000");
+    step(3);
+    EXPECT_EQ(serverGold(), kStartGold - 2200) << "a player who has looked pays double";
+    expectGoldShown();
+
+    await("compare");
+    advance(4);
+    EXPECT_TRUE(findPicture("card_type_pt2.png"));
+    EXPECT_EQ(findName<Label>("totalBet")->text(), "7000");
+    savePicture("classic-turn");
+    tap("compare");
+    savePicture("classic-compare-picker");
+    tap("target2");
+    botMove = [](const rules::Play&) { return rules::Move{Action::Fold}; };
+    advance(3.75);
+    EXPECT_FALSE(findPicture("Room/card/card_2e.png")) << "the own cards are hidden in a compare";
+    savePicture("classic-compare");
+
+    awaitPicture("card_wintype2.png");
+    advance(0.7);
+    savePicture("classic-settlement");
+    EXPECT_EQ(serverGold(), kStartGold + 4800 - 4800 / 20);
+    expectGoldShown();
+    advance(2);
+    EXPECT_EQ(counted(AchievementType::Wins), 1);
+    EXPECT_EQ(counted(AchievementType::Rounds), 1);
+    EXPECT_FALSE(findPicture("Room/card/card_2e.png"));
+    await("call");
+}
+
+TEST_F(Classic, AFoldedHandCountsOnceAndTheNextBringsTheButtonsBack) {
+    botMove = lastBot(Action::Fold);
+    sitDown();
+    play("fold");
+    EXPECT_FALSE(findName("call"));
+    EXPECT_NE(findName<Label>("tip")->text(), "");
+    savePicture("classic-folded");
+    tap("gameface2_1.png");
+    awaitPicture("Room/face/game_face23.png", 1);
+
+    await("call");
+    EXPECT_EQ(counted(AchievementType::Rounds), 1);
+    EXPECT_EQ(counted(AchievementType::Wins), 0);
+    EXPECT_EQ(serverGold(), kStartGold - 200);
+    expectGoldShown();
+}
+
+TEST_F(Classic, CallAllCallsUntilTheLastRoundWhereOnlyACompareIsLeft) {
+    botMove = lastBot(Action::Call);
+    ownCards = {0x02, 0x13, 0x27};
+    sitDown();
+    play("callAll");
+    ASSERT_TRUE(waitUntil([&] { return model().curRound == 20 && isLive("compare"); }, 200));
+    advance(1);
+    EXPECT_FALSE(isLive("call") || isLive("raise") || isLive("allin"));
+    tap("compare");
+    EXPECT_FALSE(find<threecard::RoomCompare>()) << "one opponent needs no picker";
+    awaitPicture("room-tip-lose.png");
+    awaitPicture("card_wintype6.png");
+    EXPECT_EQ(serverGold(), kStartGold - 21 * 100);
+    expectGoldShown();
+    EXPECT_TRUE(findPicture("room-callall01.png"));
+}
+
+TEST_F(Classic, AnAllInIsAnsweredAndPaid) {
+    botMove = lastBot(Action::Call);
+    sitDown();
+    callUpToCompare();
+    const int before = serverGold();
+    play("allin");
+    const int staked = before - serverGold();
+    EXPECT_GE(staked, 99'000);
+    EXPECT_LE(staked, 200'000);
+    advance(0.5);
+    EXPECT_FALSE(isLive("fold"));
+    savePicture("classic-all-in");
+    awaitPicture("card_wintype2.png");
+    EXPECT_FALSE(findName("allInGlow"));
+    EXPECT_GT(serverGold(), kStartGold + staked * 9 / 10);
+    expectGoldShown();
+}
+
+TEST_F(Classic, ADropWhileFacingAnAllInStillOffersTheAnswer) {
+    botMove = lastBot(Action::Call);
+    sitDown();
+    callUpToCompare();
+    play("see");
+    botMove = lastBot(Action::AllIn, 50'000);
+    play("call");
+    await("allin");
+    drop(kRoom);
+    advance(1);
+    await("allin");
+    EXPECT_FALSE(isLive("call"));
+    EXPECT_TRUE(findPicture("Room/card/card_2e.png"));
+    EXPECT_EQ(shownCards("room-tip-fold.png"), 3);
+    tap("allin");
+    awaitPicture("card_wintype2.png");
+    expectGoldShown();
+}
+
+TEST_F(Classic, TwentySecondsAwayEndInACorrectTable) {
+    sitDown();
+    play("call");
+    beAway(20);
+    advance(2.5);
+    await("call");
+    EXPECT_EQ(model().curRound, 2);
+    EXPECT_EQ(findName<Label>("totalBet")->text(), "1000");
+    EXPECT_EQ(shownCards("Room/card/card_back.png"), 15);
+    play("call");
+    expectGoldShown();
+}
+
+TEST_F(Classic, ASnapshotDuringTheDealDoesNotHoldUpTheTurn) {
+    sitDown();
+    ASSERT_TRUE(waitUntil([&] { return me().betting == 1; }));
+    drop(kRoom);
+    await("call");
+    EXPECT_EQ(model().curRound, 1);
+}
+
+TEST_F(Classic, AnIdlePlayerIsHurriedFoldedAndAtLastSentAway) {
+    botMove = lastBot(Action::Fold);
+    sitDown();
+    model().vibrateOn = 1;
+    play("raise");
+    takeSounds();
+    advance(19.5);
+    const auto sounds = takeSounds();
+    EXPECT_THAT(sounds, Contains("Sound/sound_miaozhen.mp3").Times(14));
+    EXPECT_THAT(sounds, Contains("Sound/sound_tishichupai.mp3").Times(1));
+    EXPECT_THAT(host.calls, Contains("setVibrate"));
+    EXPECT_FALSE(find<threecard::RoomRaise>());
+    ASSERT_TRUE(waitForHall(150));
+    EXPECT_THAT(host.toasts, Contains(XOLModel::getStr("room_be_logout")));
+}
+
+TEST_F(Classic, FiveCardsAreDealtOpenInTwoHelpings) {
+    botMove = lastBot(Action::Call);
+    ownCards = {0x33, 0x27, 0x1D, 0x04, 0x36};
+    sitDown(501);
+    await("call");
+    EXPECT_FALSE(findName("see"));
+    advance(0.5);
+    EXPECT_TRUE(findPicture("Room/card/card_1d.png"));
+    EXPECT_FALSE(findPicture("Room/card/card_36.png"));
+    callUpToCompare();
+    drop(501);
+    advance(5);
+    EXPECT_TRUE(findPicture("Room/card/card_33.png") && findPicture("Room/card/card_36.png"));
+    EXPECT_TRUE(findPicture("Room/douniu/card_type10.png"));
+    savePicture("classic-five-cards");
+    play("compare");
+    awaitPicture("card_wintype20.png");
+    expectGoldShown();
+    choose("cards_a.png");
+    advance(0.6);
+    savePicture("classic-five-card-help");
+}
+
+TEST_F(Classic, PropCardsArePlayedOnTheHand) {
+    botMove = lastBot(Action::Call);
+    sitDown();
+    play("see");
+    play("huanpai");
+    advance(0.4);
+    savePicture("classic-change-card");
+    for (int change = 0; change < 4; ++change) {
+        tap("change0");
+        step(3);
+    }
+    EXPECT_EQ(me().isChange, 3);
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("roomchangecard_tip9"));
+    EXPECT_EQ(model().changeCard, 2);
+    pressBack();
+    advance(0.4);
+
+    for (const char* prop : {"jinbi", "fanbei"}) {
+        play(prop);
+        advance(0.4);
+        savePicture(fmt::format("classic-{}", prop));
+        model().updateMoneyInRoom();
+        step(3);
+        EXPECT_TRUE(find<PropDialog>() && !find<PropDialog>()->isClosing()) << "a mere refresh plays no card";
+        tap("useCard");
+        advance(0.5);
+        EXPECT_FALSE(find<PropDialog>());
+    }
+    EXPECT_EQ(me().isForbidden, 6);
+    EXPECT_TRUE(findPicture("Room/room_forbidden_flag.png") && findPicture("Room/room_double_flag.png"));
+    savePicture("classic-prop-marks");
+
+    botMove = [](const rules::Play&) { return rules::Move{Action::Fold}; };
+    play("call");
+    ASSERT_TRUE(waitUntil([] { return model().money > kStartGold; }));
+    EXPECT_EQ(serverGold(), kStartGold + 2 * 400 - 40);
+}
+
+TEST_F(Classic, AMissingCardIsBoughtEvenAfterAFailureOrALostRefresh) {
+    enterHall();
+    world().wallet.set(model().uid, server::Asset::DoubleCard, 0);
+    enterRoom(kRoom);
+    play("fanbei");
+    advance(0.4);
+    server->failOnce("ExchangeMoney");
+    tap("useCard");
+    step(3);
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("cardDouble_buy_failed"));
+
+    bool losesRefresh = true;
+    world().events.on<server::PacketSent>([&](const auto& sent) {
+        if (losesRefresh && sent.packet["cmd"] == 4020) sent.packet["cmd"] = 0;
+    });
+    tap("useCard");
+    advance(9);
+    EXPECT_TRUE(find<Loading>());
+    advance(1.5);
+    EXPECT_FALSE(find<Loading>());
+
+    losesRefresh = false;
+    world().wallet.set(model().uid, server::Asset::DoubleCard, model().doubleCard = 0);
+    const int diamonds = model().rmb;
+    tap("useCard");
+    advance(0.6);
+    EXPECT_EQ(me().isDouble, 2);
+    EXPECT_LT(model().rmb, diamonds);
+}
+
+TEST_F(Classic, TheFlopMachineKeepsItsLastThreeResultsUntilTheDeal) {
+    sitDown();
+    play("fold");
+    play("flop");
+    advance(0.3);
+    savePicture("classic-flop");
+    for (int round = 0; round < 6; ++round) {
+        tap("red_img.png");
+        advance(1.2);
+        if (round == 5) savePicture("classic-flop-result");
+        EXPECT_FALSE(findPicture("red_img.png"));
+        advance(0.8);
+        expectGoldInStep();
+    }
+    const auto shown = texts();
+    EXPECT_EQ(std::ranges::count(shown, "恭喜翻中") + std::ranges::count(shown, "再接再厉,翻中对子就中奖!"), 3);
+
+    botMove = lastBot(Action::Fold);
+    ASSERT_TRUE(waitUntil([&] { return me().betting == 1; }, 60));
+    EXPECT_FALSE(find<threecard::FanpaijiLayer>());
+}
+
+TEST_F(Classic, TheMenuShowsHelpAndSettingsChangesTableAndLeaves) {
+    sitDown();
+    await("call");
+    tap("back");
+    advance(0.4);
+    savePicture("classic-menu");
+    tap("cards_a.png");
+    advance(0.4);
+    savePicture("classic-help");
+    RoomSetting::startRoomSetting();
+    EXPECT_FALSE(find<RoomSetting>()) << "the two share a tag";
+    pressBack();
+    advance(0.4);
+
+    choose("set_a.png");
+    advance(0.4);
+    tap("vibrate");
+    tap("voice");
+    advance(0.2);
+    savePicture("classic-settings");
+    EXPECT_EQ(settings().getInt("vibrate"), 1);
+    EXPECT_EQ(model().blockVoice, 1);
+    pressBack();
+    advance(0.4);
+
+    const int table = model().tableId;
+    choose("change_a.png");
+    ASSERT_TRUE(waitUntil([&] { return model().tableId != 0 && model().tableId != table; }));
+    await("call");
+    EXPECT_EQ(serverGold(), kStartGold - 200);
+    choose("return_a.png");
+    ASSERT_TRUE(waitForHall());
+    expectGoldInStep();
+    EXPECT_EQ(world().wallet.staked(model().uid, kRoom), 0);
+}
+
+TEST_F(Classic, TheSwitcherLeadsToAnotherGameAndToAnotherClassicRoom) {
+    config()["baccarat_open_play"] = 50;
+    sitDown(201);
+    tap("switcher");
+    advance(0.2);
+    tap("pinsanzhang.png");
+    ASSERT_TRUE(waitUntil([&] { return world().channel(3)->has(model().uid) && model().switchingTable == 0; }));
+    await("call");
+
+    tap("switcher");
+    advance(0.2);
+    savePicture("classic-switcher");
+    EXPECT_FALSE(findPicture("pinsanzhang.png"));
+    tap("aomenpk.png");
+    EXPECT_EQ(host.lastToast(), "必须在拼三张玩够50局才会解锁");
+    tap("dragontigerbtn.png");
+    ASSERT_TRUE(waitUntil([&] { return !find<Room>() && !director().inTransition(); }));
+    EXPECT_FALSE(find<GameHall>());
+    EXPECT_TRUE(world().channel(RoomType::DragonTiger)->has(model().uid));
+}
+
+TEST_F(Classic, LostConnectionsEndInAToastAndThenAQuestion) {
+    sitDown();
+    server.stop();
+    step(5);
+    // A failed connect is not retried by itself: each attempt to send is one more loss.
+    auto lose = [&, losses = 1](int count) mutable {
+        for (; losses < count; ++losses) {
+            CCTcpClient::getInstance().send(1009);
+            step(3);
+        }
+    };
+    lose(59);
+    EXPECT_NE(host.lastToast(), XOLModel::getStr("room_reconnet"));
+    lose(60);
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("room_reconnet"));
+    lose(300);
+    EXPECT_FALSE(find<AlertDialog>());
+    lose(301);
+    advance(0.4);
+    EXPECT_TRUE(findText(XOLModel::getStr("room_net_error")));
+    pressBack();
+    ASSERT_TRUE(waitForHall());
+}
+
+TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
+    sitDown();
+    await("call");
+    for (int command = 4000; command < 4080; ++command) {
+        for (const int seat : {-2, 5, 2'000'000'000}) {
+            if (command != 4006) inject(command, {{"seatid", seat}, {"target_seatid", seat}, {"action", 2003}, {"players", 3}});
+        }
+    }
+    inject(4011, {{"seatid", (model().mySeat + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
+    EXPECT_LE(shownCards("game_chip100.png"), 200);
+    inject(4006, {{"seatid", 9}, {"state", 1}, {"cur_seat", 7}, {"total_bet", 2'000'000'000}});
+    advance(5);
+    EXPECT_FALSE(isLive("call"));
+}
+
+// --- With a second player
+
+class ClassicChat : public Classic {
+protected:
+    void SetUp() override {
+        sitDown();
+        await("call");
+        peer.emplace(server);
+        peer->join(kRoom);
+        peerSeat = server::intOf(peer->await(4006), "seatid");
+        step(5);
+    }
+
+    std::optional<support::TestPeer> peer;
+    int peerSeat = 0;
+};
+
+TEST_F(ClassicChat, TextPhrasesAndFacesReachTheOtherPlayerMasked) {
+    tap("chat");
+    tap("chat_mode");
+    advance(0.2);
+    tap("chat_input");
+    type("你是傻逼吧");
+    tap("chat_send1.png");
+    EXPECT_EQ(peer->await(4016)["text"], "你是*吧");
+    peer->send(1005, server::object({{"text", "大家好，今天手气怎么样？我已经连赢了好几把了"}}));
+    peer->send(1006, server::object({{"faceid", 7}}));
+    step(5);
+    savePicture("classic-chat-history");
+
+    tap("chat_text1.png");
+    savePicture("classic-chat-phrases");
+    const std::string phrase = XOLModel::getConfigStr(model().sex == kMale ? "g_roomChat_2" : "f_roomChat_2");
+    tap(phrase);
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("roomuserinfo_tip"));
+    savePicture("classic-chat-bubble");
+    advance(5);
+    peer->takeAll();
+    tap("chat");
+    tap("chat_text1.png");
+    tap(phrase);
+    EXPECT_EQ(peer->await(4016)["chatid"], 2);
+
+    advance(5);
+    tap("chat");
+    tap("chat_face1.png");
+    savePicture("classic-chat-faces");
+    tap("Room/face/game_face06.png");
+    EXPECT_EQ(peer->await(4017)["faceid"], 6);
+}
+
+TEST_F(ClassicChat, AVoiceIsSentAndPlayedPastAnAddressThatIsRefused) {
+    host.recording = "#!AMR\n recording";
+    tap("chat");
+    hold(findPicture("click_speak1.png")->screenBounds().center(), 2);
+    advance(1);
+    const Json::Value said = peer->await(4016);
+    EXPECT_EQ(said["text"], host.recognisedText);
+    const std::string address = said["voice"].asString();
+    ASSERT_NE(address, "");
+    savePicture("classic-chat-voice");
+
+    takeSounds();
+    peer->send(1005, server::object({{"text", "一"}, {"voice", "http://elsewhere.invalid/a.amr"}}));
+    peer->send(1005, server::object({{"text", "二"}, {"voice", address}}));
+    advance(1);
+    EXPECT_THAT(takeSounds(), Contains(Utils::getVoice(address)));
+    EXPECT_THAT(model().pendingVoices, testing::IsEmpty());
+}
+
+TEST_F(ClassicChat, GiftsAndMagicItemsCostTheirSender) {
+    peer->send(1032, server::object({{"target_seatid", model().mySeat}, {"gift_id", 1}}));
+    step(5);
+    EXPECT_GT(model().charmCount, 0);
+    expectGoldShown();
+
+    const int before = serverGold();
+    CCTcpClient::getInstance().send(1011, {{"target_seatid", peerSeat}, {"type", 6}});
+    awaitPicture("Room/bigface/bomb/bomb1.png", 1);
+    step(3);
+    EXPECT_LT(serverGold(), before);
+    expectGoldShown();
+
+    tap(fmt::format("seat{}", threecard::positionOf(peerSeat, model().mySeat)));
+    advance(0.5);
+    EXPECT_TRUE(findText(std::to_string(peer->uid())));
+    savePicture("classic-player-card");
+}
+
+}  // namespace
+}  // namespace game
