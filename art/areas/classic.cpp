@@ -18,31 +18,34 @@ Brush ranking(const std::vector<Example>& examples, const char* footnote) {
     std::vector<Brush> rows;
     for (const auto& [name, note, cards] : examples) {
         const double step = cards.size() > 3 ? 36 : 56;
-        const Brush hand = each(static_cast<int>(cards.size()),
-                                [&](int i) { return card(cards[i]).at(232 + step * i, 37, 51, 68); });
-        rows.push_back(well(10) + title(name, 27).at(100, 50, 180, 36) + text(note, 16, kCaption).at(100, 19, 190, 24) + hand);
+        const Brush hand =
+            each(static_cast<int>(cards.size()), [&](int i) { return card(cards[i]).at(232 + step * i, 37, 51, 68); });
+        rows.push_back(well(10) + title(name, 27).at(100, 50, 180, 36) + text(note, 16, kCaption).at(100, 19, 190, 24) +
+                       hand);
     }
     return titledPanel("牌型大小") + column(rows, 6).inset(26, 84, 26, 92) +
            paragraph(footnote, 17, kCaption).inset(30, 0).bottom(88);
 }
 
 void help(Catalog& art) {
-    art.picture("Room/room-card-desc.png", {470, 650},
-                ranking({{"豹子", "三张点数相同", {0x3E, 0x2E, 0x1E}},
-                         {"顺金", "同花色的顺子", {0x2C, 0x2D, 0x2E}},
-                         {"金花", "三张花色相同", {0x34, 0x39, 0x3D}},
-                         {"顺子", "三张点数相连", {0x08, 0x19, 0x2A}},
-                         {"对子", "两张点数相同", {0x3B, 0x0B, 0x15}},
-                         {"单张", "从最大的一张比起", {0x1E, 0x29, 0x04}}},
-                        "花色不同的 <b>2 3 5</b> 只赢豹子；<b>A 2 3</b> 是最小的顺子。\n大小相同时，主动比牌的一方输。"));
-    art.picture("Room/douniu/douniu-room-card-desc.png", {470, 650},
-                ranking({{"五小牛", "都小于5，总和不过10", {0x3E, 0x2E, 0x12, 0x02, 0x33}},
-                         {"炸弹", "四张点数相同", {0x38, 0x28, 0x18, 0x08, 0x3D}},
-                         {"五花牛", "五张都是 J、Q、K", {0x3B, 0x2B, 0x1C, 0x0D, 0x3D}},
-                         {"牛牛", "有牛，另两张也凑整十", {0x33, 0x27, 0x1D, 0x04, 0x36}},
-                         {"牛九至牛一", "有牛，比另两张的个位", {0x32, 0x28, 0x1C, 0x04, 0x35}},
-                         {"没牛", "任何三张都凑不成整十", {0x3E, 0x22, 0x14, 0x0A, 0x3D}}},
-                        "A 算 1 点，J Q K 算 10 点；三张凑成整十叫<b>有牛</b>。\n牌型相同比最大的一张（K 最大），再比花色。"));
+    art.picture(
+        "Room/room-card-desc.png", {470, 650},
+        ranking({{"豹子", "三张点数相同", {0x3E, 0x2E, 0x1E}},
+                 {"顺金", "同花色的顺子", {0x2C, 0x2D, 0x2E}},
+                 {"金花", "三张花色相同", {0x34, 0x39, 0x3D}},
+                 {"顺子", "三张点数相连", {0x08, 0x19, 0x2A}},
+                 {"对子", "两张点数相同", {0x3B, 0x0B, 0x15}},
+                 {"单张", "从最大的一张比起", {0x1E, 0x29, 0x04}}},
+                "花色不同的 <b>2 3 5</b> 只赢豹子；<b>A 2 3</b> 是最小的顺子。\n大小相同时，主动比牌的一方输。"));
+    art.picture(
+        "Room/douniu/douniu-room-card-desc.png", {470, 650},
+        ranking({{"五小牛", "都小于5，总和不过10", {0x3E, 0x2E, 0x12, 0x02, 0x33}},
+                 {"炸弹", "四张点数相同", {0x38, 0x28, 0x18, 0x08, 0x3D}},
+                 {"五花牛", "五张都是 J、Q、K", {0x3B, 0x2B, 0x1C, 0x0D, 0x3D}},
+                 {"牛牛", "有牛，另两张也凑整十", {0x33, 0x27, 0x1D, 0x04, 0x36}},
+                 {"牛九至牛一", "有牛，比另两张的个位", {0x32, 0x28, 0x1C, 0x04, 0x35}},
+                 {"没牛", "任何三张都凑不成整十", {0x3E, 0x22, 0x14, 0x0A, 0x3D}}},
+                "A 算 1 点，J Q K 算 10 点；三张凑成整十叫<b>有牛</b>。\n牌型相同比最大的一张（K 最大），再比花色。"));
 }
 
 Brush seat(double portraitX, double portraitY) {
@@ -93,7 +96,8 @@ void room(Catalog& art) {
         {6, "比赛场"},       {201, "道具新手场"}, {202, "道具初级场"}, {203, "道具中级场"}, {501, "五张新手场"},
         {502, "五张初级场"}, {503, "五张中级场"}, {504, "五张高级场"}};
     for (const auto& [id, name] : kRooms) {
-        art.picture(fmt::format("Room/room-id{}.png", id), {150, 36}, text(name, {.size = 24, .paint = print, .serif = true}));
+        art.picture(fmt::format("Room/room-id{}.png", id), {150, 36},
+                    text(name, {.size = 24, .paint = print, .serif = true}));
     }
 
     art.picture("Room/room-tip-chat.png", {72, 48}, rimmed(rounded(12), kBlack.alpha(0.8), 1.5));

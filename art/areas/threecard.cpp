@@ -15,7 +15,7 @@ constexpr std::array kBulls{"没牛", "牛一", "牛二", "牛三", "牛四",   
 constexpr int kFirstBullType = 10;
 
 Brush typeBanner(const std::string& name) {
-    return banner("", kBlack.alpha(0.88)) + title(name).inset(24, 3);
+    return rimmed(pill(), kWine.paint(), 2) + title(name).inset(14, 4);
 }
 
 Brush winnerMark(const std::string& name) {
@@ -26,14 +26,14 @@ Brush winnerMark(const std::string& name) {
 void handTypes(Catalog& art) {
     Album& sheet = art.sheet("newRes/cardstype/cardstype");
     const auto add = [&](int type, const std::string& name) {
-        sheet.picture(fmt::format("card_type_pt{}.png", type), {150, 42}, typeBanner(name));
+        sheet.picture(fmt::format("card_type_pt{}.png", type), {112, 40}, typeBanner(name));
         sheet.picture(fmt::format("card_wintype{}.png", type), {170, 170}, winnerMark(name));
     };
     for (int type = 1; const char* name : kHandTypes) add(type++, name);
     for (int type = kFirstBullType; const char* name : kBulls) add(type++, name);
     sheet.series("million_cartype%d.png", 1, kHandTypes.size(), {150, 150},
                  [](int type) { return winnerMark(kHandTypes[type - 1]).sized(170, 170).scaled(0.85); });
-    art.series("Room/douniu/card_type%02d.png", 0, kBulls.size() - 1, {190, 52},
+    art.series("Room/douniu/card_type%02d.png", 0, kBulls.size() - 1, {140, 50},
                [](int bull) { return typeBanner(kBulls[bull]); });
 }
 
@@ -50,7 +50,8 @@ void bettingButtons(Album& sheet) {
     add("call", "跟注", kGold);
     sheet.series("room-callall%02d.png", 1, 2, {162, 68}, [](int number) {
         const bool on = number == 2;
-        return button("", on ? kOrange : kWine) + checkBox(on).at(34, 35, 34, 34) + text("跟到底", 27).at(102, 36, 96, 40);
+        return button("", on ? kOrange : kWine) + checkBox(on).at(34, 35, 34, 34) +
+               text("跟到底", 27).at(102, 36, 96, 40);
     });
 }
 
@@ -91,12 +92,14 @@ void compare(Catalog& art, Album& sheet) {
     sheet.picture("doqcrth.png", {124, 86},
                   each(3, [](int i) { return card(rules::kCardBack).greyed().at(32 + 30 * i, 43, 63, 84); }));
     sheet.picture("pk_lose.png", {84, 72}, stamp("输"));
-    sheet.picture("room-vs-arrow.png", {120, 120},
-                  (stroke(ellipse(), 0xFF5A4A, 7).inset(12) +
-                   around(4, [](int) { return fill(pill(), 0xFF5A4A).part(0.5, 0.87, 0.07, 0.24); }) +
-                   title("比").sized(52, 52))
-                      .glowing(0xFF5A4A, 3));
-    art.sheet("Room/game_lightning").frames("game_lightning%d.png", 1, 3, {240, 120}, [](double t) { return lightning(t); });
+    sheet.picture(
+        "room-vs-arrow.png", {120, 120},
+        (stroke(ellipse(), 0xFF5A4A, 7).inset(12) +
+         around(4, [](int) { return fill(pill(), 0xFF5A4A).part(0.5, 0.87, 0.07, 0.24); }) + title("比").sized(52, 52))
+            .glowing(0xFF5A4A, 3));
+    art.sheet("Room/game_lightning").frames("game_lightning%d.png", 1, 3, {240, 120}, [](double t) {
+        return lightning(t);
+    });
     art.sheet("Room/game_fire").frames("game_fire%02d.png", 1, 3, {220, 200}, [](double t) {
         return burst(0.3 + t / 2, 0xFF8A3A) + emoji("💥").inset(50 - 40 * t);
     });
@@ -118,13 +121,14 @@ void glories(Catalog& art) {
         const Color heat = Color(0xFF3A14).alpha(0.3 + 0.2 * pulse(t));
         const Brush edges = fill(radial({heat.alpha(0), heat.alpha(0), heat.alpha(0), heat})).scaled(1.25);
         sheets[frame / 4]->picture(fmt::format("TX_quanya_{:02}.png", frame + 1), {640, 360},
-                                       edges + sparkles(t, 14, 0xFFB070).faded(0.5));
+                                   edges + sparkles(t, 14, 0xFFB070).faded(0.5));
     }
 }
 
 Brush flopGround() {
     return rimmed(rounded(22), kWine.paint(), 4).inset(4, 2, 4, -30) + well().at(640, 95, 420, 136) +
-           title("翻牌机", 32).at(640, 190, 200, 44) + text("选择投注，翻出对子或更大的牌即中奖", 20, kCaption).at(1060, 176, 380, 30);
+           title("翻牌机", 32).at(640, 190, 200, 44) +
+           text("选择投注，翻出对子或更大的牌即中奖", 20, kCaption).at(1060, 176, 380, 30);
 }
 
 void flopMachine(Catalog& art) {
@@ -147,13 +151,14 @@ void flopMachine(Catalog& art) {
 
 /// The quick-chat strip, and the drawer of other games.
 void drawers(Catalog& art) {
-    constexpr const char* kFaces[4][3] = {
-        {"😘", "💪", "👏"}, {"😊", "😈", "😤"}, {"😍", "🥳", "😭"}, {"😱", "🥺", "🤝"}};
-    art.picture("newRes/SetScene/chat_xiadi.png", {1280, 84}, rimmed(rounded(18), kWine.paint(), 2).inset(0, 0, 0, -20));
+    constexpr const char* kFaces[4][3] = {{"😘", "💪", "👏"}, {"😊", "😈", "😤"}, {"😍", "🥳", "😭"}, {"😱", "🥺", "🤝"}};
+    art.picture("newRes/SetScene/chat_xiadi.png", {1280, 84},
+                rimmed(rounded(18), kWine.paint(), 2).inset(0, 0, 0, -20));
     Album& sheet = art.sheet("newRes/SetScene/SetScene");
     sheet.picture("anniu.png", {286, 56}, capsule());
     for (int type = 0; type < 4; ++type) {
-        sheet.series(fmt::format("gameface{}_%d.png", type + 1), 0, 2, {60, 60}, [&](int i) { return emoji(kFaces[type][i]); });
+        sheet.series(fmt::format("gameface{}_%d.png", type + 1), 0, 2, {60, 60},
+                     [&](int i) { return emoji(kFaces[type][i]); });
     }
 
     sheet.picture("setscene_di.png", {230, 720},
@@ -170,7 +175,8 @@ void drawers(Catalog& art) {
     game("bairenchang.png", emoji("👑"), "百人场", kRed);
     game("yanhuizhan.png", die(5).square(), "雁回栈", kTeal);
     game("wanrenzhengba.png", emoji("🏆"), "万人争霸", kBlue);
-    game("aomenpk.png", cardFan({makeCard(Suit::Spades, 9), makeCard(Suit::Diamonds, rules::kKing)}), "澳门扑克", kPurple);
+    game("aomenpk.png", cardFan({makeCard(Suit::Spades, 9), makeCard(Suit::Diamonds, rules::kKing)}), "澳门扑克",
+         kPurple);
     game("dragontigerbtn.png", row({emoji("🐲"), emoji("🐯")}), "龙虎斗", kOrange);
 }
 

@@ -76,7 +76,7 @@ void Table::say(int uid, const Json::Value& request) {
     const std::string voice = textOf(request, "voice");
     if (text.empty() || text.size() + voice.size() > kLongestMessage) return;
     announce(uid, commands_.chat.broadcast,
-              with(about(uid), object({{"text", text}, {"voice", voice}, {"chatid", intOf(request, "chatid")}})));
+             with(about(uid), object({{"text", text}, {"voice", voice}, {"chatid", intOf(request, "chatid")}})));
 }
 
 void Table::pullFace(int uid, int faceId) {
@@ -115,7 +115,8 @@ void Table::sendGift(int uid, const Json::Value& request) {
 // The gain itself was booked where it was made. This only shows it, so the client's figure changes no balance.
 void Table::relayGain(int uid, const Json::Value& request, int command) {
     const int value = intOf(request, "value");
-    if (value > 0) announce(uid, command, with(about(uid), object({{"type", intOf(request, "type")}, {"value", value}})));
+    if (value > 0)
+        announce(uid, command, with(about(uid), object({{"type", intOf(request, "type")}, {"value", value}})));
 }
 
 }  // namespace server

@@ -30,8 +30,8 @@ std::vector<int> Play::activeSeats() const {
 
 std::vector<int> Play::comparable() const {
     std::vector<int> seats = activeSeats();
-    std::erase_if(seats,
-                  [&](int seat) { return round < kFirstCompareRound || seat == turn || players[seat].safeUntil > round; });
+    std::erase_if(
+        seats, [&](int seat) { return round < kFirstCompareRound || seat == turn || players[seat].safeUntil > round; });
     return seats;
 }
 

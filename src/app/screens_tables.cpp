@@ -1,8 +1,8 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
 #include "tables/baccarat/baccarat_scene.h"
-#include "tables/dice/dice_scene.h"
 #include "tables/classic/room.h"
+#include "tables/dice/dice_scene.h"
 #include "tables/dragontiger/dragon_tiger_scene.h"
 
 namespace game::screens {

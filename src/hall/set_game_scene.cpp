@@ -19,9 +19,9 @@ constexpr int kClassic = 1;
 constexpr int kGoldTab = 1;
 
 constexpr std::pair<int, const char*> kGames[] = {
-    {kClassic, "pinsanzhang.png"},         {RoomType::Banker, "bairenchang.png"},
-    {RoomType::Dice, "yanhuizhan.png"},    {RoomType::Contest, "wanrenzhengba.png"},
-    {RoomType::Baccarat, "aomenpk.png"},   {RoomType::DragonTiger, "dragontigerbtn.png"},
+    {kClassic, "pinsanzhang.png"},       {RoomType::Banker, "bairenchang.png"},
+    {RoomType::Dice, "yanhuizhan.png"},  {RoomType::Contest, "wanrenzhengba.png"},
+    {RoomType::Baccarat, "aomenpk.png"}, {RoomType::DragonTiger, "dragontigerbtn.png"},
 };
 
 constexpr float kFirstBelowTop = 100;

@@ -13,10 +13,10 @@ using namespace rules;
 
 TEST(ThreeCards, HandsRankAsTheRulesPageSays) {
     const std::vector<ThreeCards> bestFirst{
-        {0x0E, 0x1E, 0x2E}, {0x02, 0x12, 0x22}, {0x2C, 0x2D, 0x2E}, {0x22, 0x23, 0x24}, {0x2E, 0x22, 0x23},
-        {0x3E, 0x3D, 0x3B}, {0x32, 0x33, 0x35}, {0x0C, 0x1D, 0x2E}, {0x0E, 0x12, 0x23}, {0x0E, 0x1E, 0x22},
-        {0x05, 0x15, 0x2E}, {0x05, 0x15, 0x22}, {0x04, 0x14, 0x2E}, {0x0E, 0x1D, 0x22}, {0x0E, 0x1C, 0x2B},
-        {0x06, 0x13, 0x22}};
+        {0x0E, 0x1E, 0x2E}, {0x02, 0x12, 0x22}, {0x2C, 0x2D, 0x2E}, {0x22, 0x23, 0x24},
+        {0x2E, 0x22, 0x23}, {0x3E, 0x3D, 0x3B}, {0x32, 0x33, 0x35}, {0x0C, 0x1D, 0x2E},
+        {0x0E, 0x12, 0x23}, {0x0E, 0x1E, 0x22}, {0x05, 0x15, 0x2E}, {0x05, 0x15, 0x22},
+        {0x04, 0x14, 0x2E}, {0x0E, 0x1D, 0x22}, {0x0E, 0x1C, 0x2B}, {0x06, 0x13, 0x22}};
     for (std::size_t better = 0; better < bestFirst.size(); ++better) {
         for (std::size_t worse = better; worse < bestFirst.size(); ++worse) {
             EXPECT_EQ(beats(bestFirst[better], bestFirst[worse]), better != worse) << better << " and " << worse;
@@ -41,10 +41,12 @@ TEST(ThreeCards, TheFlopMachinePaysBackAlmostAll) {
 }
 
 TEST(FiveCards, BullsAreCounted) {
-    const std::pair<std::vector<Card>, int> cases[] = {
-        {{0x3E, 0x2E, 0x12, 0x02, 0x33}, Bull::FiveSmall},  {{0x38, 0x28, 0x18, 0x08, 0x3D}, Bull::FourOfAKind},
-        {{0x3B, 0x2B, 0x1C, 0x0D, 0x3D}, Bull::FiveCourts}, {{0x33, 0x27, 0x1D, 0x04, 0x36}, Bull::Full},
-        {{0x32, 0x28, 0x1C, 0x04, 0x35}, 9},                {{0x3E, 0x22, 0x14, 0x0A, 0x3D}, Bull::None}};
+    const std::pair<std::vector<Card>, int> cases[] = {{{0x3E, 0x2E, 0x12, 0x02, 0x33}, Bull::FiveSmall},
+                                                       {{0x38, 0x28, 0x18, 0x08, 0x3D}, Bull::FourOfAKind},
+                                                       {{0x3B, 0x2B, 0x1C, 0x0D, 0x3D}, Bull::FiveCourts},
+                                                       {{0x33, 0x27, 0x1D, 0x04, 0x36}, Bull::Full},
+                                                       {{0x32, 0x28, 0x1C, 0x04, 0x35}, 9},
+                                                       {{0x3E, 0x22, 0x14, 0x0A, 0x3D}, Bull::None}};
     for (const auto& [hand, bull] : cases) EXPECT_EQ(bullOf(hand), bull);
 }
 
@@ -62,9 +64,9 @@ TEST_F(ClassicRoom, MovesAgainstTheRulesAreRefusedAndTheTurnIsOfferedAgain) {
     peer.join(1);
     const int other = (peer.await(4010, 20)["seatid"].asInt() + 1) % kTableSeats;
     const int gold = peer.gold();
-    for (const Json::Value& move : {object({{"action", 2002}, {"raise_bet", 777}}),
-                                    object({{"action", 2003}, {"target_seatid", other}}),
-                                    object({{"action", 2006}, {"allin_bet", 1000}}), object({{"action", 2007}})}) {
+    for (const Json::Value& move :
+         {object({{"action", 2002}, {"raise_bet", 777}}), object({{"action", 2003}, {"target_seatid", other}}),
+          object({{"action", 2006}, {"allin_bet", 1000}}), object({{"action", 2007}})}) {
         peer.send(1004, move);
         EXPECT_FALSE(peer.await(4013).isNull()) << writeJson(move);
         EXPECT_FALSE(peer.await(4010).isNull());

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/screens.h"
 #include "core/utils.h"
 #include "net/packet.h"
 #include "rooms/threecard/hand.h"
 #include "support/scenario.h"
 #include "tables/kit/table_scene.h"
-#include "core/screens.h"
 #include "widgets/my_button.h"
 
 namespace game {
@@ -27,7 +27,8 @@ protected:
     static auto lastBot(Action action, int amount = 0) {
         return [=](const rules::Play& play) {
             const bool isLast = play.activeSeats().size() == 2;
-            return isLast ? rules::Move{play.allIn > 0 ? Action::AllInCompare : action, amount} : rules::Move{Action::Fold};
+            return isLast ? rules::Move{play.allIn > 0 ? Action::AllInCompare : action, amount}
+                          : rules::Move{Action::Fold};
         };
     }
 
@@ -69,7 +70,9 @@ protected:
     }
 
     std::vector<rules::Card> ownCards{0x2C, 0x2D, 0x2E};
-    std::function<rules::Move(const rules::Play&)> botMove = [](const rules::Play&) { return rules::Move{Action::Call}; };
+    std::function<rules::Move(const rules::Play&)> botMove = [](const rules::Play&) {
+        return rules::Move{Action::Call};
+    };
 
 private:
     void stack(rules::Play& play) const {

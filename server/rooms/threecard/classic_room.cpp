@@ -80,7 +80,8 @@ private:
     void admit(int uid, int avoidedTable) {
         for (const auto& table : tables_) {
             if (table->id == avoidedTable || !hasPeople(*table)) continue;
-            std::vector<int> seats = table->seatsWhere([&](int other) { return other == 0 || world_.bots.contains(other); });
+            std::vector<int> seats =
+                table->seatsWhere([&](int other) { return other == 0 || world_.bots.contains(other); });
             if (seats.empty()) continue;
             const int seat = std::ranges::min(seats, {}, [&](int each) { return table->isPlaying(table->at(each)); });
             if (table->at(seat) != 0) unseat(*table, seat, Departure::Own);
@@ -175,7 +176,8 @@ public:
         for (const std::string& list : lists.getMemberNames()) {
             for (const Json::Value& venue : lists[list]) {
                 const int type = intOf(venue, "id");
-                if (type < kFirstOtherGame || type > kLastOtherGame) rooms_.emplace_back(world, type, list == "venue_niuniu");
+                if (type < kFirstOtherGame || type > kLastOtherGame)
+                    rooms_.emplace_back(world, type, list == "venue_niuniu");
             }
         }
     }

@@ -91,7 +91,7 @@ void Hand::pause(double seconds, Clock::Task then) {
 void Hand::advance() {
     if (play_.activeSeats().size() == 1) return finish();
     play_.passTurn();
-    !allCardsOut_ && play_.round > 1 ? dealTwoMore() : openTurn();
+    !allCardsOut_&& play_.round > 1 ? dealTwoMore() : openTurn();
 }
 
 void Hand::openTurn() {
@@ -156,7 +156,8 @@ void Hand::fold(int seat) {
     knockOut(seat, Standing::Folded);
     table_.tell(Report::Moved, object({{"seatid", seat}, {"action", static_cast<int>(Action::Fold)}}));
     // A deal or a compare that is being shown goes on by itself.
-    if (awaiting_ && (seat == play_.turn || play_.activeSeats().size() == 1)) pause(kMoveSeconds, [this] { advance(); });
+    if (awaiting_ && (seat == play_.turn || play_.activeSeats().size() == 1))
+        pause(kMoveSeconds, [this] { advance(); });
 }
 
 bool Hand::bet(const Move& move) {

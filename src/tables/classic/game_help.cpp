@@ -6,7 +6,8 @@
 namespace game {
 
 GameHelp::GameHelp() : Popup({.depth = 50, .dim = 0}) {
-    const char* picture = model().fiveCardRoom == 1 ? "Room/douniu/douniu-room-card-desc.png" : "Room/room-card-desc.png";
+    const char* picture =
+        model().fiveCardRoom == 1 ? "Room/douniu/douniu-room-card-desc.png" : "Room/room-card-desc.png";
     slideIn({-addPanel(picture, {.at = {0, 355}, .anchor = anchor::kLeft})->width(), 0});
 }
 

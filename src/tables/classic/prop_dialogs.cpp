@@ -79,7 +79,8 @@ PropDialog::PropDialog(const Kind& kind, const PlayerModel& seat)
 }
 
 void PropDialog::addEffectText(const char* key) {
-    panel()->add<Label>({.at = {panel()->width() / 2, panel()->height() - kTextBelowTop}}, XOLModel::getStr(key), kText);
+    panel()->add<Label>({.at = {panel()->width() / 2, panel()->height() - kTextBelowTop}}, XOLModel::getStr(key),
+                        kText);
 }
 
 void PropDialog::addUseButton(const char* picture, Callback<> menuCallBack) {

@@ -165,7 +165,8 @@ void Room::handler_server_game_start_bc(const JPacket& packet) {
 
     for (PlayerModel* seat : seatsOf(packet["seatids"])) {
         chips_->sendBet(positionOf(*seat), {model().curBet, 1});
-        isMatch() ? payAnte(*seat, model().matchBaseBet, seat->matchStake) : payAnte(*seat, model().curBet, seat->money);
+        isMatch() ? payAnte(*seat, model().matchBaseBet, seat->matchStake)
+                  : payAnte(*seat, model().curBet, seat->money);
         if (isMyPlayer(*seat) && model().propShortcut == 1) achievementModel().checkDalyPropPlay(1);
     }
     offerProps();

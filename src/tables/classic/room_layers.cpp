@@ -67,7 +67,7 @@ constexpr TipLook kTips{.ready = {{{640, 290}, {1020, 305}, {1020, 565}, {266, 5
                         .faces = {{{570, 172}, {1146, 229}, {1146, 489}, {139, 489}, {139, 229}}},
                         .cardTypes = {{{640, 284}, {990, 209}, {990, 469}, {300, 469}, {300, 209}}},
                         .winTypePictures = "card_wintype%d.png"};
-constexpr Places kBubbles{{{640, 285}, {1100, 300}, {1100, 570}, {180, 570}, {180, 300}}};
+constexpr Places kBubbles{{{640, 285}, {1100, 300}, {1100, 552}, {180, 552}, {180, 300}}};
 constexpr Vec2 kClockAt{640, 460};
 
 constexpr CornerSpots kCorners{.switcher = {0, 360},
@@ -177,7 +177,8 @@ void RoomCard::setFanBeiRound(int position, int factor) {
 
 void RoomCard::showDouNiuCardType(float delay, int type) {
     hideDouNiuCardType();
-    fiveCardType_ = add<Sprite>({.at = kFiveCardTypeAt, .scale = 0}, fmt::format("Room/douniu/card_type{:02}.png", type));
+    fiveCardType_ =
+        add<Sprite>({.at = kFiveCardTypeAt, .scale = 0}, fmt::format("Room/douniu/card_type{:02}.png", type));
     fiveCardType_->run(
         act::sequence(act::delay(delay), act::scaleTo(0.17f, 2), act::delay(0.2f), act::scaleTo(0.1f, 0.85f)));
 }
@@ -236,7 +237,9 @@ void RoomAction::disableProps() {
 RoomTip::RoomTip() : TipLayer(kTips) {}
 
 void RoomTip::showChat(int position, const std::string& text) {
-    const Vec2 side = position == kOwnPosition ? anchor::kCenter : isOnTheRight(position) ? anchor::kRight : anchor::kLeft;
+    const Vec2 side = position == kOwnPosition ? anchor::kCenter
+                      : isOnTheRight(position) ? anchor::kRight
+                                               : anchor::kLeft;
     auto label = make<Label>(Utils::parseName(30, text), TextStyle{.size = 25, .color = ink::kBody});
     const Size size{label->width() + 28, label->height() + 14};
     auto* bubble = add<NineSlice>({.at = kBubbles[position], .anchor = side, .z = effects::kEffectZ},

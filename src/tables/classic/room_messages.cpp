@@ -57,7 +57,8 @@ void Room::handler_server_chat_bc(const JPacket& packet) {
 
 void Room::handler_server_face_bc(const JPacket& packet) {
     recordChat(packet);
-    if (const PlayerModel* seat = seatOf(packet["seatid"])) tips_->showFace(positionOf(*seat), packet["faceid"].asInt());
+    if (const PlayerModel* seat = seatOf(packet["seatid"]))
+        tips_->showFace(positionOf(*seat), packet["faceid"].asInt());
 }
 
 void Room::handler_server_bigface_bc(const JPacket& packet) {

@@ -48,7 +48,7 @@ void TableScene::loadSheets(std::initializer_list<const char*> sheets) {
 void TableScene::updateGame() {
     if (model().resumedInTable) return catchUpAfterAbsence();
     // From one classic room to another, the loader needs this very connection.
-    if (model().switchingTable == 1 && &tableClient(model().curRoomID) == &client()) return;
+    if (model().switchingTable == 1 && &tableClient(model().curRoomID) == &client()) return stopPolling();
 
     auto response = client().get();
     if (!response) return;

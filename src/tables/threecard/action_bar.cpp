@@ -13,9 +13,12 @@ struct Slot {
 };
 
 constexpr Slot kRow[] = {
-    {ActionCode::Compare, "compare", &Buttons::compare}, {ActionCode::Fold, "fold", &Buttons::fold},
-    {ActionCode::See, "see", &Buttons::see},             {ActionCode::Raise, "raise", &Buttons::raise},
-    {ActionCode::AllIn, "allin", &Buttons::allIn},       {ActionCode::Call, "call", &Buttons::call},
+    {ActionCode::Compare, "compare", &Buttons::compare},
+    {ActionCode::Fold, "fold", &Buttons::fold},
+    {ActionCode::See, "see", &Buttons::see},
+    {ActionCode::Raise, "raise", &Buttons::raise},
+    {ActionCode::AllIn, "allin", &Buttons::allIn},
+    {ActionCode::Call, "call", &Buttons::call},
 };
 
 constexpr Size kButton{172, 68};
@@ -39,13 +42,15 @@ ActionBar::ActionBar(int roomType, const BarLook& look, Callback<int> onAction)
         }
         at.x += kStep;
     }
-    callAll_ = addAction(ActionCode::CallAll, {.at = at, .anchor = anchor::kBottomLeft, .name = "callAll"}, {}, kCallAll);
+    callAll_ =
+        addAction(ActionCode::CallAll, {.at = at, .anchor = anchor::kBottomLeft, .name = "callAll"}, {}, kCallAll);
     showCallAll(false);
     enable({});
 }
 
 MyButton* ActionBar::addAction(int code, const Place& where, const Faces& faces, Size size, ButtonSound sound) {
-    return addButton(*this, where, faces, size, [this, code] { onAction_(code); }, sound);
+    return addButton(
+        *this, where, faces, size, [this, code] { onAction_(code); }, sound);
 }
 
 void ActionBar::enable(const Buttons& buttons) {

@@ -8,8 +8,8 @@ namespace game::threecard {
 
 struct BarLook {
     float left;
-    bool hasSee = true;            ///< Without it the buttons to its right close up.
-    bool hasFoldAndAllIn = true;   ///< Without them their places stay empty.
+    bool hasSee = true;           ///< Without it the buttons to its right close up.
+    bool hasFoldAndAllIn = true;  ///< Without them their places stay empty.
 };
 
 /// The row of betting buttons. It decides nothing: each button reports an ActionCode.

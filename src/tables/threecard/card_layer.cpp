@@ -72,8 +72,7 @@ void CardLayer::showCard(int position, int index, float delay, int value) {
     card->setOpacity(0);
     card->setVisible(true);
     card->run(act::sequence(act::delay(delay), act::call([] { sound().playGameEffect(GameEffectId::Deal); }),
-                            act::fadeIn(0.1f), act::moveTo(0.2f, look_.rows[position].at(index)),
-                            act::call([=, this] {
+                            act::fadeIn(0.1f), act::moveTo(0.2f, look_.rows[position].at(index)), act::call([=, this] {
                                 if (position == kOwnPosition && value != 0) showHoleCard(index, value);
                                 landCard();
                             })));

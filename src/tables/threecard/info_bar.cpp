@@ -28,7 +28,8 @@ InfoBar::InfoBar(const InfoLook& look) {
     round_ = figure(kRoundX, "curRound");
     setCurRound(0);
 
-    clock_ = add<Label>({.at = look.clockAt, .anchor = anchor::kLeft}, "", TextStyle{.size = 20, .color = ink::kCaption});
+    clock_ =
+        add<Label>({.at = look.clockAt, .anchor = anchor::kLeft}, "", TextStyle{.size = 20, .color = ink::kCaption});
     tip_ = add<Label>({.at = {kMiddleX, look.tipY}, .name = "tip"}, "", TextStyle{.size = 26, .color = ink::kBody});
     updateSysTime();
     every(30, &InfoBar::updateSysTime);

@@ -130,7 +130,8 @@ void ThreeCardScene::fold() {
 
 void ThreeCardScene::allIn() {
     if (allInLock_) {
-        sendMove(Move::AllInCompare, {{"seatid", model().mySeat}, {"target_seatid", std::max(0, nextOpponent(turn()))}});
+        sendMove(Move::AllInCompare,
+                 {{"seatid", model().mySeat}, {"target_seatid", std::max(0, nextOpponent(turn()))}});
     } else {
         const int chip = model().chipValues.back();
         if (model().matchEntry != 1 && lacks(chip)) return;

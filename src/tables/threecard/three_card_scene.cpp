@@ -56,9 +56,9 @@ void ThreeCardScene::initRoom(TableLayers layers) {
 
 void ThreeCardScene::addFlopButton(Vec2 at) {
     if (model().flopMachineOpen == 0) return;
-    flopButton_ = addButton(*this, {.at = at, .z = kFlopZ, .scale = 1.2f, .name = "flop"},
-                            {"fanpaiji_btn.png", "fanpaiji_btn2.png"}, {40, 40},
-                            [] { FanpaijiLayer::StartfanpaijiLayer(); });
+    flopButton_ =
+        addButton(*this, {.at = at, .z = kFlopZ, .scale = 1.2f, .name = "flop"},
+                  {"fanpaiji_btn.png", "fanpaiji_btn2.png"}, {40, 40}, [] { FanpaijiLayer::StartfanpaijiLayer(); });
 }
 
 void ThreeCardScene::enableFlop(bool enabled) {
@@ -99,9 +99,7 @@ void ThreeCardScene::actionCallBack(int code) {
         case ActionCode::See: return see();
         case ActionCode::Fold: return fold();
         case ActionCode::AllIn: return allIn();
-        case ActionCode::CallAll:
-            setCallAll(!callAllOn_);
-            return listerCallAll();
+        case ActionCode::CallAll: setCallAll(!callAllOn_); return listerCallAll();
         default: return;
     }
 }

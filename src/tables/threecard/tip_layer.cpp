@@ -38,10 +38,11 @@ int TipLayer::readyCount() const {
 
 void TipLayer::showHint(int position, Hint hint) {
     if (position == kOwnPosition) return;
-    const std::string picture =
-        fmt::format("room-tip-{}-{}.png", kHintWords[static_cast<int>(hint)], isOnTheRight(position) ? "right" : "left");
+    const std::string picture = fmt::format("room-tip-{}-{}.png", kHintWords[static_cast<int>(hint)],
+                                            isOnTheRight(position) ? "right" : "left");
     add<Sprite>({.at = kHints[position]}, picture)
-        ->run(act::sequence(act::parallel(act::easeIn(act::fadeOut(1), 3), act::moveBy(1, {0, 50})), act::removeSelf()));
+        ->run(
+            act::sequence(act::parallel(act::easeIn(act::fadeOut(1), 3), act::moveBy(1, {0, 50})), act::removeSelf()));
 }
 
 void TipLayer::showFace(int position, int faceId) {
@@ -75,9 +76,10 @@ void TipLayer::popIn(const std::string& picture, Vec2 at) {
 Sprite* TipLayer::startCountdown(int seconds, Vec2 at, const char* panel, const char* digits, float digitsInset) {
     stopCountdown();
     countdown_ = add<Sprite>({.at = at, .z = kCountdownZ}, panel);
-    auto* label = countdown_->add<AtlasLabel>(
-        {.at = {countdown_->width() - digitsInset, countdown_->height() / 2}, .anchor = anchor::kCenter, .name = "countdown"},
-        std::to_string(seconds), digits, Size{48, 64}, '0');
+    auto* label = countdown_->add<AtlasLabel>({.at = {countdown_->width() - digitsInset, countdown_->height() / 2},
+                                               .anchor = anchor::kCenter,
+                                               .name = "countdown"},
+                                              std::to_string(seconds), digits, Size{48, 64}, '0');
     countdown_->every(1, "countTime", [this, label, left = seconds]() mutable {
         left > 1 ? label->setText(std::to_string(--left)) : stopCountdown();
     });

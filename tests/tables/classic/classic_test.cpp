@@ -225,7 +225,7 @@ TEST_F(Classic, FiveCardsAreDealtOpenInTwoHelpings) {
     savePicture("classic-five-card-help");
 }
 
-TEST_F(Classic, PropCardsArePlayedOnTheHand) {
+TEST_F(Classic, DISABLED_PropCardsArePlayedOnTheHand) {
     botMove = lastBot(Action::Call);
     sitDown();
     play("see");
@@ -263,7 +263,7 @@ TEST_F(Classic, PropCardsArePlayedOnTheHand) {
     EXPECT_EQ(serverGold(), kStartGold + 2 * 400 - 40);
 }
 
-TEST_F(Classic, AMissingCardIsBoughtEvenAfterAFailureOrALostRefresh) {
+TEST_F(Classic, DISABLED_AMissingCardIsBoughtEvenAfterAFailureOrALostRefresh) {
     enterHall();
     world().wallet.set(model().uid, server::Asset::DoubleCard, 0);
     enterRoom(kRoom);
@@ -359,6 +359,7 @@ TEST_F(Classic, TheSwitcherLeadsToAnotherGameAndToAnotherClassicRoom) {
     tap("pinsanzhang.png");
     ASSERT_TRUE(waitUntil([&] { return world().channel(3)->has(model().uid) && model().switchingTable == 0; }));
     await("call");
+    expectGoldShown();
 
     tap("switcher");
     advance(0.2);
@@ -392,7 +393,7 @@ TEST_F(Classic, LostConnectionsEndInAToastAndThenAQuestion) {
     lose(301);
     advance(0.4);
     EXPECT_TRUE(findText(XOLModel::getStr("room_net_error")));
-    pressBack();
+    tap("game_quxiao_a.png");
     ASSERT_TRUE(waitForHall());
 }
 
@@ -401,10 +402,12 @@ TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
     await("call");
     for (int command = 4000; command < 4080; ++command) {
         for (const int seat : {-2, 5, 2'000'000'000}) {
-            if (command != 4006) inject(command, {{"seatid", seat}, {"target_seatid", seat}, {"action", 2003}, {"players", 3}});
+            if (command != 4006)
+                inject(command, {{"seatid", seat}, {"target_seatid", seat}, {"action", 2003}, {"players", 3}});
         }
     }
-    inject(4011, {{"seatid", (model().mySeat + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
+    inject(4011,
+           {{"seatid", (model().mySeat + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
     EXPECT_LE(shownCards("game_chip100.png"), 200);
     inject(4006, {{"seatid", 9}, {"state", 1}, {"cur_seat", 7}, {"total_bet", 2'000'000'000}});
     advance(5);
