@@ -50,10 +50,11 @@ const Area kArea("lottery", [](Catalog& art) {
     art.picture(file("history_bg"), {600, 500}, titledPanel("彩金中奖名单"));
     art.picture(file("help"), {900, 620}, help());
     art.picture(file("start"), {150, 40}, text("下注倒计时", 26, 0x9CF5B0));
-    art.picture(file("end"), {300, 44}, banner("停止下注，等待开彩", kRed.mid));
+    art.picture(file("end"), {300, 44}, banner("本期已停止下注", kRed.mid));
     art.picture(file("new"), {34, 24}, badge("新"));
     art.picture(file("arrow"), {48, 48}, roundButton(chevron()));
     art.picture(file("touxiangkuang"), {58, 58}, fill(ellipse(), kWhite));
+    art.picture(file("winner_mask"), {73, 73}, fill(ellipse(), kWhite));
     art.atlas(file("nums"), {30, 44}, "亿0123456789");
     art.series(file("area_%d"), 1, 6, {176, 220}, [](int id) { return area(id - 1); });
     art.series(file("historycard_%d"), 0, 5, {96, 44},

@@ -22,7 +22,7 @@ Brush showcased(const Brush& figure) {
 
 void goods(Catalog& art) {
     const std::pair<const char*, Brush> kIcons[] = {
-        {"jinbi1", coins(1).inset(16)},
+        {"jinbi1", coin().shadowed().inset(26)},
         {"jinbi2", coins(3)},
         {"jinbi3", coins(6)},
         {"dajinbi", coins(10)},
@@ -107,9 +107,11 @@ void fireworks(Catalog& art) {
 }
 
 void redeemCode(Catalog& art) {
-    art.picture("Common/common_new_bg3.png", {720, 440}, panel() + well().at(370, 86, 600, 120));
+    art.picture("Common/common_new_bg3.png", {720, 440}, panel() + well().at(370, 86, 640, 120));
     Album& sheet = art.sheet("newRes/redeemCode/redeem");
     sheet.picture("exchange_title.png", {300, 72}, ribbon("礼包兑换"));
+    sheet.picture("exchange_gifts.png", {260, 76},
+                  glow(kGoldLight.alpha(0.4)) + row({diamond().inset(10), emoji("🎁"), coins(3)}).inset(16, 4));
     sheet.picture("exchange_input.png", {420, 58}, inputFrame());
     sheet.button({"ecxchange_queding_a.png", "ecxchange_queding_b.png"}, {182, 56}, button("确 定"));
 }

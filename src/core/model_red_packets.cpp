@@ -69,6 +69,7 @@ Own<Node> makeBanner(const std::string& name) {
         end = std::floor(label->bounds().right());
     }
     banner->setSize({end + 10, kBannerHeight});
+    banner->add<ColorLayer>({.z = -1}, kBlack, 200, banner->size());
     return banner;
 }
 

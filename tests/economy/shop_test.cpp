@@ -1,4 +1,3 @@
-#include "core/screens.h"
 #include "economy/bankrupt.h"
 #include "economy/goods.h"
 #include "economy/kov_pay_layer.h"
@@ -6,6 +5,7 @@
 #include "economy/recharge_layer.h"
 #include "host/desktop/desktop_host.h"
 #include "money_scenario.h"
+#include "net/web_agent.h"
 
 namespace game {
 namespace {
@@ -70,6 +70,14 @@ TEST_F(Shop, GoldPacksCostDiamondsWithinTheirDailyLimit) {
     for (int i = 0; i < 4; ++i) buy();
     expectBalances(2'800'000, 82);
     EXPECT_EQ(textOf("Label_my_gold"), "2800000");
+
+    press("Button_close");
+    web().doGoodsList();
+    step(2);
+    press("btn_money");
+    buy();
+    EXPECT_TRUE(findText("购买次数已用完"));
+    press("common_queding_a.png");
 
     setDiamonds(5);
     pressInCell("30万金币", "Button_buy");
@@ -187,10 +195,12 @@ TEST_F(Shop, TheBuyersOwnFireworksStartEightSecondsAfterTheirPacket) {
 }
 
 TEST_F(Shop, ACodeGivesEachOfItsRewardsOnce) {
+    press("Button_14");
+    savePicture("redeem-code");
+    pressBack();
     const auto redeem = [this] {
         press("Button_14");
         typeInto(122, "welcome");
-        savePicture("redeem-code");
         press("ecxchange_queding_a.png");
     };
     expectHarmless("ChannelGift", redeem, "不行", "网络异常,稍后再领取礼包!", 301);

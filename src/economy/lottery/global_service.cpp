@@ -91,7 +91,7 @@ void startCountdown(const JPacket& packet, int headStart) {
 
 // --- The messages
 
-void onSnapshot(const JPacket& packet) {
+void handler_server_lottery_tableinfo_bc(const JPacket& packet) {
     GlobalInstance& state = lottery();
     readPhase(packet);
     readLastDraws(packet);
@@ -108,7 +108,7 @@ void onSnapshot(const JPacket& packet) {
     startCountdown(packet, packet["start_bet_ts"].asInt());
 }
 
-void onPreparing(const JPacket& packet) {
+void handler_server_lottery_preready_bc(const JPacket& packet) {
     GlobalInstance& state = lottery();
     readPhase(packet);
     state.jackpot = packet["jackpot"].asInt();
@@ -117,7 +117,7 @@ void onPreparing(const JPacket& packet) {
     state.followedThisRound = false;
 }
 
-void onBettingOpened(const JPacket& packet) {
+void handler_server_lottery_start(const JPacket& packet) {
     GlobalInstance& state = lottery();
     startCountdown(packet, 0);
     state.wonThisRound = false;
@@ -125,12 +125,12 @@ void onBettingOpened(const JPacket& packet) {
     state.betsSentThisRound = 0;
 }
 
-void onTotals(const JPacket& packet) {
+void handler_server_action_update(const JPacket& packet) {
     lottery().areaTotals = column(packet["bets"], "bet_money");
     readPhase(packet);
 }
 
-void onBetAccepted(const JPacket& packet) {
+void handler_server_betting_succ(const JPacket& packet) {
     const int area = packet["seatid"].asInt();
     GlobalInstance& state = lottery();
     if (!lookup(state.ownBets, area)) return;
@@ -146,11 +146,11 @@ void onBetAccepted(const JPacket& packet) {
     achievementModel().checkBuyLottery(1);
 }
 
-void onBetRefused(const JPacket& packet) {
+void handler_server_betting_err(const JPacket& packet) {
     if (const auto* reason = lookup(kRefusals, packet["code"].asInt())) showToast(*reason);
 }
 
-void onBettingClosed(const JPacket& packet) {
+void handler_server_lottery_stop(const JPacket& packet) {
     GlobalInstance& state = lottery();
     const int present = std::min(packet["bets"].size(), kLotteryAreas);
     std::copy_n(column(packet["bets"], "bet_money").begin(), present, state.areaTotals.begin());
@@ -158,19 +158,19 @@ void onBettingClosed(const JPacket& packet) {
     state.followOffered = state.followActive = state.followActive && state.followRoundsLeft > 0;
 }
 
-void onResult(const JPacket& packet) {
+void handler_server_lottery_result_bc(const JPacket& packet) {
     readPhase(packet);
     for (int i = 0; i < std::ssize(lottery().cards); ++i) lottery().cards[i] = packet["cards"][i].asInt();
 }
 
-void onRoundEnded(const JPacket& packet) {
+void handler_server_lottery_gameend_bc(const JPacket& packet) {
     readPhase(packet);
     readLastDraws(packet);
     if (lottery().followedThisRound) --lottery().followRoundsLeft;
     ++lottery().roundsEnded;
 }
 
-void onPrize(const JPacket& packet) {
+void handler_server_lottery_win(const JPacket& packet) {
     const int prize = packet["prize"].asInt();
     lottery().wonThisRound = true;
     lottery().lastPrize = prize;
@@ -182,7 +182,7 @@ void onPrize(const JPacket& packet) {
     model().reportGainInRoom(GainKind::Lottery, prize);
 }
 
-void onPotWinners(const JPacket& packet) {
+void handler_server_lottery_history(const JPacket& packet) {
     lottery().potWinners = packet["potinfo"].value();
     lottery().potWinnerCount = packet["number"].asInt();
     lottery().potWinnersArrived = true;
@@ -229,17 +229,17 @@ void GlobalService::handler_cmd(const JPacket& packet) {
     switch (static_cast<Message>(packet.cmd())) {
         case Message::SomebodyLoggedIn: lottery().countdown = 0; return;
         case Message::LoginRefused: lottery().loggedIn = false; return sendLotteryLogin();
-        case Message::Snapshot: return onSnapshot(packet);
-        case Message::Preparing: return onPreparing(packet);
-        case Message::BettingOpened: return onBettingOpened(packet);
-        case Message::Totals: return onTotals(packet);
-        case Message::BetAccepted: return onBetAccepted(packet);
-        case Message::BetRefused: return onBetRefused(packet);
-        case Message::BettingClosed: return onBettingClosed(packet);
-        case Message::Result: return onResult(packet);
-        case Message::RoundEnded: return onRoundEnded(packet);
-        case Message::Prize: return onPrize(packet);
-        case Message::PotWinners: return onPotWinners(packet);
+        case Message::Snapshot: return handler_server_lottery_tableinfo_bc(packet);
+        case Message::Preparing: return handler_server_lottery_preready_bc(packet);
+        case Message::BettingOpened: return handler_server_lottery_start(packet);
+        case Message::Totals: return handler_server_action_update(packet);
+        case Message::BetAccepted: return handler_server_betting_succ(packet);
+        case Message::BetRefused: return handler_server_betting_err(packet);
+        case Message::BettingClosed: return handler_server_lottery_stop(packet);
+        case Message::Result: return handler_server_lottery_result_bc(packet);
+        case Message::RoundEnded: return handler_server_lottery_gameend_bc(packet);
+        case Message::Prize: return handler_server_lottery_win(packet);
+        case Message::PotWinners: return handler_server_lottery_history(packet);
     }
 }
 

@@ -27,8 +27,7 @@ LotteryHistory::LotteryHistory() : LayoutScreen("UI/LotteryHistory.json", {.dept
     });
 }
 
-LotteryHelpScene::LotteryHelpScene()
-    : LayoutScreen("UI/LotteryHelp.json", {.depth = 0, .dim = 50, .touchPriority = -150}) {
+LotteryHelpScene::LotteryHelpScene() : LayoutScreen("UI/LotteryHelp.json", {.depth = 0, .touchPriority = -150}) {
     closeWith("Button_2");
 }
 

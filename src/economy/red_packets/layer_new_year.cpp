@@ -138,8 +138,8 @@ void LayerNewYear::takeBack(int id) {
 void LayerNewYear::openPacket(std::function<WebTag()> request, bool explainsEveryFailure) {
     add<TouchLayer>({.z = kPopupZ});
     if (effect_) return;
-    effect_ = add<ColorLayer>({.z = kEffectZ}, kBlack, 50);
-    packet_ = effect_->add<Sprite>({.at = screenCenter() + Vec2{0, 100}}, "prize_0.png");
+    effect_ = add<ColorLayer>({.z = kEffectZ}, kBlack, 150);
+    packet_ = effect_->add<Sprite>({.at = screenCenter() + Vec2{0, 100}, .scale = 1.3f}, "prize_0.png");
     packet_->run(swinging(10));
 
     const auto onAnswer = [this, explainsEveryFailure](const WebAnswer& answer) {

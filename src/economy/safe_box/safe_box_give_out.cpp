@@ -62,7 +62,7 @@ void SafeBoxGiveOut::addTexts() {
     add<Label>(leftAt(kLeft, kFootY),
                fmt::format("最低 {} 万 且 VIP{} 以上玩家才能转账（手续费{}%）", state.transferLowest, state.transferVip,
                            state.transferFee),
-               TextStyle{.size = 26, .color = ink::kBrown, .fitWidth = 670});
+               TextStyle{.size = 26, .color = ink::kCaption, .fitWidth = 670});
 }
 
 void SafeBoxGiveOut::lookUp() {
@@ -138,9 +138,9 @@ void SafeBoxGiveOutRecord::initView(JsonView transfers) {
                                     entry["tuid"].asInt()),
                         TextStyle{.size = 22, .color = ink::kCaption, .fitWidth = 430});
         row->add<Label>(leftAt(480, kRow.center().y), Utils::getCurTimeYMDHMS(entry["create_time"].asInt()),
-                        TextStyle{.size = 22, .color = ink::kBrown});
+                        TextStyle{.size = 22, .color = ink::kCaption});
     }
-    add<Label>(leftAt(570, kFootY), "及时清除纪录游戏更加顺畅哦！", TextStyle{.size = 22, .color = ink::kBrown});
+    add<Label>(leftAt(570, kFootY), "及时清除纪录游戏更加顺畅哦！", TextStyle{.size = 22, .color = ink::kCaption});
     addButton(*this, {.at = {1000, kFootY}, .tag = kMainButton}, {"safebox_qingkong_b.png", "safebox_qingkong_a.png"},
               {190, 80}, [this] {
                   settings().setInt(kClearedAtSetting, model().curTime);

@@ -66,7 +66,7 @@ void SafeBoxListLayer::showMessage(int tab) {
 // --- What both directions share
 
 SafeBoxAmountPage::SafeBoxAmountPage(std::string notice, std::string fee) {
-    add<Label>({.at = kNotice}, std::move(notice), TextStyle{.size = 22, .color = ink::kBrown, .width = 680});
+    add<Label>({.at = kNotice}, std::move(notice), TextStyle{.size = 22, .color = ink::kCaption, .width = 680});
     addBalances(std::move(fee));
     addSlider();
     addButton(*this, {.at = kConfirmAt, .tag = kConfirm}, {"safe_queding_a.png", "safe_queding_b.png"}, {230, 75},
