@@ -1,0 +1,222 @@
+#include "rooms/threecard/contest_room.h"
+
+#include <utility>
+
+namespace server::threecard {
+
+using namespace rules;
+
+namespace {
+
+constexpr int kContest = 10;
+constexpr int kOwnFlop = 4076;
+
+// Each leaves the client time for what it shows.
+constexpr double kArrivalSeconds = 2;
+constexpr double kReadySeconds = 2.5;
+constexpr double kClosingSeconds = 1.5;
+constexpr double kRestSeconds = 8;
+constexpr double kOnlookerSeconds = 0.9;
+
+constexpr std::size_t kRoundsKept = 10;
+/// The client opens the road map whenever it gets one, so it does not get one for every hand.
+constexpr int kHandsBetweenRoadMaps = 5;
+
+constexpr std::array kSideChips{10'000, 100'000, 500'000, 1'000'000, 5'000'000};
+constexpr std::array kChipAppeal{70, 26, 3, 1, 0};
+
+/// A mark of the road map.
+enum Outcome { kWon, kFolded, kBeaten, kAbsent };
+
+const Install<ContestRoom> install;
+
+}  // namespace
+
+ContestRoom::ContestRoom(World& world) : ThreeCardRoom(world, kContest, kOwnFlop), onlookers_(world.clock) {
+    HandTerms terms = venueTerms();
+    terms.firstCharge = setting("first_charge");
+    terms.multipliesGains = true;
+    table_ = std::make_unique<CardTable>(*this, terms, CardTable::Audience::WholeRoom);
+
+    on(Ask::SideBet, std::bind_front(&ContestRoom::answerBet, this));
+    on(Ask::QueueList, [this](int uid, const Json::Value&) { send(uid, News::QueueList, queueFor(uid)); });
+    on(Ask::Apply, [this](int uid, const Json::Value&) { apply(uid); });
+    on(Ask::StepDown, [this](int uid, const Json::Value&) { stepDown(uid); });
+    on(Ask::TakeChair, [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, "side_id")); });
+    on(Ask::LeaveChair, [this](int uid, const Json::Value&) { leaveChair(uid); });
+}
+
+void ContestRoom::onJoin(int uid) {
+    if (phase_ == Phase::Closed) open();
+    sendSnapshot(uid);
+    if (pool_.of(uid).total() == 0) sendHistory(uid);
+}
+
+void ContestRoom::sendSnapshot(int uid) {
+    Json::Value snapshot = table_->snapshot(uid);
+    merge(snapshot, object({{"state", static_cast<int>(phase_)},
+                            {"betting_timer_stamp", setting("betting_seconds")},
+                            {"betting_type", setting("betting_type")},
+                            {"seat_money", setting("seat_money")},
+                            {"seat_vip", setting("seat_vip")},
+                            {"total_money", pool_.all().total()},
+                            {"sides", sides([this](int occupant) { return table_->recordOf(occupant); })}}));
+    for (Json::Value& player : snapshot["players"]) {
+        const int seat = intOf(player, "seatid");
+        merge(player, object({{"bet_money", pool_.all().gold[seat]},
+                              {"bet_count", pool_.all().chips[seat]},
+                              {"buy_total_bet", pool_.of(uid).gold[seat]}}));
+    }
+    send(uid, Report::Snapshot, snapshot);
+    // A snapshot does not hold a spectator's gold, which may have changed while the connection was down.
+    send(uid, kThreeCardCommands.money.broadcast, recordOf(uid));
+    if (Hand* hand = table_->hand()) hand->catchUp(uid);
+}
+
+void ContestRoom::open() {
+    for (int seat = 0; seat < kTableSeats; ++seat) table_->seatBot(seat, setting("limit_money"));
+    fillChairs();
+    enter(Phase::Waiting, kArrivalSeconds, &ContestRoom::prepare);
+}
+
+void ContestRoom::close() {
+    for (const int seat : table_->occupiedSeats()) table_->vacate(seat);
+    for (const int uid : chairs_) leaveChair(uid);
+    queue_.clear();
+    steppingDown_.clear();
+    phase_ = Phase::Closed;
+}
+
+void ContestRoom::enter(Phase phase, double seconds, void (ContestRoom::*next)()) {
+    phase_ = phase;
+    timers_.after(seconds, std::bind_front(next, this));
+}
+
+void ContestRoom::prepare() {
+    if (members().empty()) return close();
+    enter(Phase::Waiting, kReadySeconds, &ContestRoom::openBets);
+    changeSeats();
+    fillChairs();
+    broadcast(Report::PreReady, object({{"seatids", arrayOf(table_->occupiedSeats())}}));
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        timers_.after(world_.random.real(0.3, kReadySeconds - 0.5), [this, seat] { table_->markReady(seat); });
+    }
+}
+
+void ContestRoom::openBets() {
+    enter(Phase::BetsOpen, setting("betting_seconds"), &ContestRoom::closeBets);
+    broadcast(News::BetsOpen, object({{"seatids", arrayOf(table_->occupiedSeats())},
+                                      {"betting_type", setting("betting_type")},
+                                      {"total_money", 0}}));
+    if (handsPlayed_ % kHandsBetweenRoadMaps == 1) {
+        for (const int uid : members()) sendHistory(uid);
+    }
+    onlookers_.every(kOnlookerSeconds, [this] {
+        letOnlookersBet();
+        broadcast(News::AllBets, betsReport());
+    });
+}
+
+bool ContestRoom::placeBet(int uid, int seat, int amount) {
+    const bool valid = table_->at(seat) != 0 && std::ranges::count(kSideChips, amount) > 0 && pool_.hasRoomFor(amount);
+    if (phase_ != Phase::BetsOpen || !valid) return false;
+    if (uid != SidePool::kCrowd) {
+        const SidePool::Bets own = pool_.of(uid);
+        const bool backsAnother = setting("betting_type") == 1 && own.total() != own.gold[seat];
+        if (backsAnother || table_->seatOf(uid) >= 0 || !world_.wallet.stake(uid, type(), amount)) return false;
+    }
+    pool_.add(uid, seat, amount);
+    return true;
+}
+
+void ContestRoom::answerBet(int uid, const Json::Value& request) {
+    const int seat = intOf(request, "seatid");
+    if (!placeBet(uid, seat, intOf(request, "bet_type"))) return send(uid, News::BetRefused);
+    send(uid, News::OwnBet,
+         object({{"seatid", seat},
+                 {"side_id", placeOf(uid).side},
+                 {"buy_total_bet", pool_.of(uid).gold[seat]},
+                 {"bet_count", pool_.of(uid).chips[seat]},
+                 {"bet_money", pool_.all().gold[seat]},
+                 {"total_count", pool_.all().chips[seat]},
+                 {"total_money", pool_.all().total()},
+                 {"money", world_.wallet.gold(uid)},
+                 {"piggy_money", piggyMoneyOf(uid)}}));
+}
+
+void ContestRoom::letOnlookersBet() {
+    Random& random = world_.random;
+    const auto bet = [&](int uid) {
+        placeBet(uid, random.between(0, kTableSeats - 1), kSideChips[random.weighted(kChipAppeal)]);
+    };
+    for (int bets = random.between(5, 10); bets > 0; --bets) bet(SidePool::kCrowd);
+    for (const int uid : chairs_) {
+        if (world_.bots.contains(uid) && random.chance(0.25)) bet(uid);
+    }
+}
+
+Json::Value ContestRoom::betsReport() const {
+    const auto onSeat = [this](int seat) {
+        return object({{"seatid", seat}, {"bet_money", pool_.all().gold[seat]}, {"bet_count", pool_.all().chips[seat]}});
+    };
+    return object({{"total_money", pool_.all().total()},
+                   {"bets", arrayOf(table_->occupiedSeats(), onSeat)},
+                   {"sides", sides([this](int uid) { return object({{"bet_count", arrayOf(pool_.of(uid).chips)}}); })}});
+}
+
+void ContestRoom::closeBets() {
+    onlookers_.cancel();
+    enter(Phase::BetsClosed, kClosingSeconds, &ContestRoom::deal);
+    broadcast(News::AllBets, betsReport());
+    broadcast(News::BetsClosed, betsReport());
+}
+
+void ContestRoom::deal() {
+    phase_ = Phase::Playing;
+    if (table_->startHand(std::bind_front(&ContestRoom::settle, this))) return;
+
+    for (const int uid : std::exchange(pool_, {}).bettors()) world_.wallet.refund(uid, type());
+    enter(Phase::Waiting, kArrivalSeconds, &ContestRoom::prepare);
+    for (const int uid : members()) sendSnapshot(uid);
+}
+
+void ContestRoom::settle(int winner, Json::Value report) {
+    enter(Phase::Settled, kRestSeconds, &ContestRoom::prepare);
+    timers_.after(kRestSeconds / 4, [this] { table_->smallTalk(); });
+    remember(table_->lastPlay(), winner);
+
+    const SidePool pool = std::exchange(pool_, {});
+    for (const int uid : pool.bettors()) {
+        world_.wallet.settle(uid, type(), pool.prizeOf(uid, winner));
+        world_.accounts.recordRound({uid, type(), pool.prizeOf(uid, winner) - pool.of(uid).total()});
+    }
+    const auto resultOf = [&](int uid) {
+        return object({{"money", world_.wallet.gold(uid)},
+                       {"exp", world_.wallet.balance(uid, Asset::Experience)},
+                       {"prize", pool.prizeOf(uid, winner)},
+                       {"win", pool.prizeOf(uid, winner)},
+                       {"lose", pool.of(uid).total()}});
+    };
+    merge(report, object({{"sides", sides(resultOf)},
+                          {"total_money", 0},
+                          {"awards_numbers", pool.all().chips[winner]},
+                          {"play_number", ++handsPlayed_}}));
+    broadcast(Report::HandEnd, report);
+    for (const int uid : pool.bettors()) send(uid, News::OwnResult, resultOf(uid));
+}
+
+void ContestRoom::remember(const Play& play, int winner) {
+    Json::Value& marks = history_.emplace_back(Json::arrayValue);
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const Player& player = play.players[seat];
+        const Outcome lost = player.standing == Standing::Folded ? kFolded : kBeaten;
+        marks.append(seat == winner ? kWon : player.uid == 0 ? kAbsent : lost);
+    }
+    if (history_.size() > kRoundsKept) history_.pop_front();
+}
+
+void ContestRoom::sendHistory(int uid) {
+    if (!history_.empty() && table_->seatOf(uid) < 0) send(uid, News::History, object({{"history", arrayOf(history_)}}));
+}
+
+}  // namespace server::threecard

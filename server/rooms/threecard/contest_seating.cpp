@@ -1,0 +1,144 @@
+// Who sits where at the contest: the five seats, the queue for them, and the side chairs.
+
+#include "rooms/threecard/contest_room.h"
+
+namespace server::threecard {
+namespace {
+
+enum ApplicationFault { kTooPoor = 101, kAlreadyIn = 102, kQueueFull = 103 };
+
+constexpr double kBotsLeaving = 0.08;
+/// The others are left for people.
+constexpr int kBotChairs = 3;
+
+}  // namespace
+
+Table::Place ContestRoom::placeOf(int uid) const {
+    const auto* chair = std::ranges::find(chairs_, uid);
+    return {table_->seatOf(uid), chair == chairs_.end() ? -1 : static_cast<int>(chair - chairs_.begin())};
+}
+
+int ContestRoom::targetOf(const Json::Value& request) const {
+    const int chair = request.isMember("target_sideid") ? intOf(request, "target_sideid") : -1;
+    return chair >= 0 && chair < std::ssize(chairs_) ? chairs_[chair] : table_->at(intOf(request, "target_seatid"));
+}
+
+// Side bets stay where they are, and are paid. A broken connection keeps its places until the next hand.
+void ContestRoom::onQuit(int uid) {
+    std::erase(queue_, uid);
+    leaveChair(uid);
+    if (const int seat = table_->seatOf(uid); seat >= 0) leaveSeat(seat);
+}
+
+// --- The queue
+
+Json::Value ContestRoom::queueFor(int uid) const {
+    const auto entry = [this](int waiting) {
+        return object({{"name", world_.accounts.get(waiting).name}, {"money", world_.wallet.gold(waiting)}});
+    };
+    const auto place = std::ranges::find(queue_, uid);
+    return object({{"number", static_cast<int>(queue_.size())},
+                   {"players", arrayOf(queue_, entry)},
+                   {"rank", place == queue_.end() ? -1 : static_cast<int>(place - queue_.begin()) + 1},
+                   {"down_tag", steppingDown_.contains(uid) ? 1 : 0},
+                   {"banker_uid", table_->seatOf(uid) >= 0 ? uid : 0},
+                   {"limit_money", setting("limit_money")},
+                   {"stand_money", setting("stand_money")},
+                   {"base_money", table_->terms().stake}});
+}
+
+void ContestRoom::apply(int uid) {
+    const auto refuse = [&](ApplicationFault code) { send(uid, News::ApplicationRefused, object({{"code", code}})); };
+    if (table_->seatOf(uid) >= 0 || std::ranges::count(queue_, uid) > 0) return refuse(kAlreadyIn);
+    if (world_.wallet.gold(uid) < setting("limit_money")) return refuse(kTooPoor);
+    if (std::ssize(queue_) >= setting("longest_queue")) return refuse(kQueueFull);
+    queue_.push_back(uid);
+    send(uid, News::Applied, queueFor(uid));
+}
+
+void ContestRoom::stepDown(int uid) {
+    std::erase(queue_, uid);
+    if (table_->seatOf(uid) >= 0) steppingDown_.insert(uid);
+    send(uid, News::SteppingDown, queueFor(uid));
+}
+
+// --- The seats
+
+void ContestRoom::changeSeats() {
+    for (const int seat : table_->occupiedSeats()) {
+        const int uid = table_->at(seat);
+        const bool goes = world_.bots.contains(uid) ? world_.random.chance(kBotsLeaving)
+                                                    : !has(uid) || steppingDown_.contains(uid) || table_->isIdle(seat);
+        if (goes || world_.wallet.gold(uid) < setting("stand_money")) leaveSeat(seat);
+    }
+
+    std::erase_if(queue_, [this](int uid) { return !has(uid) || world_.wallet.gold(uid) < setting("limit_money"); });
+    const auto emptySeats = [this] { return table_->seatsWhere([](int uid) { return uid == 0; }); };
+    for (; !queue_.empty(); queue_.pop_front()) {
+        if (emptySeats().empty() && table_->botSeats().empty()) break;
+        if (emptySeats().empty()) leaveSeat(world_.random.pick(table_->botSeats()));
+        takeSeat(emptySeats().front(), queue_.front());
+    }
+    for (const int seat : emptySeats()) {
+        table_->seatBot(seat, setting("limit_money"));
+        broadcast(News::TookSeat, table_->seatRecord(seat));
+    }
+}
+
+void ContestRoom::takeSeat(int seat, int uid) {
+    leaveChair(uid);
+    table_->sit(seat, uid);
+    broadcast(News::TookSeat, table_->seatRecord(seat));
+}
+
+void ContestRoom::leaveSeat(int seat) {
+    const int uid = table_->at(seat);
+    steppingDown_.erase(uid);
+    table_->vacate(seat);
+    broadcast(News::LeftSeat, object({{"seatid", seat}, {"uid", uid}}));
+}
+
+// --- The chairs
+
+void ContestRoom::fillChairs() {
+    const int leastGold = setting("seat_money");
+    const auto isBot = [this](int uid) { return world_.bots.contains(uid); };
+    for (const int uid : chairs_) {
+        if (uid != 0 && (isBot(uid) ? world_.wallet.gold(uid) < leastGold : !has(uid))) leaveChair(uid);
+    }
+    for (const int chair : {0, 4, 2, 3, 1, 5}) {
+        if (std::ranges::count_if(chairs_, isBot) >= kBotChairs) return;
+        if (chairs_[chair] == 0) takeChair(world_.bots.hire(3 * leastGold, 30 * leastGold), chair);
+    }
+}
+
+void ContestRoom::takeChair(int uid, int chair) {
+    const Place place = placeOf(uid);
+    if (chair < 0 || chair >= std::ssize(chairs_) || chairs_[chair] != 0 || place.seat >= 0 || place.side >= 0) return;
+    if (world_.wallet.gold(uid) < setting("seat_money") && world_.accounts.get(uid).vipLevel < setting("seat_vip")) return;
+    chairs_[chair] = uid;
+    // A room that is opening has sent nobody a snapshot yet.
+    if (phase_ != Phase::Closed) broadcast(News::TookChair, recordOf(uid));
+}
+
+void ContestRoom::leaveChair(int uid) {
+    const int chair = placeOf(uid).side;
+    if (uid == 0 || chair < 0) return;
+    chairs_[chair] = 0;
+    world_.bots.release(uid);
+    broadcast(News::LeftChair, object({{"side_id", chair}, {"uid", uid}}));
+}
+
+Json::Value ContestRoom::sides(const std::function<Json::Value(int uid)>& more) const {
+    Json::Value list(Json::arrayValue);
+    for (const int uid : chairs_) {
+        if (uid == 0) continue;
+        Json::Value side =
+            object({{"occupied", 1}, {"side_id", placeOf(uid).side}, {"uid", uid}, {"money", world_.wallet.gold(uid)}});
+        merge(side, more(uid));
+        list.append(side);
+    }
+    return list;
+}
+
+}  // namespace server::threecard

@@ -1,0 +1,134 @@
+// What goes on beside the contest: chat, magic items, purses, rewards and the flop machine.
+
+#include "core/bridge.h"
+#include "core/model.h"
+#include "tables/contest/room_million_scene.h"
+#include "tables/kit/bubbles.h"
+#include "tables/threecard/flop_machine.h"
+
+namespace game {
+
+using namespace threecard;
+
+namespace {
+
+constexpr Vec2 kOwnCorner{40, 40};
+constexpr Vec2 kCrowdLineAt{250, 595};
+constexpr Vec2 kFlopPrizeAt{640, 70};
+
+constexpr bubbles::Look kBubbles{.othersPicture = "million_message3.png",
+                                 .othersOffset = {},
+                                 .othersMargin = 20,
+                                 .othersLift = 0,
+                                 .othersNames = bubbles::allSexes({30, 217, 91}),
+                                 .barrageNames = bubbles::kBarrageNamesBySex,
+                                 .textInk = kWhite,
+                                 .barrageTextSize = 28};
+
+/// How gained points stand beside a chair, so that they stay on the screen.
+enum Alignment { kFromTheLeft = 0, kFromTheRight = 1 };
+
+}  // namespace
+
+Party RoomMillionScene::sender(const JPacket& packet) {
+    return partyOf(packet["seatid"], packet["side_id"], packet["uid"].asInt());
+}
+
+Party RoomMillionScene::target(const JPacket& packet) {
+    return partyOf(packet["target_seatid"], packet["target_sideid"], packet["target_uid"].asInt());
+}
+
+Party RoomMillionScene::partyOf(JsonView seat, JsonView side, int uid) {
+    if (PlayerModel* seated = seatOf(seat)) return partyAt(seated);
+    const int chair = side.asInt();
+    if (PlayerModel* occupant = chairs().occupant(chair)) {
+        return {occupant, RoomMillionConfig::getChairPos(chair), chairs().isLeft(chair) ? kFromTheLeft : kFromTheRight,
+                [=, this] { chairs().updateSitUserMoney(chair, occupant->money); }};
+    }
+    if (uid == model().uid) return {.point = kOwnCorner, .align = kFromTheLeft};
+    return {.point = RoomMillionConfig::getChairPos(kCrowd)};
+}
+
+void RoomMillionScene::bookMoney(const JPacket& packet) {
+    const Party party = sender(packet);
+    const int uid = packet["uid"].asInt();
+    if (party.player && party.player->uid == uid) {
+        party.player->money = packet["money"].asInt();
+        party.showMoney();
+    }
+    if (uid != model().uid) return;
+    model().money = packet["money"].asInt();
+    showOwnMoney();
+}
+
+void RoomMillionScene::handler_server_chat_bc(const JPacket& packet) {
+    recordChat(packet);
+    const PlayerModel* seat = seatOf(packet["seatid"]);
+    if (!seat) return bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
+    tips_->showChat(positionOf(*seat), packet["text"].asString());
+    speakPhrase(packet, *seat);
+}
+
+void RoomMillionScene::handler_server_face_bc(const JPacket& packet) {
+    recordChat(packet);
+    const int face = packet["faceid"].asInt();
+    if (const PlayerModel* seat = seatOf(packet["seatid"])) return tips_->showFace(positionOf(*seat), face);
+    if (const Party party = sender(packet); party.player) return effects::showFace(*tips_, party.point, face, 20);
+    bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
+}
+
+void RoomMillionScene::handler_server_bigface_bc(const JPacket& packet) {
+    if (const Party to = target(packet); to.player) {
+        effects::showBigFace(*tips_, sender(packet).point, to.point, packet["type"].asInt(), packet["sex"].asInt());
+    }
+    bookMoney(packet);
+}
+
+void RoomMillionScene::handler_server_update_info_uc(const JPacket& packet) {
+    bookMoney(packet);
+    if (packet["uid"].asInt() != model().uid) return;
+    readPurse(model(), packet.view());
+    // Or the next move would copy the seat's old purse back into the model.
+    if (PlayerModel* seat = ownSeat()) readPurse(*seat, packet.view());
+}
+
+void RoomMillionScene::handler_server_get_lottery_bc(const JPacket& packet) {
+    constexpr float kInwards = 50;
+    if (const Party party = sender(packet); party.player) {
+        const float shift = party.align == kFromTheLeft ? kInwards : party.align == kFromTheRight ? -kInwards : 0;
+        effects::showLottery(*tips_, party.point, packet["type"].asInt(), packet["value"].asInt(), shift);
+    }
+    bookMoney(packet);
+}
+
+void RoomMillionScene::handler_server_receive_giveout_uc(const JPacket& packet) {
+    const int prize = packet["prize"].asInt();
+    model().money = packet["money"].asInt();
+    showOwnMoney();
+    XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.f);
+    showToast(fmt::format("{}豪气盖天，特此打赏你{}金，以感谢你对他的支持", packet["target_name"].asString(), prize));
+}
+
+void RoomMillionScene::handler_server_giveout_succ_uc(const JPacket& packet) {
+    model().money = packet["money"].asInt();
+    showOwnMoney();
+    showToast("撒钱成功，小伙伴正在心花怒放数钱呢！");
+}
+
+void RoomMillionScene::handle_server_flopCard_uc(const JPacket& packet) {
+    if (model().flopMachineOpen == 0) return;
+    bookMoney(packet);
+    model().updateMoneyInRoom();
+    FanpaijiLayer::showResult(packet.view());
+    if (isSpectator()) XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), kFlopPrizeAt);
+}
+
+void RoomMillionScene::handle_server_flopCard_bc(const JPacket& packet) {
+    if (model().flopMachineOpen == 0) return;
+    bookMoney(packet);
+    if (const Party party = sender(packet); party.player && packet["flop_state"].asInt() == 1) {
+        XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), party.point, *party.align);
+    }
+}
+
+}  // namespace game

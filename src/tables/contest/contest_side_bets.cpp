@@ -1,0 +1,186 @@
+// The spectators' bets on who will win the hand.
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/model.h"
+#include "tables/contest/room_million_scene.h"
+#include "tables/threecard/flop_machine.h"
+
+namespace game {
+
+using namespace threecard;
+
+namespace {
+
+constexpr int kSideBetOfferYuan = 10;
+constexpr Vec2 kOwnCorner{50, 50};
+constexpr Vec2 kOwnExpAt{55, 80};
+
+bool isTakenChair(JsonView side) {
+    const int chair = side["side_id"].asInt();
+    return side["occupied"].asInt() != 0 && chair >= 0 && chair < kSideChairs;
+}
+
+}  // namespace
+
+void RoomMillionScene::handler_server_bet_start_bc(const JPacket& packet) {
+    cutSettlementShort();
+    oneSeatOnly_ = packet["betting_type"].asInt() == 1;
+    quickChatOn_ = !isSpectator();
+    model().tableState = ContestState::BetsOpen;
+    tips().banners().removeStopBetStateTip();
+    tips().banners().showStateTip(true);
+    tips().showGameBeginTime(betCountdown_);
+    FanpaijiLayer::removeScene();
+    showSidePot(packet);
+
+    for (PlayerModel& seat : seats_) seat.ready = 0;
+    for (PlayerModel* seat : seatsOf(packet["seatids"])) {
+        seat->ready = 1;
+        cards().setBetFlagVisble(positionOf(*seat));
+    }
+    betInFlight_ = false;
+    isSpectator() ? showRole() : enableFlop(false);
+}
+
+void RoomMillionScene::offerSideBets() {
+    buttons().hideAllBetVisble();
+    if (!isSpectator() || model().tableState != ContestState::BetsOpen) return;
+    for (const PlayerModel& seat : seats_) {
+        if (seat.ready != 1) continue;
+        buttons().setBetVisble(positionOf(seat));
+        tips().showShanShuoBetDes(positionOf(seat));
+    }
+    const auto backed = std::ranges::find_if(seats_, [](const PlayerModel& seat) { return seat.myBet > 0; });
+    if (oneSeatOnly_ && backed != seats_.end()) buttons().hideAllBetVisbleBut(positionOf(*backed));
+}
+
+void RoomMillionScene::betCallback(int position) {
+    if (betInFlight_) return;
+    const int chip = buttons().chipRadio().selected();
+    model().payKind = PayKind::Recharge;
+    if (model().checkNoMoney(chip, kSideBetOfferYuan)) return;
+    betInFlight_ = true;
+    client().send(ContestRequest::SideBet, {{"seatid", getSeatidByPos(position)}, {"bet_type", chip}, {"my_money", chip}});
+}
+
+void RoomMillionScene::handler_server_my_bet_uc(const JPacket& packet) {
+    betInFlight_ = false;
+    model().money = packet["money"].asInt();
+    model().piggyMoney = packet["piggy_money"].asInt();
+    showOwnMoney();
+    showSidePot(packet);
+    const int chair = packet["side_id"].asInt();
+    chairs().updateSitUserMoney(chair, model().money);
+
+    PlayerModel* seat = seatOf(packet["seatid"]);
+    if (!seat) return;
+    seat->myBet = packet["buy_total_bet"].asInt();
+    showSideTotal(*seat, packet.view());
+    cards().setMyBetValue(positionOf(*seat), seat->myBet);
+    tally_.addOwn(seat->seatId, seat->myBet);
+    throwSideChips(*seat, chairs().occupant(chair) ? chair : kCrowd, 1);
+    if (oneSeatOnly_) buttons().hideAllBetVisbleBut(positionOf(*seat));
+}
+
+void RoomMillionScene::handler_server_all_bet_bc(const JPacket& packet) {
+    showSidePot(packet);
+    for (const JsonView side : packet["sides"]) {
+        if (!isTakenChair(side) || side["uid"].asInt() == model().uid) continue;
+        const int chair = side["side_id"].asInt();
+        chairs().updateSitUserMoney(chair, side["money"].asInt());
+        for (const PlayerModel& seat : seats_) {
+            throwSideChips(seat, chair, tally_.fromChair(chair, seat.seatId, side["bet_count"][seat.seatId].asInt()));
+        }
+    }
+    for (const JsonView bets : packet["bets"]) {
+        PlayerModel* seat = seatOf(bets["seatid"]);
+        if (!seat) continue;
+        showSideTotal(*seat, bets);
+        throwSideChips(*seat, kCrowd, tally_.fromCrowd(seat->seatId, bets["bet_count"].asInt()));
+    }
+}
+
+void RoomMillionScene::handler_server_bet_stop_bc(const JPacket& packet) {
+    model().tableState = ContestState::BetsClosed;
+    for (const JsonView bets : packet["bets"]) {
+        if (PlayerModel* seat = seatOf(bets["seatid"])) showSideTotal(*seat, bets);
+    }
+    tips().hideCountTimeState();
+    tips().sideChips().moveAllJettonToPot(true);
+    buttons().hideAllBetVisble();
+    bar_->hideBetBtn(isSpectator());
+    bar_->hideChatShow();
+}
+
+void RoomMillionScene::restoreSideBets(PlayerModel& seat, JsonView record) {
+    const int position = positionOf(seat);
+    if (seat.ready == 1) cards().setBetFlagVisble(position);
+    seat.myBet = record["buy_total_bet"].asInt();
+    cards().setMyBetValue(position, seat.myBet);
+    showSideTotal(seat, record);
+    tally_.restore(seat.seatId, record["bet_count"].asInt(), seat.myBet);
+    tips().sideChips().showBetAnimation(position, kCrowd, record["bet_count"].asInt());
+}
+
+void RoomMillionScene::throwSideChips(const PlayerModel& seat, int owner, std::int64_t count) {
+    if (count <= 0) return;
+    tips().sideChips().showBetAnimation(positionOf(seat), owner, count);
+    chairs().playUserBet(owner, RoomMillionConfig::getBetBtnPos(positionOf(seat)));
+    sound().playEffect("Sound/coins_fly_in_short.mp3");
+}
+
+void RoomMillionScene::showSideTotal(PlayerModel& seat, JsonView bets) {
+    seat.seatBet = bets["bet_money"].asInt();
+    cards().setBetValue(positionOf(seat), seat.seatBet);
+}
+
+void RoomMillionScene::showSidePot(const JPacket& packet) {
+    sidePot_->setText(std::to_string(packet["total_money"].asInt64()));
+}
+
+void RoomMillionScene::delayShowBetMove() {
+    cards().removeAllBet();
+    showSidePot(endJpacket_);
+
+    std::bitset<kSideChairs> chairWon;
+    for (const JsonView side : endJpacket_["sides"]) {
+        const int chair = side["side_id"].asInt();
+        PlayerModel* occupant = isTakenChair(side) ? chairs().occupant(chair) : nullptr;
+        if (!occupant) continue;
+        chairWon[chair] = side["win"].asInt() > 0;
+        chairs().updateSitUserMoney(chair, side["money"].asInt());
+        chairs().showSitUserAdddMoney(chair, saturate(std::int64_t{side["win"].asInt()} - side["lose"].asInt()));
+        if (XOLModel::getLevel(side["exp"].asInt()) > XOLModel::getLevel(occupant->exp)) {
+            effects::showLevel(*tips_, RoomMillionConfig::getChairPos(chair), 1.3f);
+        }
+        occupant->exp = side["exp"].asInt();
+    }
+    if (endJpacket_["awards_numbers"].asInt() > 0) tips().sideChips().playWinJettonAnimation(chairWon);
+    tips().sideChips().clearBetJetton();
+}
+
+void RoomMillionScene::handler_server_win_uc(const JPacket& packet) {
+    XOLModel& me = model();
+    const int exp = packet["exp"].asInt();
+    me.money = packet["money"].asInt();
+    showOwnMoney();
+    if (isSpectator()) {
+        if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
+            effects::showLevel(*tips_, kOwnCorner, 1.3f);
+            me.levelGift(exp);
+        }
+        if (exp > me.exp) effects::showMyLevel(*tips_, kOwnExpAt, 1.5f);
+        me.exp = exp;
+    }
+    tips().setMyExpInfo(exp);
+
+    if (const int prize = packet["prize"].asInt(); prize >= 1) {
+        showToast(fmt::format("恭喜你，您本局压中{}", prize));
+    } else if (tally_.ownStake() > 0) {
+        showToast(fmt::format("很遗憾，您本局输了{}", tally_.ownStake()));
+    }
+    me.updateMoneyInRoom();
+}
+
+}  // namespace game

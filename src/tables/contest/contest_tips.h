@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tables/betting/banners.h"
+#include "tables/contest/side_chips.h"
+#include "tables/threecard/tip_layer.h"
+
+namespace game {
+
+class MyButton;
+
+/// The contest table's overlay. It also holds a spectator's own panel, the side bets' coins and the banners.
+class RoomMillionTipLayer : public threecard::TipLayer {
+public:
+    RoomMillionTipLayer();
+
+    SideChips& sideChips() const { return *sideChips_; }
+    betting::Banners& banners() const { return *banners_; }
+
+    void setMyInfo(int gold);
+    void setMyExpInfo(int exp);
+    void setMyInfoVisible(bool visible);
+
+    void showChat(int position, const std::string& text) override;
+    void showWinPlayerCardType(int cardType, int position, bool won) override;
+    void showGameBeginTime(int seconds);
+    void hideCountTimeState() { stopCountdown(); }
+    /// Draws the eye to an area that has opened.
+    void showShanShuoBetDes(int position);
+
+private:
+    void addOwnPanel();
+
+    SideChips* sideChips_;
+    betting::Banners* banners_;
+    Node* ownPanel_ = nullptr;
+    MyButton* recharge_ = nullptr;
+    Label* gold_ = nullptr;
+    Label* level_ = nullptr;
+    Progress* expBar_ = nullptr;
+};
+
+/// Whether the winner's gain is multiplied for a hand of this type, which then has a badge.
+constexpr bool isMultiplied(int cardType) {
+    return cardType >= 1 && cardType <= 4;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+/// The server reports running counts of the chips on each seat. This works out how many of them are new.
+class SideTally {
+public:
+    /// A chip of the player's own, which has flown already.
+    void addOwn(int seat, int wholeStake);
+    /// What a snapshot says of a seat.
+    void restore(int seat, int chips, int ownStake);
+
+    /// Each takes the new count, and returns how many chips are to fly. The chairs' counts come first.
+    std::int64_t fromChair(int chair, int seat, int chips);
+    std::int64_t fromCrowd(int seat, int chips);
+
+    std::int64_t ownStake() const;
+
+private:
+    struct Seat {
+        std::array<int, 6> chairChips{};
+        int chips = 0;
+        int ownPendingChips = 0;
+        int ownStake = 0;
+    };
+
+    std::array<Seat, 5> seats_;
+};
+
+}  // namespace game
