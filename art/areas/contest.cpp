@@ -19,16 +19,17 @@ void room(Catalog& art) {
                     text("秒", 22, kAmount).at(312, 32, 28, 28));
     art.atlas("newRes/MillionRoom/million_bet_times.png", {48, 64}, "0123456789");
     art.atlas("newRes/MillionRoom/nums.png", {21, 25}, "万0123456789");
-    art.picture("newRes/MillionRoom/million_help.png", {940, 620},
-                rulesPage("万人争霸",
-                          std::string("<b>观众下注</b>\n开局前选好筹码，点击玩家面前的区域，押他赢得本局。\n"
-                                      "押中的观众按各自下注的比例，平分全部观众下注。\n"
-                                      "<b>上桌对局</b>\n点击右上角的“上桌”排队，下一局入座，玩法与拼三张相同。\n"
-                                      "豹子 &gt; 顺金 &gt; 金花 &gt; 顺子 &gt; 对子 &gt; 单张；花色不同的 235 只赢豹子。\n") +
-                              kFactorsRule +
-                              "。\n<b>观战席</b>\n金币或 VIP 等级达到要求，即可点击两侧的空位坐下。\n"
-                              "<b>胜负走势</b>\n初入房间时，正下方是 1 号位，其余按逆时针排列。",
-                          23));
+    art.picture(
+        "newRes/MillionRoom/million_help.png", {940, 620},
+        rulesPage("万人争霸",
+                  std::string("<b>观众下注</b>\n开局前选好筹码，点击玩家面前的区域，押他赢得本局。\n"
+                              "押中的观众按各自下注的比例，平分全部观众下注。\n"
+                              "<b>上桌对局</b>\n点击右上角的“上桌”排队，下一局入座，玩法与拼三张相同。\n"
+                              "豹子 &gt; 顺金 &gt; 金花 &gt; 顺子 &gt; 对子 &gt; 单张；花色不同的 235 只赢豹子。\n") +
+                      kFactorsRule +
+                      "。\n<b>观战席</b>\n金币或 VIP 等级达到要求，即可点击两侧的空位坐下。\n"
+                      "<b>胜负走势</b>\n初入房间时，正下方是 1 号位，其余按逆时针排列。",
+                  23));
 }
 
 Brush seat(double portraitX, double portraitY) {
@@ -38,14 +39,14 @@ Brush seat(double portraitX, double portraitY) {
 void people(Album& sheet) {
     sheet.picture("avator_1.png", {112, 162}, seat(56, 81));
     sheet.picture("avator_2.png", {268, 122}, seat(78, 61));
-    sheet.picture("null_player.png", {92, 92}, fill(ellipse(), kWine.dark) + text("虚位\n以待", 22, kCaption).inset(14));
+    sheet.picture("null_player.png", {92, 92},
+                  fill(ellipse(), kWine.dark) + text("虚位\n以待", 22, kCaption).inset(14));
     sheet.picture("chip_bg.png", {112, 26}, capsule());
     sheet.picture("chip.png", {26, 26}, chip("", kRed));
 
     sheet.picture("sit_bg.png", {72, 72}, rimmed(ellipse(), kBlack.alpha(0.5), 1.5) + text("坐下", 21, kCaption));
     sheet.picture("avator_bg.png", {76, 76}, fill(ellipse(), kWhite));
     sheet.picture("avator_ring.png", {80, 80}, stroke(ellipse(), gold(), 3));
-    sheet.picture("table_player.png", {94, 44}, rimmed(rounded(10), kBlack.alpha(0.82), 1));
     sheet.picture("million_null_player.png", {68, 72}, icon(row({emoji("🧑🏻"), emoji("👩🏻")}, -8), "观众"));
 
     sheet.picture("my_framebg.png", {252, 94}, rimmed(rounded(16), kWine.paint(), 2).inset(-16, 0, 0, -16));
@@ -55,6 +56,7 @@ void people(Album& sheet) {
 
 void buttons(Album& sheet) {
     sheet.button({"million_up1.png", "million_up2.png"}, {70, 74}, icon("🏆", "上桌"));
+    sheet.picture("switch_game.png", {66, 74}, icon("🎮", "换游戏"));
     sheet.picture("history_million.png", {70, 66}, icon("🧾", "上局"));
     sheet.button({"million_up01.png", "million_up02.png"}, {136, 52}, button("申请上桌"));
     sheet.button({"million_down01.png", "million_down02.png"}, {136, 52}, button("申请下桌", kBlue));
@@ -94,7 +96,8 @@ void settlement(Catalog& art, Album& sheet) {
     art.picture(folder + "bet_bg.png", {152, 40}, capsule());
     art.series(folder + "cardtype1_%d.png", 1, kHandTypes.size(), {92, 34},
                [&](int type) { return badge(kHandTypes[type - 1], kWine); });
-    sheet.series("million_cartypetime%d.png", 1, 4, {56, 56}, [](int type) { return medal(fmt::format("×{}", 6 - type), kOrange); });
+    sheet.series("million_cartypetime%d.png", 1, 4, {56, 56},
+                 [](int type) { return medal(fmt::format("×{}", 6 - type), kOrange); });
 
     Album& titles = art.sheet("Room/balance/balance");
     titles.picture("gameover1_title.png", {320, 76}, ribbon("本局结算"));

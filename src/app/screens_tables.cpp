@@ -2,6 +2,7 @@
 #include "core/screens.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/classic/room.h"
+#include "tables/contest/room_million_scene.h"
 #include "tables/dice/dice_scene.h"
 #include "tables/dragontiger/dragon_tiger_scene.h"
 
@@ -12,6 +13,7 @@ Own<Scene> tableScene(int roomType) {
     if (RoomType::isClassic(roomType)) return Room::scene();
     switch (roomType) {
         case RoomType::Baccarat: return TableScene::sceneOf<RoomBaccaratScene>();
+        case RoomType::Contest: return RoomMillionScene::scene();
         case RoomType::Dice: return TableScene::sceneOf<RoomDiceScene>();
         case RoomType::DragonTiger: return TableScene::sceneOf<RoomDragonTigerScene>();
         default: return nullptr;

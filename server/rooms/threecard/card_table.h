@@ -51,6 +51,8 @@ public:
     bool startHand(Hand::OnOver onOver);
     /// Null between hands.
     Hand* hand() const { return hand_ && !hand_->isOver() ? hand_.get() : nullptr; }
+    /// Of the hand in progress, or the last one.
+    const rules::Play& lastPlay() const { return hand_->play(); }
     /// The player's seat, if dealt into that hand there; else -1.
     int seatInHand(int uid, const rules::Play& play) const;
     bool isPlaying(int uid) const;

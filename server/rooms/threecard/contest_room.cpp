@@ -157,11 +157,14 @@ void ContestRoom::letOnlookersBet() {
 
 Json::Value ContestRoom::betsReport() const {
     const auto onSeat = [this](int seat) {
-        return object({{"seatid", seat}, {"bet_money", pool_.all().gold[seat]}, {"bet_count", pool_.all().chips[seat]}});
+        return object(
+            {{"seatid", seat}, {"bet_money", pool_.all().gold[seat]}, {"bet_count", pool_.all().chips[seat]}});
     };
     return object({{"total_money", pool_.all().total()},
                    {"bets", arrayOf(table_->occupiedSeats(), onSeat)},
-                   {"sides", sides([this](int uid) { return object({{"bet_count", arrayOf(pool_.of(uid).chips)}}); })}});
+                   {"sides", sides([this](int uid) {
+                        return object({{"bet_count", arrayOf(pool_.of(uid).chips)}});
+                    })}});
 }
 
 void ContestRoom::closeBets() {
@@ -216,7 +219,8 @@ void ContestRoom::remember(const Play& play, int winner) {
 }
 
 void ContestRoom::sendHistory(int uid) {
-    if (!history_.empty() && table_->seatOf(uid) < 0) send(uid, News::History, object({{"history", arrayOf(history_)}}));
+    if (!history_.empty() && table_->seatOf(uid) < 0)
+        send(uid, News::History, object({{"history", arrayOf(history_)}}));
 }
 
 }  // namespace server::threecard

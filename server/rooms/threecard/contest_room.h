@@ -17,7 +17,14 @@ private:
     /// Numbered as "state" numbers them.
     enum class Phase { Closed = -1, Waiting, BetsOpen, BetsClosed, Playing, Settled };
 
-    enum class Ask { SideBet = 1015, QueueList = 1016, Apply = 1017, StepDown = 1019, TakeChair = 1027, LeaveChair = 1028 };
+    enum class Ask {
+        SideBet = 1015,
+        QueueList = 1016,
+        Apply = 1017,
+        StepDown = 1019,
+        TakeChair = 1027,
+        LeaveChair = 1028
+    };
     enum class News {
         OwnBet = 4027,
         AllBets = 4028,

@@ -115,7 +115,8 @@ void ContestRoom::fillChairs() {
 void ContestRoom::takeChair(int uid, int chair) {
     const Place place = placeOf(uid);
     if (chair < 0 || chair >= std::ssize(chairs_) || chairs_[chair] != 0 || place.seat >= 0 || place.side >= 0) return;
-    if (world_.wallet.gold(uid) < setting("seat_money") && world_.accounts.get(uid).vipLevel < setting("seat_vip")) return;
+    if (world_.wallet.gold(uid) < setting("seat_money") && world_.accounts.get(uid).vipLevel < setting("seat_vip"))
+        return;
     chairs_[chair] = uid;
     // A room that is opening has sent nobody a snapshot yet.
     if (phase_ != Phase::Closed) broadcast(News::TookChair, recordOf(uid));

@@ -77,10 +77,10 @@ void UpList::addButtons(JsonView queue, bool isBanker) {
     const int rank = queue["rank"].asInt();
     const bool queued = rank != -1;
     const Vec2 at{panel()->width() - 90, 40};
-    apply_ = addButton(*panel(), {.at = at, .visible = queued == isBanker, .name = "apply"},
-                       {"Throughfiel_sqsz_a.png", "Throughfiel_sqsz_b.png"}, kButton, {this, &UpList::upCallBack});
-    resign_ = addButton(*panel(), {.at = at, .visible = queued || isBanker, .name = "resign"},
-                        {"Throughfiel_sqxz_a.png", "Throughfiel_sqxz_b.png"}, kButton, {this, &UpList::downCallBack});
+    apply_ = addButton(*panel(), {.at = at, .visible = queued == isBanker, .name = "apply"}, look_.applyFaces, kButton,
+                       {this, &UpList::upCallBack});
+    resign_ = addButton(*panel(), {.at = at, .visible = queued || isBanker, .name = "resign"}, look_.resignFaces,
+                        kButton, {this, &UpList::downCallBack});
 
     if (queued && !isBanker) showToast(fmt::format("当前排在: {}", rank));
     if (!queued && isBanker && queue["down_tag"].asInt() == 1) {

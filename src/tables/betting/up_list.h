@@ -16,6 +16,8 @@ public:
         Vec2 at{1070, 510};
         const char* divider = "list_line.png";
         float moneyX = 245;
+        Faces applyFaces{"Throughfiel_sqsz_a.png", "Throughfiel_sqsz_b.png"};
+        Faces resignFaces{"Throughfiel_sqxz_a.png", "Throughfiel_sqxz_b.png"};
         int applyCommand = static_cast<int>(Request::Apply);
         int resignCommand = static_cast<int>(Request::Resign);
         PayKind purchase = PayKind::Fireworks;  ///< What a purchase for the bank is booked as.

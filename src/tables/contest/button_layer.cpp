@@ -1,6 +1,7 @@
 #include "tables/contest/button_layer.h"
 
 #include "core/model.h"
+#include "core/screens.h"
 #include "tables/kit/corner_buttons.h"
 #include "tables/kit/table_popups.h"
 #include "tables/threecard/protocol.h"
@@ -56,21 +57,27 @@ betting::Chairs::Look chairsLook() {
 RoomMillionButtonLayer::RoomMillionButtonLayer(const Handlers& handlers)
     : ActionBar(RoomType::Contest, {.left = 5, .hasFoldAndAllIn = model().broadcastBtn == 1}, handlers.action),
       corners_(add<CornerButtons>({}, kCorners)),
-      chairs_(add<betting::Chairs>({}, chairsLook(), std::span(model().chairSeats).subspan(1, kSideChairs), handlers.chair)),
+      chairs_(add<betting::Chairs>({}, chairsLook(), std::span(model().chairSeats).subspan(1, kSideChairs),
+                                   handlers.chair)),
       chipRadio_(add<betting::ChipSelector>({}, betting::ChipSelector::Look{{366, 48}, 121, automaticChip})) {
     addAction(ActionCode::Back, {.at = {50, 684}, .name = "back"}, {"jiantou_a.png", "jiantou_b.png"}, {80, 80},
               ButtonSound::Close);
     addAction(ActionCode::Chat, {.at = {50, 145}, .name = "chat"}, {"room-chat01.png", "room-chat02.png"}, {64, 64});
-    addAction(ActionCode::SeatQueue, {.at = {1060, 680}, .name = "queue"}, {"million_up1.png", "million_up2.png"}, {74, 74});
+    addAction(ActionCode::SeatQueue, {.at = {1060, 680}, .name = "queue"}, {"million_up1.png", "million_up2.png"},
+              {74, 74});
     addAction(ActionCode::Settlement, {.at = {1225, 140}, .name = "settlement"}, {"history_million.png"}, {74, 60});
+    // The side chairs have the left edge, where other tables keep this button.
+    addButton(*this, {.at = {1130, 680}, .name = "switcher"}, {"switch_game.png"}, {}, screens::openGameSwitcher);
 
     for (int position = 0; position < kSeats; ++position) {
         const Faces faces = position == kOwnPosition ? Faces{"bet_frame03.png", "bet_frame04.png"}
                                                      : Faces{"bet_frame01.png", "bet_frame02.png"};
-        betButtons_[position] = addButton(
-            *this,
-            {.at = RoomMillionConfig::getBetBtnPos(position), .z = 1, .tag = position, .name = fmt::format("back{}", position)},
-            faces, {}, handlers.sideBet);
+        betButtons_[position] = addButton(*this,
+                                          {.at = RoomMillionConfig::getBetBtnPos(position),
+                                           .z = 1,
+                                           .tag = position,
+                                           .name = fmt::format("back{}", position)},
+                                          faces, {}, handlers.sideBet);
     }
     hideAllBetVisble();
 }

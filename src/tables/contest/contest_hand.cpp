@@ -33,7 +33,8 @@ void RoomMillionScene::handler_server_table_info_uc(const JPacket& packet) {
     for (int chair = 0; chair < kSideChairs; ++chair) chairs().oneUserStandUp(chair);
     for (const JsonView side : packet["sides"]) chairs().oneUserSitDown(side["side_id"].asInt(), side);
     for (const JsonView record : packet["players"]) restoreSeat(record);
-    if (state == ContestState::BetsClosed || state == ContestState::Playing) tips().sideChips().moveAllJettonToPot(false);
+    if (state == ContestState::BetsClosed || state == ContestState::Playing)
+        tips().sideChips().moveAllJettonToPot(false);
     syncPlayerInfo();
     showRole();
 
@@ -135,7 +136,8 @@ void RoomMillionScene::fillBalance(bool again) {
         const PlayerModel* seat = seatOf(result["seatid"]);
         if (!seat) continue;
         // Somebody else may have the seat by now.
-        const PlayerModel gone{.uid = result["uid"].asInt(), .sex = result["sex"].asInt(), .avatar = result["avatar"].asString()};
+        const PlayerModel gone{
+            .uid = result["uid"].asInt(), .sex = result["sex"].asInt(), .avatar = result["avatar"].asString()};
         balance->addItem(positionOf(*seat), seat->uid == gone.uid ? *seat : gone, result, amountOf(result));
     }
 }

@@ -87,14 +87,18 @@ RoomMillionCardLayer::RoomMillionCardLayer() : CardLayer(kCards) {
         const bool wide = position == kOwnPosition;
         const Vec2 at = RoomMillionConfig::getBetBtnPos(position);
         Area& area = areas_[position];
-        area.frame = add<Sprite>({.at = at, .z = kFrameZ, .visible = false}, wide ? "bet_frame03.png" : "bet_frame.png");
-        area.total = add<AtlasLabel>(
-            {.at = at + kTotalOffset, .anchor = anchor::kCenter, .z = kFiguresZ, .name = fmt::format("total{}", position)},
-            "", "newRes/MillionRoom/nums.png", Size{21, 25}, '/');
+        area.frame =
+            add<Sprite>({.at = at, .z = kFrameZ, .visible = false}, wide ? "bet_frame03.png" : "bet_frame.png");
+        area.total = add<AtlasLabel>({.at = at + kTotalOffset,
+                                      .anchor = anchor::kCenter,
+                                      .z = kFiguresZ,
+                                      .name = fmt::format("total{}", position)},
+                                     "", "newRes/MillionRoom/nums.png", Size{21, 25}, '/');
         area.ownPlate = add<Sprite>(
             {.at = at + (wide ? kOwnPlaceStakeOffset : kStakeOffset), .z = kFiguresZ, .visible = false}, "mybet.png");
-        area.own = area.ownPlate->add<Label>({.at = area.ownPlate->size().center(), .name = fmt::format("own{}", position)},
-                                             "", TextStyle{.size = 21, .color = ink::kBody, .fitWidth = 90});
+        area.own =
+            area.ownPlate->add<Label>({.at = area.ownPlate->size().center(), .name = fmt::format("own{}", position)},
+                                      "", TextStyle{.size = 21, .color = ink::kBody, .fitWidth = 90});
     }
 }
 

@@ -57,7 +57,8 @@ RoomMillionBalance::RoomMillionBalance(bool again)
     panel()->add<Sprite>({.at = {panel()->width() / 2, panel()->height() - 40}},
                          again ? "gameover2_titl2.png" : "gameover1_title.png");
     for (int position = 0; position < kSeats; ++position) {
-        panel()->add<Sprite>({.at = {columnX(position), 225}, .tag = kFirstColumnTag + position}, balancePicture("balance-null"));
+        panel()->add<Sprite>({.at = {columnX(position), 225}, .tag = kFirstColumnTag + position},
+                             balancePicture("balance-null"));
     }
     dropIn(720, 0.3f, 0.17f);
     after(kBalanceSeconds, [this] { close(); });
@@ -80,17 +81,21 @@ void RoomMillionBalance::addItem(int position, const PlayerModel& player, JsonVi
     const TextStyle style{.size = 26, .color = won ? Color{255, 255, 0} : Color{255, 255, 200}, .fitWidth = 146};
     panel()->removeChild(kFirstColumnTag + position);
     auto* column = panel()->add<Node>({.at = {columnX(position), 0}, .tag = kFirstColumnTag + position});
-    const auto put = [column](float y, std::string_view name) { column->add<Sprite>({.at = {0, y}}, balancePicture(name)); };
+    const auto put = [column](float y, std::string_view name) {
+        column->add<Sprite>({.at = {0, y}}, balancePicture(name));
+    };
 
     put(225, won ? "balance-w" : "balance-l");
-    column->add<Avatar>({.at = {0, 350}}, AvatarOwner{player.uid, player.avatar, player.sex}, Size{100, 100}, "room-portrait-mask.png");
+    column->add<Avatar>({.at = {0, 350}}, AvatarOwner{player.uid, player.avatar, player.sex}, Size{100, 100},
+                        "room-portrait-mask.png");
     put(350, "avator_balance");
     column->add<Label>({.at = {0, 274}}, Utils::parseName(6, result["name"].asString()), style);
     put(225, won ? "balance-winner" : "balance-loser");
 
     const bool shown = result["holes"][0].asInt() != 0;
     for (int index = 0; index < 3; ++index) {
-        column->add<Sprite>({.at = {38 * (index - 1), 150}, .scale = 0.75f}, cardPicture(shown ? result["holes"][index].asInt() : 0));
+        column->add<Sprite>({.at = {38 * (index - 1), 150}, .scale = 0.75f},
+                            cardPicture(shown ? result["holes"][index].asInt() : 0));
     }
     if (type > 0) put(114, fmt::format("cardtype1_{}", type));
     if (won && isMultiplied(type)) {

@@ -58,7 +58,7 @@ void RoomMillionScene::handler_server_stand_succ_bc(const JPacket& packet) {
 
 void RoomMillionScene::openQueue() {
     const bool fresh = !model().leaveRequestTime.ready(kQueueFreshSeconds + 1);
-    fresh && upTableInfo_["rank"].asInt() != 0 ? showQueue() : requestQueue();
+    fresh&& upTableInfo_["rank"].asInt() != 0 ? showQueue() : requestQueue();
 }
 
 void RoomMillionScene::requestQueue() {
@@ -67,7 +67,8 @@ void RoomMillionScene::requestQueue() {
 }
 
 void RoomMillionScene::showQueue() {
-    startPopup<RoomMillionUpList>({.tag = kQueueTag}, queueLook(), roomType())->myInit(upTableInfo_.view(), !isSpectator());
+    startPopup<RoomMillionUpList>({.tag = kQueueTag}, queueLook(), roomType())
+        ->myInit(upTableInfo_.view(), !isSpectator());
 }
 
 void RoomMillionScene::handler_server_request_up_table_uc(const JPacket& packet) {

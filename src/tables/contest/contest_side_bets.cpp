@@ -61,7 +61,8 @@ void RoomMillionScene::betCallback(int position) {
     model().payKind = PayKind::Recharge;
     if (model().checkNoMoney(chip, kSideBetOfferYuan)) return;
     betInFlight_ = true;
-    client().send(ContestRequest::SideBet, {{"seatid", getSeatidByPos(position)}, {"bet_type", chip}, {"my_money", chip}});
+    client().send(ContestRequest::SideBet,
+                  {{"seatid", getSeatidByPos(position)}, {"bet_type", chip}, {"my_money", chip}});
 }
 
 void RoomMillionScene::handler_server_my_bet_uc(const JPacket& packet) {

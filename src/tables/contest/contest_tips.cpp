@@ -41,7 +41,8 @@ void RoomMillionTipLayer::addOwnPanel() {
     ownPanel_ = add<Sprite>({.anchor = anchor::kBottomLeft}, "my_framebg.png");
     ownPanel_->add<Avatar>({.at = {36, 42}}, AvatarOwner{me.uid, me.avatar, me.sex}, Size{60, 60});
     ownPanel_->add<Sprite>({.at = {36, 42}}, "my_frame.png");
-    ownPanel_->add<Label>(from(74, 60), Utils::parseName(6, me.name), TextStyle{.size = 20, .color = ink::kBody, .fitWidth = 120});
+    ownPanel_->add<Label>(from(74, 60), Utils::parseName(6, me.name),
+                          TextStyle{.size = 20, .color = ink::kBody, .fitWidth = 120});
     ownPanel_->add<Sprite>(from(72, 27), "Room/sicbo_chips_1.png");
     gold_ = ownPanel_->add<Label>(from(106, 27), "", TextStyle{.size = 22, .color = ink::kAmount, .fitWidth = 92});
     recharge_ = addButton(*ownPanel_, {.at = {221, 45}, .name = "buyGold"}, {"buy01.png", "buy02.png"}, {46, 46},

@@ -35,6 +35,7 @@ RoomMillionScene::RoomMillionScene() : ThreeCardScene(kLink, model().contestSeat
     model().mySeat = model().lastSeatId = -1;
     model().leaveRequestTime = {};
     FanpaijiLayer::forgetResults();
+    loadSheets({"newRes/DiceRoom/diceRoom"});
 
     add<Sprite>({.at = screenCenter(), .z = -1}, "newRes/MillionRoom/roommillion_bg.png");
     add<Sprite>({.at = kSidePotAt}, "pot_bg.png");

@@ -60,7 +60,8 @@ void SideChips::playWinJettonAnimation(std::bitset<kSideChairs> chairWon) {
             sprite->remove();
             continue;
         }
-        sprite->run(act::sequence(act::delay(0.5f), flight(sprite->position(), RoomMillionConfig::getChairPos(owner), 0.8f),
+        sprite->run(act::sequence(act::delay(0.5f),
+                                  flight(sprite->position(), RoomMillionConfig::getChairPos(owner), 0.8f),
                                   act::removeSelf()));
     }
 }

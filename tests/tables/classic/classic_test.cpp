@@ -225,7 +225,7 @@ TEST_F(Classic, FiveCardsAreDealtOpenInTwoHelpings) {
     savePicture("classic-five-card-help");
 }
 
-TEST_F(Classic, DISABLED_PropCardsArePlayedOnTheHand) {
+TEST_F(Classic, PropCardsArePlayedOnTheHand) {
     botMove = lastBot(Action::Call);
     sitDown();
     play("see");
@@ -263,7 +263,7 @@ TEST_F(Classic, DISABLED_PropCardsArePlayedOnTheHand) {
     EXPECT_EQ(serverGold(), kStartGold + 2 * 400 - 40);
 }
 
-TEST_F(Classic, DISABLED_AMissingCardIsBoughtEvenAfterAFailureOrALostRefresh) {
+TEST_F(Classic, AMissingCardIsBoughtEvenAfterAFailureOrALostRefresh) {
     enterHall();
     world().wallet.set(model().uid, server::Asset::DoubleCard, 0);
     enterRoom(kRoom);

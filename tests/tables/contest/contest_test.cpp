@@ -1,0 +1,309 @@
+#include "hall/set_game_scene.h"
+#include "support/test_peer.h"
+#include "support/three_card_scenario.h"
+#include "tables/contest/contest_popups.h"
+#include "tables/contest/room_million_scene.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+constexpr int kStartGold = 3'000'000;
+
+TEST(SideTally, OnlyChipsThatHaveNotFlownAreThrown) {
+    SideTally tally;
+    EXPECT_EQ(tally.fromChair(1, 2, 3), 3);
+    tally.addOwn(2, 10'000);
+    EXPECT_EQ(tally.fromCrowd(2, 9), 5);
+
+    EXPECT_EQ(tally.fromChair(1, 2, 3), 0);
+    tally.addOwn(2, 20'000);
+    EXPECT_EQ(tally.fromCrowd(2, 10), 0);
+    EXPECT_EQ(tally.ownStake(), 20'000);
+}
+
+class Contest : public ThreeCardScenario {
+protected:
+    void enter() {
+        enterHall();
+        setGold(kStartGold);
+        enterRoom(RoomType::Contest);
+    }
+
+    void back(int position, int chip) {
+        await(fmt::format("back{}", position));
+        tap(fmt::format("chip{}", chip));
+        play(fmt::format("back{}", position));
+    }
+
+    void awaitState(int state) {
+        ASSERT_TRUE(waitUntil([=] { return model().tableState == state; }, 120)) << state;
+    }
+
+    void takeASeat() {
+        await("back0");
+        play("queue");
+        play("apply");
+        ASSERT_TRUE(waitUntil([] { return model().mySeat != -1; }, 120));
+    }
+
+    void choose(std::string_view entry) {
+        pressBack();
+        advance(0.4);
+        tap(entry);
+        step(3);
+    }
+
+    /// It comes with the bets of the second hand.
+    void closeRoadMap() {
+        ASSERT_TRUE(waitUntil([&] { return find<RoomMillonLuziPlan>(); }));
+        advance(0.4);
+        tap(screenCenter());
+        advance(0.3);
+    }
+
+    /// All but `seat` fold.
+    static auto wonBy(int seat) {
+        return [=](const rules::Play& play) { return rules::Move{play.turn == seat ? Action::Call : Action::Fold}; };
+    }
+};
+
+TEST_F(Contest, ASpectatorWinsOneSideBetAndLosesTheNext) {
+    botMove = wonBy(2);
+    enter();
+    tap("settlement");
+    EXPECT_EQ(host.lastToast(), "请等待本局结算！");
+    back(2, 100'000);
+    back(2, 10'000);
+    back(0, 500'000);
+    EXPECT_EQ(findName<Label>("own2")->text(), "11万");
+    EXPECT_EQ(serverGold(), kStartGold - 610'000);
+    expectGoldShown();
+    advance(9);
+    savePicture("contest-side-bets");
+
+    awaitState(ContestState::BetsClosed);
+    EXPECT_FALSE(findName("back2"));
+    const std::int64_t prize =
+        110'000 * std::stoll(findName<Label>("sidePot")->text()) / model().contestSeats[2].seatBet;
+    advance(8);
+    savePicture("contest-watching");
+    awaitState(ContestState::Settled);
+    advance(2.7);
+    savePicture("contest-showdown");
+    EXPECT_EQ(host.lastToast(), fmt::format("恭喜你，您本局压中{}", prize));
+    EXPECT_EQ(serverGold(), kStartGold - 610'000 + prize);
+    expectGoldShown();
+
+    awaitPicture("million_win.png");
+    EXPECT_EQ(findPicture("million_win.png")->position().y, 385 - 2 * 82);
+    closeRoadMap();
+    EXPECT_FALSE(findName("own2"));
+    back(1, 100'000);
+    awaitState(ContestState::Settled);
+    step(3);
+    EXPECT_EQ(host.lastToast(), "很遗憾，您本局输了100000");
+    expectGoldShown();
+}
+
+TEST_F(Contest, FromTheQueueToASeatThroughAHandAndBack) {
+    botMove = wonBy(0);
+    enter();
+    await("back0");
+    play("queue");
+    play("apply");
+    EXPECT_EQ(host.lastToast(), "当前排在: 1");
+    advance(2);
+    savePicture("contest-queue");
+    ASSERT_TRUE(waitUntil([] { return model().mySeat != -1; }, 120));
+
+    botMove = [](const rules::Play&) { return rules::Move{Action::Call}; };
+    awaitState(ContestState::BetsOpen);
+    EXPECT_FALSE(findName("back1") || findName("chip10000") || findName("apply") || find<RoomMillionBalance>());
+    choose("newfanhui_a.png");
+    EXPECT_EQ(host.lastToast(), "您已上桌，需要下桌才可以退出房间哦～");
+    play("resign");
+    EXPECT_EQ(host.lastToast(), "已申请下庄，本局结束自动下庄");
+
+    callUpToCompare();
+    play("see");
+    advance(3);
+    savePicture("contest-turn");
+    play("compare");
+    tap("target3");
+    botMove = [](const rules::Play&) { return rules::Move{Action::Fold}; };
+    advance(2.5);
+    savePicture("contest-compare");
+
+    awaitPicture("gameover1_title.png");
+    advance(0.6);
+    savePicture("contest-settlement");
+    const int gain = 4 * (4 * 4000);  // A straight flush, against four antes of 2000 and eight calls of 1000.
+    EXPECT_EQ(serverGold(), kStartGold + gain - gain / 20);
+    expectGoldShown();
+
+    const int seat = model().mySeat;
+    ASSERT_TRUE(waitUntil([] { return model().mySeat == -1; }));
+    EXPECT_FALSE(findName("call"));
+    back(1, 10'000);
+    EXPECT_EQ(model().contestSeats[(seat + 1) % 5].myBet, 10'000) << "the table stays turned as it was";
+    expectGoldShown();
+
+    play("settlement");
+    advance(0.4);
+    EXPECT_TRUE(findPicture("gameover2_titl2.png"));
+    pressBack();
+    advance(0.3);
+    choose("newfanhui_a.png");
+    ASSERT_TRUE(waitForHall());
+}
+
+TEST_F(Contest, ASpectatorsDropKeepsChairAndStakeAndItsRestriction) {
+    world().data["contest"]["betting_type"] = 1;
+    botMove = wonBy(3);
+    enter();
+    play("chair1");
+    back(4, 100'000);
+    EXPECT_FALSE(findName("back0"));
+    drop(RoomType::Contest);
+    advance(1);
+    EXPECT_TRUE(findName("back4") && !findName("back0"));
+    EXPECT_EQ(findName<Label>("own4")->text(), "10万");
+    tap("chair3");
+    EXPECT_EQ(host.lastToast(), "你需要先站起才能换座哦～");
+
+    awaitState(ContestState::Settled);
+    step(3);
+    EXPECT_EQ(host.lastToast(), "很遗憾，您本局输了100000");
+    advance(2.2);
+    EXPECT_TRUE(findText("-100000"));
+    closeRoadMap();
+    choose("zhanqi_a.png");
+    setGold(999'999);
+    tap("chair1");
+    EXPECT_EQ(host.lastToast(), "您的金币不足100万");
+}
+
+TEST_F(Contest, ASeatedPlayersDropEndsInTheSameTurn) {
+    botMove = wonBy(0);
+    enter();
+    takeASeat();
+    botMove = lastBot(Action::Call);
+    play("see");
+    play("call");
+    drop(RoomType::Contest);
+    advance(1);
+    await("call");
+    EXPECT_TRUE(findPicture("Room/card/card_2e.png"));
+    EXPECT_EQ(model().curRound, 2);
+
+    beAway(16);
+    advance(1.6);
+    callUpToCompare();
+    play("allin");
+    awaitPicture("million_cartypetime2.png");
+    advance(0.6);
+    savePicture("contest-win");
+    expectGoldShown();
+}
+
+TEST_F(Contest, WhatWasWonDuringAnAbsenceIsThereAfterIt) {
+    botMove = wonBy(1);
+    enter();
+    back(1, 500'000);
+    beAway(35);
+    advance(2);
+    EXPECT_GT(serverGold(), kStartGold);
+    expectGoldShown();
+}
+
+TEST_F(Contest, TheRoadMapShowsTheLastTenHandsAndCanBeOpenedAgain) {
+    enter();
+    Json::Value history;
+    for (int hand = 0; hand < 12; ++hand) {
+        for (int seat = 0; seat < 6; ++seat)
+            history[hand].append(seat == hand * hand % 7 % 5 ? 0 : 1 + (seat + hand) % 7 / 3);
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        inject(4047, {{"history", history}});
+        advance(0.4);
+        EXPECT_EQ(findName("roadMap")->childCount(), 50);
+        savePicture("contest-road-map");
+        find<RoomMillonLuziPlan>()->remove();
+    }
+    choose("million_help01.png");
+    advance(0.3);
+    savePicture("contest-help");
+}
+
+TEST_F(Contest, SpectatorsChatGiveAndFlop) {
+    enter();
+    support::TestPeer peer(server);
+    peer.join(RoomType::Contest);
+    peer.send(1005, server::object({{"text", "我押三号位"}}));
+    advance(3);
+    EXPECT_TRUE(findText("我押三号位"));
+
+    play("chair1");
+    peer.send(1032, server::object({{"target_seatid", -1}, {"target_sideid", 1}, {"gift_id", 1}}));
+    step(8);
+    EXPECT_GT(model().charmCount, 0);
+
+    await("back0");
+    const int before = serverGold();
+    play("flop");
+    advance(0.3);
+    tap("orange_img.png");
+    advance(1);
+    EXPECT_NE(serverGold(), before);
+    expectGoldShown();
+}
+
+TEST_F(Contest, TheSwitcherHoldsASeatedPlayerAndLetsASpectatorGo) {
+    botMove = wonBy(0);
+    enter();
+    takeASeat();
+    const auto pick = [&] {
+        awaitState(ContestState::BetsOpen);
+        play("switcher");
+        advance(0.2);
+        tap("pinsanzhang.png");
+        step(3);
+    };
+    pick();
+    EXPECT_THAT(host.toasts, Contains("您已上桌，需要下桌才可以退出房间哦～"));
+    play("resign");
+    find<SetGameScene>()->dismiss();
+    play("fold");
+    ASSERT_TRUE(waitUntil([] { return model().mySeat == -1; }, 120));
+
+    pick();
+    await("call");
+    EXPECT_EQ(model().curRoomID, 3);
+    EXPECT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
+    expectGoldShown();
+}
+
+TEST_F(Contest, NonsenseFromTheServerDoesNoHarm) {
+    enter();
+    await("back0");
+    for (int command = 4000; command < 4080; ++command) {
+        for (const int index : {-2, 6, 2'000'000'000}) {
+            Json::Value list;
+            list.append(makeJson({{"seatid", index}, {"side_id", index}, {"occupied", 1}, {"bet_count", index}}));
+            inject(command, {{"seatid", index},
+                             {"side_id", index},
+                             {"target_seatid", index},
+                             {"target_sideid", index},
+                             {"sides", list},
+                             {"bets", list},
+                             {"players", list},
+                             {"win_seatid", index}});
+        }
+        if (command == 4014) advance(5);
+    }
+}
+
+}  // namespace
+}  // namespace game
