@@ -34,6 +34,8 @@ void currencies(Catalog& art) {
 }
 
 void newPlayerGifts(Album& sheet) {
+    sheet.button({"gift_get_a.png", "gift_get_b.png"}, {216, 70}, button("领 取"));
+    sheet.picture("gift_get_nest.png", {216, 70}, button("明日再来").greyed());
     sheet.picture("gift_money.png", kPrize, coins(6));
     sheet.picture("gift_rmb.png", kPrize, diamond().inset(8));
     sheet.picture("gift_coin.png", kPrize, ticket());
