@@ -57,10 +57,6 @@ World::World(Options chosen)
       network(keys.scrambleByte),
       web(*this),
       hall(*this) {
-    // A feature that handles one of these actions replaces its fixed answer.
-    for (const std::string& action : data["fixed_answers"].getMemberNames()) {
-        web.on(action, [this, action](WebRequest&) { return data["fixed_answers"][action]; });
-    }
     database.transaction([this] {
         for (const auto& [name, install] : installers()) install(*this);
     });

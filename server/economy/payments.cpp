@@ -105,11 +105,16 @@ void Payments::count(const OrderPaid& order) {
     if (order.kind == PayKind::BankruptOffer) raise("offers_today", 1);
     world_.records.set(order.uid, kSpending, spent);
 
-    int earned = 0;
-    for (const Json::Value& level : world_.data["config"]["vip"])
-        earned += intOf(level, "rmb") <= intOf(spent, "pay_total");
+    const int earned = earnedVipLevel(order.uid);
     world_.accounts.update(order.uid,
                            [earned](Account& account) { account.vipLevel = std::max(account.vipLevel, earned); });
+}
+
+int Payments::earnedVipLevel(int uid) const {
+    const int paid = intOf(spending(uid), "pay_total");
+    int earned = 0;
+    for (const Json::Value& level : world_.data["config"]["vip"]) earned += intOf(level, "rmb") <= paid;
+    return earned;
 }
 
 /// The player's totals, less those of a day or a month that is over.

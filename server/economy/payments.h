@@ -24,6 +24,8 @@ public:
     bool complete(const std::string& orderId);
     /// 1 to 3 for the price of a fireworks tier, else 0.
     int fireworksTier(int yuan) const;
+    /// What the total paid is worth, whatever a trial grants.
+    int earnedVipLevel(int uid) const;
 
 private:
     std::string placeOrder(const WebRequest& request);

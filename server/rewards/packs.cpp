@@ -42,7 +42,7 @@ private:
         if (intOf(record, "bought") != 0) return;
         record["bought"] = 1;
         world_.records.set(uid, key, record);
-        grantBundle(world_, uid, bundle);
+        grant(world_, uid, bundle);
     }
 
     World& world_;

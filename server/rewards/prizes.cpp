@@ -5,15 +5,6 @@
 namespace server {
 namespace {
 
-constexpr std::pair<const char*, Asset> kAssetNames[] = {
-    {"money", Asset::Gold},
-    {"rmb", Asset::Diamonds},
-    {"coin", Asset::Tickets},
-    {"change_card", Asset::ChangeCard},
-    {"forbidden_card", Asset::ForbiddenCard},
-    {"double_card", Asset::DoubleCard},
-};
-
 Asset assetOf(PrizeKind kind) {
     switch (kind) {
         case PrizeKind::Diamonds: return Asset::Diamonds;
@@ -30,12 +21,8 @@ void grant(World& world, int uid, PrizeKind kind, std::int64_t amount) {
     world.wallet.credit(uid, assetOf(kind), amount);
 }
 
-void grantBundle(World& world, int uid, const Json::Value& bundle) {
-    for (const auto& [name, asset] : kAssetNames) world.wallet.credit(uid, asset, intOf(bundle, name));
-}
-
 Json::Value withBalances(World& world, int uid, Json::Value answer) {
-    for (const auto& [name, asset] : kAssetNames) answer[name] = world.wallet.balance(uid, asset);
+    merge(answer, balancesOf(world, uid));
     for (const std::string name : {"money", "rmb", "coin"}) answer["cur_" + name] = intOf(answer, name);
     return answer;
 }

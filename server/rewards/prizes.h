@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world.h"
+#include "economy/balances.h"
 
 // What the features that hand out rewards have in common.
 namespace server {
@@ -12,10 +12,7 @@ constexpr int kSecondsAnHour = 3600;
 
 void grant(World& world, int uid, PrizeKind kind, std::int64_t amount);
 
-/// Credits a bundle's "money", "rmb", "coin", "change_card" and "forbidden_card".
-void grantBundle(World& world, int uid, const Json::Value& bundle);
-
-/// An answer with the player's balances under those same names, and also as "cur_money", "cur_rmb" and "cur_coin".
+/// An answer with the player's balances, which go by "money", "rmb" and "coin" or by "cur_money", "cur_rmb" and "cur_coin".
 Json::Value withBalances(World& world, int uid, Json::Value answer);
 
 /// A player's record that starts afresh in each `period`: a day's number or a week's. Store it with `Records::set`.

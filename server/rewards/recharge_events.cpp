@@ -76,7 +76,7 @@ private:
         if (pack < 0 || pack >= kPacks || stateOf(record, pack) != kReady) throw Refusal("这个礼包现在不能领取");
         record[packKey(pack)] = 1;
         world_.records.set(uid, kRecord, record);
-        grantBundle(world_, uid, packs()[pack]);
+        grant(world_, uid, packs()[pack]);
         return withBalances(world_, uid, object());
     }
 

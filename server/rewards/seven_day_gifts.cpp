@@ -40,7 +40,7 @@ private:
             startTrial(uid, intOf(gift, "vip"));
             answer["add_vlevel"] = gift["vip"];
         } else {
-            grantBundle(world_, uid, object({{type, gift["value"]}}));
+            grant(world_, uid, object({{type, gift["value"]}}));
             answer["add_" + type] = gift["value"];
         }
         answer["vlevel_new"] = world_.accounts.get(uid).vipLevel;

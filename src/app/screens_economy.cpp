@@ -1,6 +1,8 @@
-#include "app/not_open_yet.h"
 #include "core/screens.h"
 #include "economy/bankrupt.h"
+#include "economy/events/new_event_layer.h"
+#include "economy/rewards/welfare_layer.h"
+#include "economy/wheels/big_wheel.h"
 #include "economy/fire_works_scene.h"
 #include "economy/item_man.h"
 #include "economy/kov_pay_layer.h"
@@ -35,21 +37,20 @@ void openShop(Node& parent, int tab) {
     parent.addChild(NewShopLayer::create(tab), kPopupZ);
 }
 
-void openRelief(Node&) {
-    notOpenYet();
+void openRelief(Node& parent) {
+    parent.addChild(WelfareLayer::create(WelfarePage::Relief), WelfareLayer::kReliefZ);
 }
 
 void openPrizeWheel() {
-    notOpenYet();
+    BigWheelNewScene::startBigWheelLayer();
 }
 
 void openEventPanel() {
-    notOpenYet();
+    NewEventLayer::startNewEventLayer();
 }
 
 void closeEventPanel() {
-    constexpr int kEventPanelTag = 437;
-    if (Scene* scene = director().runningScene()) scene->removeChild(kEventPanelTag);
+    stopPopup<NewEventLayer>(NewEventLayer::kTag);
 }
 
 void openSafeBox(Node& hall) {

@@ -1,47 +1,57 @@
-#include "app/not_open_yet.h"
 #include "core/screens.h"
 #include "economy/red_packets/layer_new_year.h"
+#include "economy/rewards/activity_layer.h"
+#include "economy/rewards/new_bonus.h"
+#include "economy/rewards/new_player.h"
+#include "economy/rewards/new_player_gif.h"
+#include "economy/rewards/new_task_layer.h"
+#include "economy/rewards/welfare_layer.h"
+#include "economy/trees/money_tree_layer.h"
+#include "economy/trees/new_tree_scene.h"
+#include "economy/wheels/luck_draw.h"
 
 namespace game::screens {
 
-void openTasks(Node&, Callback<int>) {
-    notOpenYet();
+Own<Node> makeDailyBonus(Callback<> onClosed) {
+    Own<NewBonus> bonus = NewBonus::startBonus();
+    bonus->setOnClosed(std::move(onClosed));
+    return bonus;
 }
 
-void openWelfare(Node&, int, Callback<>, Callback<int>) {
-    notOpenYet();
+Own<Node> makeNewPlayerPack() {
+    return NewPlayer::startGiftLayer();
+}
+
+Own<Node> makeActivity() {
+    return ActivityLayer::create();
+}
+
+void openTasks(Node& hall, Callback<int> onClosed) {
+    hall.addChild(NewTaskLayer::create(), kPopupZ)->setSelector(std::move(onClosed));
+}
+
+void openWelfare(Node& hall, int page, Callback<> onMoneyChanged, Callback<int> onClosed) {
+    hall.addChild(WelfareLayer::create(page), kPopupZ)->setSelector(std::move(onMoneyChanged), std::move(onClosed));
 }
 
 void openNewPlayerGifts() {
-    notOpenYet();
+    NewPlayerGif::startGiftLayer();
 }
 
 void openMoneyTree() {
-    notOpenYet();
+    MoneyTreeLayer::startMoneyLayer();
 }
 
-void openCornucopia(Node&) {
-    notOpenYet();
+void openCornucopia(Node& hall) {
+    hall.addChild(NewTreeScene::create(), kPopupZ);
 }
 
 void openLuckDraw() {
-    notOpenYet();
+    startPopup<LuckDraw>({.z = kPopupZ, .tag = LuckDraw::kTag});
 }
 
 void openNewYearPackets() {
     LayerNewYear::start();
-}
-
-Own<Node> makeDailyBonus(Callback<>) {
-    return nullptr;
-}
-
-Own<Node> makeNewPlayerPack() {
-    return nullptr;
-}
-
-Own<Node> makeActivity() {
-    return nullptr;
 }
 
 }  // namespace game::screens

@@ -13,9 +13,11 @@ double fixedMorning() {
 
 }  // namespace
 
-TestServer::TestServer()
+TestServer::TestServer() : TestServer(GAMEHALL_SERVER_RESOURCES) {}
+
+TestServer::TestServer(std::filesystem::path resourceDir)
     : options_{.dataDir = std::filesystem::temp_directory_path() / ("gamehall-server-" + server::randomHex(12)),
-               .resourceDir = GAMEHALL_SERVER_RESOURCES,
+               .resourceDir = std::move(resourceDir),
                .seed = 1,
                .manual = true,
                .startTime = fixedMorning(),

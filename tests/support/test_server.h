@@ -11,7 +11,9 @@ namespace support {
 /// A seeded practice server in manual mode, on a temporary folder of its own.
 class TestServer {
 public:
+    /// On the data files as they are written, which is enough for all but the serving of drawn pictures.
     TestServer();
+    explicit TestServer(std::filesystem::path resourceDir);
     ~TestServer();
 
     server::PracticeServer& operator*() { return *server_; }

@@ -45,7 +45,7 @@ WelfareLayer::WelfareLayer(int page)
     onClick("Button_getWel", {this, &WelfareLayer::claimRelief});
     onClick("Button_getvip", [this] { screens::openShop(*this, kShopVipTab); });
     onClick("Button_buy", buyDailyPack);
-    model().setSelector({this, &WelfareLayer::updateShop});
+    every(0.5f, &WelfareLayer::updateShop);
     showWelfareInfo(page);
 }
 
@@ -63,9 +63,9 @@ void WelfareLayer::showWelfareInfo(int page) {
     if (page == WelfarePage::Relief) showRelief();
 }
 
-/// The model tells of new balances before it has counted the purchase, so the page waits a frame.
-void WelfareLayer::updateShop(int) {
-    after(0, "refresh", [this] { showWelfareInfo(page_); });
+/// Nothing announces that the daily pack has been paid for, so the relief page keeps looking.
+void WelfareLayer::updateShop() {
+    if (page_ == WelfarePage::Relief) showRelief();
 }
 
 void WelfareLayer::offerDiamonds() {

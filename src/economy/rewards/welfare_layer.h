@@ -23,7 +23,7 @@ public:
     void setSelector(Callback<> onMoneyChanged, Callback<int> onClosed);
 
 private:
-    void updateShop(int code);
+    void updateShop();
     void offerDiamonds();
 
     void showOnlineAwards();

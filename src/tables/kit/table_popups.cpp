@@ -9,6 +9,7 @@
 #include "economy/lottery/new_lottery_layer.h"
 #include "economy/red_packets/layer_new_year.h"
 #include "economy/red_packets/red_packets.h"
+#include "economy/rewards/new_task_layer.h"
 #include "social/friend_layer.h"
 #include "social/marquee.h"
 #include "social/share_layer.h"
@@ -18,12 +19,10 @@ namespace game::table_popups {
 namespace {
 
 constexpr int kFriendsTag = 10000;
+constexpr int kTasksTag = 10000;
 constexpr int kGoldTab = 1;
 constexpr int kMagicGapSeconds = 5;
 
-void notOpenYet() {
-    showToast("暂未开放");
-}
 
 }  // namespace
 
@@ -89,7 +88,7 @@ bool mayThrowMagic(int item) {
 // --- Rewards
 
 void openTasks() {
-    notOpenYet();
+    startPopup<NewTaskLayer>({.z = kPopupZ, .tag = kTasksTag});
 }
 
 // --- Red packets and the lottery
