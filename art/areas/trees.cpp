@@ -27,7 +27,8 @@ Brush crown(Hue hue) {
 Brush fruit(int count) {
     return each(count, [=](int i) {
         const double reach = std::sqrt((i + 0.5) / count);
-        return coin().shadowed(2).part(0.5 + 0.38 * reach * std::cos(i * 2.4), 0.63 + 0.22 * reach * std::sin(i * 2.4), 0.1, 0.1);
+        return coin().shadowed(2).part(0.5 + 0.38 * reach * std::cos(i * 2.4), 0.63 + 0.22 * reach * std::sin(i * 2.4),
+                                       0.1, 0.1);
     });
 }
 
@@ -36,27 +37,37 @@ Brush tree(Hue hue, int stage) {
                         fill(ellipse(), kEarth.paint()).part(0.5, 0.08, 0.6, 0.12);
     if (stage == 1) return mound + emoji("🌱").part(0.5, 0.21, 0.28, 0.28);
 
-    const Shape trunk = polygon({{0.38, 0}, {0.45, 0.08}, {0.46, 0.25}, {0.3, 0.45}, {0.35, 0.46}, {0.5, 0.33},
-                                 {0.65, 0.46}, {0.7, 0.45}, {0.54, 0.25}, {0.55, 0.08}, {0.62, 0}});
+    const Shape trunk = polygon({{0.38, 0},
+                                 {0.45, 0.08},
+                                 {0.46, 0.25},
+                                 {0.3, 0.45},
+                                 {0.35, 0.46},
+                                 {0.5, 0.33},
+                                 {0.65, 0.46},
+                                 {0.7, 0.45},
+                                 {0.54, 0.25},
+                                 {0.55, 0.08},
+                                 {0.62, 0}});
     const Brush plant = fill(trunk, horizontal({kEarth.dark, kEarth.light, kEarth.dark})) + crown(hue) +
                         fruit(std::max(0, (stage - 2) * 4 - 1));
     const double size = 0.92 * (0.18 + 0.82 * stage / kFullGrown);
     const Brush grown = mound + plant.part(0.5, 0.08 + size / 2, size, size);
     if (stage < kFullGrown) return grown;
-    return glow(kGoldLight.alpha(0.5)) + grown + coins(6).part(0.3, 0.12, 0.2, 0.2) + sparkles(0.3, 7).part(0.5, 0.65, 0.9, 0.6);
+    return glow(kGoldLight.alpha(0.5)) + grown + coins(6).part(0.3, 0.12, 0.2, 0.2) +
+           sparkles(0.3, 7).part(0.5, 0.65, 0.9, 0.6);
 }
 
 Brush treasurePot() {
     return halo(0) + coins(10).part(0.5, 0.6, 0.66, 0.66) +
-           (glossy(wedge(90, 270), kRed, 3).part(0.5, 0.42, 0.78, 0.66) + glossy(pill(), kGold).part(0.5, 0.42, 0.86, 0.09) +
-            medal("宝").part(0.5, 0.25, 0.22, 0.22))
+           (glossy(wedge(90, 270), kRed, 3).part(0.5, 0.42, 0.78, 0.66) +
+            glossy(pill(), kGold).part(0.5, 0.42, 0.86, 0.09) + medal("宝").part(0.5, 0.25, 0.22, 0.22))
                .shadowed();
 }
 
 /// Drawn at half size: nothing in it is sharp.
 Brush gardenAtNight() {
-    return backdrop(0x17606A, 0x06141E) + rays(kGoldLight.alpha(0.2), 18).at(344, 190, 460, 460) + sparkles(0.4, 18).top(200) +
-           fill(ellipse(), vertical({0x17603E, 0x06200F})).at(120, 20, 560, 220) +
+    return backdrop(0x17606A, 0x06141E) + rays(kGoldLight.alpha(0.2), 18).at(344, 190, 460, 460) +
+           sparkles(0.4, 18).top(200) + fill(ellipse(), vertical({0x17603E, 0x06200F})).at(120, 20, 560, 220) +
            fill(ellipse(), vertical({0x17603E, 0x06200F})).at(560, 20, 520, 230) +
            fill(ellipse(), vertical({0x2A8A52, 0x0A3018, 0x06200F})).at(344, -10, 700, 250) +
            fill(vertical({kBlack.alpha(0.6), kBlack.alpha(0.4)})).top(44);
@@ -92,14 +103,18 @@ void garden(Catalog& art) {
 }
 
 void tools(Album& sheet) {
-    const Brush can = stroke(ellipse(), kBlue.mid, 8).at(108, 56, 50, 56) + fill(pill(), kBlue.paint()).turned(38).at(32, 62, 62, 13) +
-                      glossy(ellipse(), kBlue).turned(38).at(11, 79, 14, 30) + glossy(rounded(14), kBlue).at(78, 50, 66, 72);
+    const Brush can = stroke(ellipse(), kBlue.mid, 8).at(108, 56, 50, 56) +
+                      fill(pill(), kBlue.paint()).turned(38).at(32, 62, 62, 13) +
+                      glossy(ellipse(), kBlue).turned(38).at(11, 79, 14, 30) +
+                      glossy(rounded(14), kBlue).at(78, 50, 66, 72);
     sheet.picture("watera.png", {140, 110}, can);
     sheet.picture("fera.png", {110, 110},
                   glossy(polygon({{0, 1}, {1, 1}, {0.7, 0}, {0.3, 0}}), kOrange).at(55, 92, 54, 28) +
                       glossy(rounded(28), kOrange).at(55, 44, 88, 82) + title("肥").at(55, 44, 54, 54));
-    sheet.frames("jinzhujiaoshui_0%d.png", 0, 9, {110, 140}, [](double t) { return shower(t, fill(ellipse(), kBlue.light), 26, 10); });
-    sheet.frames("jinzhushifei_0%d.png", 0, 9, {110, 140}, [](double t) { return shower(t, fill(ellipse(), kOrange.light), 26, 8); });
+    sheet.frames("jinzhujiaoshui_0%d.png", 0, 9, {110, 140},
+                 [](double t) { return shower(t, fill(ellipse(), kBlue.light), 26, 10); });
+    sheet.frames("jinzhushifei_0%d.png", 0, 9, {110, 140},
+                 [](double t) { return shower(t, fill(ellipse(), kOrange.light), 26, 8); });
 }
 
 void hourlyTree(Catalog& art) {
@@ -115,9 +130,11 @@ void hourlyTree(Catalog& art) {
     sheet.picture("tree_shengji.png", {44, 44}, roundButton(plus(), kGreen));
 
     constexpr Size kButton{192, 70};
-    sheet.button({"Money_Tree_Get_Btn.png", "Money_Tree_Get_Btn_h.png", "Money_Tree_Get_Btn_f.png"}, kButton, button("收 获"));
+    sheet.button({"Money_Tree_Get_Btn.png", "Money_Tree_Get_Btn_h.png", "Money_Tree_Get_Btn_f.png"}, kButton,
+                 button("收 获"));
     sheet.button({"tree_lijihuode_a.png", "tree_lijihuode_b.png"}, kButton, button("立即获得"));
-    sheet.frames("Money_Tree_action_%d.png", 1, 7, kButton, [](double t) { return t > 0 ? sparkles(t, 6, kWhite) : Brush(); });
+    sheet.frames("Money_Tree_action_%d.png", 1, 7, kButton,
+                 [](double t) { return t > 0 ? sparkles(t, 6, kWhite) : Brush(); });
 }
 
 const Area kArea("trees", [](Catalog& art) {

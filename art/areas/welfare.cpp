@@ -46,8 +46,9 @@ void newPlayerGifts(Catalog& art) {
 
 /// The prices and the contents are added by the screen.
 Brush newPlayerPack() {
-    const Brush prices = text("价值", 28, kCaption).at(160, 197, 64, 40) + text("元", 28, kCaption).at(278, 197, 34, 40) +
-                         title("仅需", 36).at(384, 197, 90, 52) + title("元", 36).at(512, 197, 50, 52);
+    const Brush prices = text("价值", 28, kCaption).at(160, 197, 64, 40) +
+                         text("元", 28, kCaption).at(278, 197, 34, 40) + title("仅需", 36).at(384, 197, 90, 52) +
+                         title("元", 36).at(512, 197, 50, 52);
     return (well() + text("每位玩家限购一次", 22, kCaption).top(44)).inset(0, 8, 0, 28) + prices +
            shown(emoji("🎁")).at(108, 108, 170, 170) + plate().at(270, 90, 132, 104) + plate().at(420, 90, 132, 104) +
            badge("超值").turned(12).at(556, 110, 84, 40);
@@ -75,6 +76,8 @@ void events(Catalog& art) {
     sheet.picture("newevent_icon2.png", {38, 38}, coin());
     sheet.picture("newevent_text1.png", {660, 100}, eventBanner("🎰", "充值就能抽大奖"));
     sheet.picture("newevent_text12.png", {660, 100}, eventBanner("🎁", "累计充值送豪礼"));
+    sheet.picture("newevent_welcome.png", {660, 76}, banner("新手专享 · 超值礼包", kRed.mid));
+    sheet.picture("newevent_prize.png", {150, 150}, shown(emoji("💰")));
     sheet.picture("newevent_row.png", {650, 78}, plate());
     sheet.picture("newevent_card.png", {260, 310}, plate() + glow(kGoldLight.alpha(0.4)).at(130, 180, 230, 170));
     sheet.picture("newevent_jiantou.png", {80, 60}, arrow());
@@ -125,15 +128,16 @@ Brush poster(Hue hue, Brush figure, const char* name, const char* goal, const ch
     return panel(hue) + rays(kGoldLight.alpha(0.3), 18).at(216, 310, 900, 900).clipped(rounded(20)).inset(12) +
            glow(kGoldLight.alpha(0.5)).at(220, 310, 400, 360) + figure.at(220, 310, 320, 260) +
            title(name, 68).shadowed().at(580, 440, 390, 110) + outlined(goal, 32).at(580, 330, 390, 100) +
-           capsule().at(580, 220, 340, 70) + coin().at(450, 220, 50, 50) + text(prize, 34, kAmount).at(608, 220, 250, 56) +
-           well().at(406, 73, 752, 90);
+           capsule().at(580, 220, 340, 70) + coin().at(450, 220, 50, 50) +
+           text(prize, 34, kAmount).at(608, 220, 250, 56) + well().at(406, 73, 752, 90);
 }
 
 void activities(Catalog& art) {
     constexpr Size kPoster{812, 566};
     art.picture("Activities/activity_classic.png", kPoster,
                 poster(kGreen, cardFan({0x3E, 0x2E, 0x0E}), "三张争霸", "今天在拼三张\n赢满5局", "奖励5万金币"));
-    const Brush stakes = chip(100'000).shadowed().part(0.3, 0.36, 0.5, 0.62) + chip(500'000).shadowed().part(0.7, 0.36, 0.5, 0.62) +
+    const Brush stakes = chip(100'000).shadowed().part(0.3, 0.36, 0.5, 0.62) +
+                         chip(500'000).shadowed().part(0.7, 0.36, 0.5, 0.62) +
                          die(5).shadowed().turned(14).part(0.5, 0.74, 0.38, 0.47);
     art.picture("Activities/activity_betting.png", kPoster,
                 poster(kPurple, stakes, "百人狂欢", "今天在任意多人场\n赢满10局", "奖励10万金币"));

@@ -24,7 +24,8 @@ Brush rim(Hue hue) {
         return (glow(kGoldLight) + fill(ellipse(), i % 2 ? kWhite : kGoldLight).inset(7)).at(255, 491, 26, 26);
     });
     const Brush pointer = glossy(polygon({{0, 1}, {1, 1}, {0.5, 0}}), kRed, 3).shadowed(3).at(255, 486, 44, 42);
-    return (stroke(ellipse(), hue.paint(), 30) + stroke(ellipse(), gold(), 4) + stroke(ellipse(), gold(), 4).inset(27)).inset(4) +
+    return (stroke(ellipse(), hue.paint(), 30) + stroke(ellipse(), gold(), 4) + stroke(ellipse(), gold(), 4).inset(27))
+               .inset(4) +
            lamps + pointer;
 }
 
@@ -56,12 +57,14 @@ void prizeWheel(Album& sheet) {
     tabs("bigwheel_dbdzp", {200, 84}, "夺宝转盘");
     tabs("bigwheel_dhsc", {200, 84}, "兑换商城");
     tabs("bigwheel_dhjl", {200, 84}, "兑换记录");
-    for (const int times : {1, 2, 5}) tabs(fmt::format("bigwheel_time{}", times), {190, 60}, fmt::format("{} 倍", times));
+    for (const int times : {1, 2, 5})
+        tabs(fmt::format("bigwheel_time{}", times), {190, 60}, fmt::format("{} 倍", times));
 
     sheet.picture("bigwheel_zp_1.png", kRim, rim(kRed));
     sheet.picture("bigwheel_zp_2.png", kDisc, disc(0xFFC876));
-    sheet.picture("zhuanpanbeijing.png", {210, 130}, rays(kGoldLight.alpha(0.6), 20));
-    sheet.button({"bigwheel_start_a.png", "bigwheel_start_b.png", "bigwheel_start_c.png"}, {130, 130}, hub(title("开始", 40)));
+    sheet.picture("zhuanpanbeijing.png", {160, 160}, rays(kGoldLight.alpha(0.6), 20));
+    sheet.button({"bigwheel_start_a.png", "bigwheel_start_b.png", "bigwheel_start_c.png"}, {130, 130},
+                 hub(title("开始", 40)));
     sheet.picture("heng_bg3.png", {560, 34}, banner());
     sheet.picture("heng_bg.png", {700, 122}, plate());
     sheet.picture("heng_bg1.png", {700, 54}, plate());
@@ -82,7 +85,7 @@ void luckyDraw(Catalog& art) {
                 well().at(326, 52, 280, 68));
     picture("wan", {48, 48}, title("万"));
     picture("yi", {48, 48}, title("亿"));
-    art.atlas("UI/xol/LayerLuckDraw/digits.png", {30, 46}, ".0123456789");
+    art.atlas("UI/xol/LayerLuckDraw/digits.png", {26, 46}, ".0123456789");
     art.frames("newRes/luckdraw/luck_draw%02d.png", 5, 6, {kPot.w + 24, kPot.h + 24},
                [](double t) { return neon(t, rounded(20), t > 0 ? kWhite : kGoldLight) + sparkles(t, 12); });
 }

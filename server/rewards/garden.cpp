@@ -104,7 +104,8 @@ private:
         const std::int64_t hours = (std::min(now(), end) - int64Of(tree, "start")) / kSecondsAnHour;
         if (hours < 1 && now() < end) throw Refusal("摇钱时间还没有到");
 
-        const std::int64_t hourly = int64Of(tree, "hour") * (kWhole + intOf(tree, "watera") + intOf(tree, "fera")) / kWhole;
+        const std::int64_t hourly =
+            int64Of(tree, "hour") * (kWhole + intOf(tree, "watera") + intOf(tree, "fera")) / kWhole;
         const std::int64_t gold = hourly * hours;
         addTo(tree, "start", hours * kSecondsAnHour);
         addTo(tree, "score", gold);

@@ -12,7 +12,8 @@ constexpr int kSecondsAnHour = 3600;
 
 void grant(World& world, int uid, PrizeKind kind, std::int64_t amount);
 
-/// An answer with the player's balances, which go by "money", "rmb" and "coin" or by "cur_money", "cur_rmb" and "cur_coin".
+/// An answer with the player's balances, which go by "money", "rmb" and "coin" or by "cur_money", "cur_rmb" and
+/// "cur_coin".
 Json::Value withBalances(World& world, int uid, Json::Value answer);
 
 /// A player's record that starts afresh in each `period`: a day's number or a week's. Store it with `Records::set`.

@@ -64,7 +64,8 @@ private:
         addTo(record, "draws", -1);
         world_.records.set(uid, kRecord, record);
 
-        const int gold = world_.random.between(intOf(lottery(), "pay_lottery_min"), intOf(lottery(), "pay_lottery_max"));
+        const int gold =
+            world_.random.between(intOf(lottery(), "pay_lottery_min"), intOf(lottery(), "pay_lottery_max"));
         grant(world_, uid, PrizeKind::Gold, gold);
         Json::Value answer = drawsLeft(uid);
         answer["add_money"] = gold;

@@ -22,10 +22,10 @@ constexpr int kLevelType = 10;
 
 /// The statistic that each "type" of task is measured by.
 const std::map<int, const char*> kMeasures{
-    {1, "total_win"},     {2, "total_board"},        {3, "daily_wr_board"},
-    {4, "daily_pay_count"}, {5, "daily_lottery_count"}, {7, "game_s2"},
-    {8, "game_s3"},       {9, "avatar_count"},       {kLevelType, "exp"},
-    {11, "horn_count"},   {12, "yuan_paid"},         {15, "daily_win_count"},
+    {1, "total_win"},         {2, "total_board"},         {3, "daily_wr_board"},
+    {4, "daily_pay_count"},   {5, "daily_lottery_count"}, {7, "game_s2"},
+    {8, "game_s3"},           {9, "avatar_count"},        {kLevelType, "exp"},
+    {11, "horn_count"},       {12, "yuan_paid"},          {15, "daily_win_count"},
     {16, "daily_play_count"}, {17, "change_name_reward"},
 };
 
@@ -128,8 +128,9 @@ private:
         const Json::Value counters = statistics(uid);
         Json::Value list = object();
         for (const Json::Value& task : config()["achconf"]) {
-            list[task["id"].asString()] = object(
-                {{"cur_num", progress(task, counters)}, {"type", task["type"]}, {"is_get", isTaken(uid, task) ? 1 : 0}});
+            list[task["id"].asString()] = object({{"cur_num", progress(task, counters)},
+                                                  {"type", task["type"]},
+                                                  {"is_get", isTaken(uid, task) ? 1 : 0}});
         }
         return object({{"achlist", list}});
     }

@@ -1,8 +1,6 @@
 #include "core/screens.h"
 #include "economy/bankrupt.h"
 #include "economy/events/new_event_layer.h"
-#include "economy/rewards/welfare_layer.h"
-#include "economy/wheels/big_wheel.h"
 #include "economy/fire_works_scene.h"
 #include "economy/item_man.h"
 #include "economy/kov_pay_layer.h"
@@ -13,7 +11,9 @@
 #include "economy/recharge_layer.h"
 #include "economy/red_packets/red_packets.h"
 #include "economy/red_packets/red_packets_item.h"
+#include "economy/rewards/welfare_layer.h"
 #include "economy/safe_box/safe_box_layer.h"
+#include "economy/wheels/big_wheel.h"
 
 namespace game::screens {
 

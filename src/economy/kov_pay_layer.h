@@ -7,7 +7,8 @@ namespace game {
 /// The last step of a real-money purchase: the choice between Alipay and WeChat.
 class KovPayLayer : public LayoutScreen {
 public:
-    static constexpr int kZ = 250;
+    /// Above every screen that sells, the relief panel included.
+    static constexpr int kZ = 20000;
 
     KovPayLayer();
 

@@ -35,7 +35,8 @@ TEST_F(Greetings, TheDailyBonusPaysWhatItShowsOnceADayAndGrowsWithTheRun) {
     config()["login_show_img"] = 0;
     launch();
     ASSERT_TRUE(waitForHall());
-    expectHarmless("DailyLogin", [this] { press("load_get01.png"); }, "不行", "网络异常,稍后再领取!");
+    expectHarmless(
+        "DailyLogin", [this] { press("load_get01.png"); }, "不行", "网络异常,稍后再领取!");
 
     const auto claim = [this](int gold) {
         EXPECT_EQ(find<AtlasLabel>()->text(), std::to_string(gold));

@@ -13,6 +13,7 @@ protected:
 
     /// Lets that much time pass, and signs in again.
     void comeBackAfter(double seconds) {
+        drop(server::Channel::kLottery);  // Or it would play through all that time.
         wall_clock::advance(seconds);
         server->advance(seconds);
         screens::goToLoading();

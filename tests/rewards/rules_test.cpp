@@ -13,9 +13,16 @@ TEST(RewardRules, DailyBonusAddsBaseLevelExtraAndWage) {
     struct Case {
         int day, vip, multiplier, total, milestone;
     };
-    for (const Case& c : {Case{1, 0, 1, 1201, 3}, {3, 0, 1, 31203, 3}, {4, 0, 1, 1204, 5}, {5, 1, 3, 52215, 5},
-                          {6, 0, 1, 1206, 7}, {7, 0, 1, 71207, 7}, {8, 0, 1, 1207, 3}, {10, 0, 1, 31207, 3},
-                          {14, 1, 2, 72214, 7}, {2, 9, 1, 202, 3}}) {
+    for (const Case& c : {Case{1, 0, 1, 1201, 3},
+                          {3, 0, 1, 31203, 3},
+                          {4, 0, 1, 1204, 5},
+                          {5, 1, 3, 52215, 5},
+                          {6, 0, 1, 1206, 7},
+                          {7, 0, 1, 71207, 7},
+                          {8, 0, 1, 1207, 3},
+                          {10, 0, 1, 31207, 3},
+                          {14, 1, 2, 72214, 7},
+                          {2, 9, 1, 202, 3}}) {
         EXPECT_EQ((DailyBonusTerms{config, 2, c.vip, c.multiplier}.getCurdayReward(c.day).total()), c.total) << c.day;
         EXPECT_EQ(nextMilestone(c.day), c.milestone) << c.day;
     }
@@ -26,8 +33,16 @@ TEST(RewardRules, ATreeGrowsThroughSixStagesAndPaysWholeHours) {
     struct Case {
         int now, stage, gold;
     };
-    for (const Case& c : {Case{-5, 1, 0}, {1799, 1, 0}, {1800, 2, 0}, {3599, 2, 0}, {3600, 3, 1125}, {9000, 4, 2250},
-                          {18000, 5, 5625}, {28799, 5, 7875}, {28800, 6, 9000}, {99999, 6, 11250}}) {
+    for (const Case& c : {Case{-5, 1, 0},
+                          {1799, 1, 0},
+                          {1800, 2, 0},
+                          {3599, 2, 0},
+                          {3600, 3, 1125},
+                          {9000, 4, 2250},
+                          {18000, 5, 5625},
+                          {28799, 5, 7875},
+                          {28800, 6, 9000},
+                          {99999, 6, 11250}}) {
         EXPECT_EQ(tree.stage(c.now, 10), c.stage) << c.now;
         EXPECT_EQ(tree.pickable(c.now), c.gold) << c.now;
         EXPECT_EQ(tree.canShake(c.now), c.gold > 0) << c.now;
@@ -67,8 +82,11 @@ TEST(RewardRules, TheWheelRestsWithTheSectorUnderThePointer) {
 
 TEST(RewardRules, ThePotIsCutToItsUnit) {
     using enum PotDisplay::Unit;
-    for (const auto& [pot, shown] : {std::pair{"", PotDisplay{"0"}}, {"9999", {"9999"}}, {"10000", {"1/00", Wan}},
-                                     {"99999999", {"9999/99", Wan}}, {"100000000", {"1/000", Yi}},
+    for (const auto& [pot, shown] : {std::pair{"", PotDisplay{"0"}},
+                                     {"9999", {"9999"}},
+                                     {"10000", {"1/00", Wan}},
+                                     {"99999999", {"9999/99", Wan}},
+                                     {"100000000", {"1/000", Yi}},
                                      {"1234567890123", {"12345/678", Yi}}}) {
         EXPECT_EQ(displayOfPot(pot), shown) << pot;
     }

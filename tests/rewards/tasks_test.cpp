@@ -105,14 +105,16 @@ TEST_F(Welfare, TheWonPrizeLiesUnderThePickedCardThreeTimesAWeek) {
         advance(2);
         press(findName(fmt::format("Image_item_{}", card)));
     };
-    expectHarmless("CardGetNew", [&] { pick(0); }, XOLModel::getStr("luckyLayer_dont_charge"),
-                   XOLModel::getStr("common_retry_Network"), 100);
+    expectHarmless(
+        "CardGetNew", [&] { pick(0); }, XOLModel::getStr("luckyLayer_dont_charge"),
+        XOLModel::getStr("common_retry_Network"), 100);
 
     for (const auto& [card, price] : {std::pair{0, 10}, {3, 30}, {1, 50}}) {
         const int diamonds = model().rmb;
         pick(card);
         advance(0.5);
-        EXPECT_EQ(findName(fmt::format("Image_item_{}", card))->find<Label>("Label_gold")->text(), fmt::format("{}W", 3 * price));
+        EXPECT_EQ(findName(fmt::format("Image_item_{}", card))->find<Label>("Label_gold")->text(),
+                  fmt::format("{}W", 3 * price));
         if (card == 0) savePicture("rewards-welfare-picked");
         expectGain(30000 * price);
         EXPECT_EQ(model().rmb, diamonds - price);

@@ -18,7 +18,8 @@ TEST_F(Trees, ATreeIsPlantedTendedPickedAndCleared) {
     enterHall();
     press("btn_bag");
     savePicture("rewards-garden-seeds");
-    expectHarmless("TreeSeed", [this] { press("Button_plant"); }, "不行", "您网络异常,稍后再试!");
+    expectHarmless(
+        "TreeSeed", [this] { press("Button_plant"); }, "不行", "您网络异常,稍后再试!");
     press("Button_plant");
     expectBalances(3'000'000, 190);
     EXPECT_TRUE(findName("Image_isgetshake"));

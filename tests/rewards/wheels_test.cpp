@@ -39,7 +39,8 @@ protected:
 TEST_F(Wheels, ThePrizeWheelRestsOnTheServersPrizeTimesTheMultiplier) {
     openPrizeWheel();
     savePicture("rewards-wheel");
-    expectHarmless("RouletteReward", [this] { press("bigwheel_start_a.png"); }, "不行", "您网络异常,稍后再试!");
+    expectHarmless(
+        "RouletteReward", [this] { press("bigwheel_start_a.png"); }, "不行", "您网络异常,稍后再试!");
 
     rig(config()["roulette"]["list"], 4);
     press("bigwheel_time5_a.png");
@@ -97,7 +98,8 @@ TEST_F(Wheels, TheLuckyDrawUsesFreeDrawsThenDiamondsAndPaysFromThePot) {
     press("btn_bigwheel");
     savePicture("rewards-luck-draw");
     EXPECT_EQ(textOf("AtlasLabel_pot"), "2888/00");
-    expectHarmless("LuckyDraw", [this] { press("Button_btn"); }, "不行", "您网络异常,稍后再试!");
+    expectHarmless(
+        "LuckyDraw", [this] { press("Button_btn"); }, "不行", "您网络异常,稍后再试!");
 
     rig(config()["lucky_draw"]["list"], 0);
     press("Button_btn");

@@ -1,16 +1,16 @@
 #include "economy/events/event_pages.h"
 
+#include "core/bridge.h"
 #include "core/checked.h"
+#include "core/model.h"
 #include "core/screens.h"
 #include "core/utils.h"
-#include "core/bridge.h"
-#include "core/model.h"
-#include "economy/reward_parts.h"
-#include "net/await_answer.h"
-#include "net/web_agent.h"
 #include "economy/goods.h"
 #include "economy/recharge_layer.h"
+#include "economy/reward_parts.h"
 #include "economy/rewards/new_player.h"
+#include "net/await_answer.h"
+#include "net/web_agent.h"
 #include "widgets/my_button.h"
 #include "widgets/my_list_view.h"
 
@@ -20,13 +20,14 @@ namespace {
 constexpr float kMiddleX = 810;
 constexpr Vec2 kButton{kMiddleX, 130};
 constexpr Size kButtonSize{210, 75};
-constexpr Vec2 kPackView{kMiddleX, 367};
+constexpr Vec2 kPackView{kMiddleX, 312};
 
 constexpr Vec2 kBanner{kMiddleX, 500};
 constexpr Vec2 kPeriod{490, 415};
 constexpr Vec2 kTerms{490, 375};
 constexpr Vec2 kTextFromCaption{130, 0};
 constexpr float kTermsWidth = 500;
+constexpr Vec2 kPrizes[] = {{580, 170}, {1040, 170}};
 constexpr Vec2 kDrawsLeft{kMiddleX, 205};
 
 constexpr Vec2 kList{kMiddleX, 195};
@@ -57,22 +58,25 @@ std::string packKey(int row) {
 void addRules(Node& page, std::string_view banner, JsonView event, std::string terms) {
     page.add<Sprite>({.at = kBanner}, banner);
     addText(page, kPeriod, XOLModel::getStr("NewEvent_text3"), 26, ink::kAmount, anchor::kLeft);
-    addText(page, kPeriod + kTextFromCaption, event["btime"].asString() + " 至" + event["etime"].asString(), 24,
+    addText(page, kPeriod + kTextFromCaption, event["btime"].asString() + "至" + event["etime"].asString(), 24,
             ink::kBody, anchor::kLeft);
     const Label* caption = addText(page, kTerms, XOLModel::getStr("NewEvent_text0"), 26, ink::kAmount, anchor::kLeft);
     page.add<Label>({.at = Vec2{kTerms.x, caption->bounds().top() - 1} + kTextFromCaption, .anchor = anchor::kTopLeft},
-                    std::move(terms), TextStyle{.size = 24, .color = ink::kBody, .width = kTermsWidth, .align = Align::Left});
+                    std::move(terms),
+                    TextStyle{.size = 24, .color = ink::kBody, .width = kTermsWidth, .align = Align::Left});
 }
 
 }  // namespace
 
 NewPlayerRewardLayer::NewPlayerRewardLayer() {
+    add<Sprite>({.at = kBanner + Vec2{0, 14}}, "newevent_welcome.png");
     add<NewPlayerPackView>({.at = kPackView}, kButton - kPackView, nullptr);
 }
 
 // --- The recharge lottery
 
 NewEventLotteryLayer::NewEventLotteryLayer() : drawsLeft_(addText(*this, kDrawsLeft, "", 26, ink::kAmount)) {
+    for (const Vec2 at : kPrizes) add<Sprite>({.at = at}, "newevent_prize.png");
     addButton(*this, {.at = kButton}, {"newevent_choujiang_a.png", "newevent_choujiang_b.png"}, kButtonSize, [this] {
         awaitAnswer(*this, web().doPayLotteryReward(), &NewEventLotteryLayer::listenerData, Spinner::Show);
     });
@@ -120,7 +124,8 @@ void NewEventGiftLayer::askForStanding() {
     awaitAnswer(*this, web().doPayGiftsInfo(), [this](const WebAnswer& answer) {
         if (!answer.ok()) return;
         standing_ = answer.data().value();
-        for (int row = 0; row < std::ssize(kPackFlags); ++row) model().*kPackFlags[row] = answer.data()[packKey(row)].asInt();
+        for (int row = 0; row < std::ssize(kPackFlags); ++row)
+            model().*kPackFlags[row] = answer.data()[packKey(row)].asInt();
         initList();
     });
 }
@@ -157,8 +162,9 @@ void NewEventGiftLayer::buttonPressed(int row) {
             XOLModel::lastLayer = "EventGift";
             return screens::closeEventPanel();
         case kReady:
-            return awaitAnswer(*this, web().doPayGiftsReward(row),
-                               [this, row](const WebAnswer& answer) { onClaimed(row, answer); }, Spinner::Show);
+            return awaitAnswer(
+                *this, web().doPayGiftsReward(row), [this, row](const WebAnswer& answer) { onClaimed(row, answer); },
+                Spinner::Show);
         default: return showToast("礼包已经领取");
     }
 }
@@ -180,7 +186,8 @@ void NewEventGiftLayer::onClaimed(int row, const WebAnswer& answer) {
                                                          {"forbidden_card", RewardKind::ForbiddenCard}};
     float delay = 0;
     for (const auto& [key, kind] : kContents) {
-        if (const int amount = packs()[row][key].asInt()) XOLModel::showSomeAdd(kind, amount, std::exchange(delay, delay + kGapSeconds));
+        if (const int amount = packs()[row][key].asInt())
+            XOLModel::showSomeAdd(kind, amount, std::exchange(delay, delay + kGapSeconds));
     }
     editJson(standing_, {packKey(row).c_str()}) = kTaken;
     initList();
@@ -209,8 +216,8 @@ void NewEventVipRewardLayer::addColumn(float x, int level, std::string_view pref
     addText(*this, {x, kCardY + 90}, fmt::format("{}{}", prefix, vipTitle(level)), 28, ink::kAmount);
     add<Sprite>({.at = {x, kCardY}}, fmt::format("card_vip{}.png", knownVipLevel(level)));
     addText(*this, {x, kCardY - 80}, wageCardName(level), 26);
-    addText(*this, {x, kCardY - 135}, "每日工资" + (wage < kWan ? std::to_string(wage) : Utils::parseNumWan(wage / kWan)), 26,
-            ink::kAmount);
+    addText(*this, {x, kCardY - 135},
+            "每日工资" + (wage < kWan ? std::to_string(wage) : Utils::parseNumWan(wage / kWan)), 26, ink::kAmount);
 }
 
 }  // namespace game

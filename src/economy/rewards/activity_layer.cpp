@@ -1,7 +1,7 @@
 #include "economy/rewards/activity_layer.h"
 
-#include "core/checked.h"
 #include "core/bridge.h"
+#include "core/checked.h"
 #include "core/model.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
@@ -106,8 +106,9 @@ void ActivityLayer::initUI(int index) {
     if (goal == 0) return;
     layout().progressBar("ProgressBar")->setPercent(std::trunc(percentOf(reached, goal)));
     layout().label("Label_Num")->setText(fmt::format("{}/{}", reached, goal));
-    layout().button("Button_go")->setEnabled(activity["is_achievement"].asInt() != 0 &&
-                                             activity["is_get"].asInt() == 0 && reached >= goal);
+    layout()
+        .button("Button_go")
+        ->setEnabled(activity["is_achievement"].asInt() != 0 && activity["is_get"].asInt() == 0 && reached >= goal);
 }
 
 void ActivityLayer::updateAward(const WebAnswer& answer) {

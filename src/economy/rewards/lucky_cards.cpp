@@ -1,9 +1,9 @@
 #include "economy/rewards/lucky_cards.h"
 
-#include "core/checked.h"
-#include "core/utils.h"
 #include "core/bridge.h"
+#include "core/checked.h"
 #include "core/model.h"
+#include "core/utils.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
@@ -36,7 +36,9 @@ std::string prizeText(int prize, int price) {
 }
 
 const char* refusalKey(int ret) {
-    return ret == kNotCharged ? "luckyLayer_dont_charge" : ret == kNoDrawsLeft ? "luckyLayer_times_zero" : "common_retry_Network";
+    return ret == kNotCharged    ? "luckyLayer_dont_charge"
+           : ret == kNoDrawsLeft ? "luckyLayer_times_zero"
+                                 : "common_retry_Network";
 }
 
 }  // namespace

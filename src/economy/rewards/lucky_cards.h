@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/ui.h"
 #include "core/prelude.h"
+#include "engine/ui/ui.h"
 #include "net/web_answer.h"
 
 namespace game {

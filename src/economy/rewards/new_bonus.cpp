@@ -1,7 +1,7 @@
 #include "economy/rewards/new_bonus.h"
 
-#include "core/checked.h"
 #include "core/bridge.h"
+#include "core/checked.h"
 #include "core/model.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
@@ -83,12 +83,14 @@ void NewBonus::showNewBonusDay(const DailyBonusTerms& terms, int day) {
     panel()->add<Sprite>(where, "load_jd1.png");
     panel()->add<Progress>(where, "load_jd2.png", Progress::Fill::Rightwards, percentOf(today, milestone));
     panel()->add<Label>(
-        where, today == milestone ? fmt::format("x{}", terms.getNewBonusMoney(day)) : fmt::format("{}/{}", today, milestone),
+        where,
+        today == milestone ? fmt::format("x{}", terms.getNewBonusMoney(day)) : fmt::format("{}/{}", today, milestone),
         TextStyle{.size = 22, .color = ink::kBody, .bold = true, .outline = ink::kOutline});
 }
 
 void NewBonus::getCallBack() {
-    if (!isAwaiting(*this, WebTag::DailyLogin)) awaitAnswer(*this, web().doDayLoginReward(total_), &NewBonus::onClaimed);
+    if (!isAwaiting(*this, WebTag::DailyLogin))
+        awaitAnswer(*this, web().doDayLoginReward(total_), &NewBonus::onClaimed);
 }
 
 void NewBonus::onClaimed(const WebAnswer& answer) {

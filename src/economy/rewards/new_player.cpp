@@ -29,8 +29,8 @@ NewPlayerPackView::NewPlayerPackView(Vec2 buttonAt, Callback<> afterPress) {
 
     add<Sprite>({}, "newevent_libao.png");
     for (const auto& [at, yuan] : {std::pair{kFormerPrice, formerPrice}, {kPrice, price}}) {
-        add<AtlasLabel>({.at = at, .anchor = anchor::kCenter}, std::to_string(yuan), "NewEvent/shuzi_3.png", Size{23, 33},
-                        '0');
+        add<AtlasLabel>({.at = at, .anchor = anchor::kCenter}, std::to_string(yuan), "NewEvent/shuzi_3.png",
+                        Size{23, 33}, '0');
     }
     add<Sprite>({.at = kGoldIcon}, "newevent1.png");
     add<Sprite>({.at = kDiamondIcon}, "newevent2.png");
@@ -52,8 +52,9 @@ NewPlayerPackView::NewPlayerPackView(Vec2 buttonAt, Callback<> afterPress) {
 NewPlayer::NewPlayer() : Popup({.depth = 90, .dim = 100, .touchPriority = -60}) {
     Sprite& panel = *addPanel("newRes/newPlayerGift/newplauer_bg.png");
     add<NewPlayerPackView>({.at = screenCenter()}, kPopupButton, [this] { close(); });
-    addButton(panel, {.at = panel.size().at(anchor::kTopRight) + kCloseFromCorner}, kCloseFaces, {},
-              [this] { close(); }, ButtonSound::Close);
+    addButton(
+        panel, {.at = panel.size().at(anchor::kTopRight) + kCloseFromCorner}, kCloseFaces, {}, [this] { close(); },
+        ButtonSound::Close);
 }
 
 }  // namespace game

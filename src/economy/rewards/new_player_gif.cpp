@@ -1,7 +1,7 @@
 #include "economy/rewards/new_player_gif.h"
 
-#include "core/checked.h"
 #include "core/bridge.h"
+#include "core/checked.h"
 #include "core/model.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"

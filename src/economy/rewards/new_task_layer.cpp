@@ -1,15 +1,15 @@
 #include "economy/rewards/new_task_layer.h"
 
 #include "core/achievements.h"
+#include "core/bridge.h"
 #include "core/checked.h"
+#include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
-#include "core/bridge.h"
-#include "core/model.h"
+#include "economy/recharge_layer.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/recharge_layer.h"
 #include "social/screen_parts.h"
 #include "widgets/alert_dialog.h"
 
@@ -57,9 +57,9 @@ void enterPropRoom() {
 
     const int yuan = room->rechargeMoney;
     AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::BuyOffer);
-    dialog->setCZTip2Str(XOLModel::getStr("gameHall_noGold"),
-                         fmt::format("是否要花费{}元购买{}金币？如有问题请找相关技术人员", yuan,
-                                     std::int64_t{yuan} * kGoldForYuan));
+    dialog->setCZTip2Str(
+        XOLModel::getStr("gameHall_noGold"),
+        fmt::format("是否要花费{}元购买{}金币？如有问题请找相关技术人员", yuan, std::int64_t{yuan} * kGoldForYuan));
     dialog->setSelector([yuan](int answer) { czCallBack(yuan, answer); });
 }
 
@@ -104,8 +104,10 @@ void NewTaskLayer::showTaskInfo(int tab) {
 
 void NewTaskLayer::initTaskView(int tab) {
     const std::vector<Task> tasks = currentTasks(tab);
-    layout().scrollView("ScrollView_content")->fill("UI/TaskItem.json", static_cast<int>(tasks.size()),
-                                                    [&](ui::Widget& row, int i) { fillRow(row, tasks[i]); });
+    layout()
+        .scrollView("ScrollView_content")
+        ->fill("UI/TaskItem.json", static_cast<int>(tasks.size()),
+               [&](ui::Widget& row, int i) { fillRow(row, tasks[i]); });
     showBox(tasks);
 }
 

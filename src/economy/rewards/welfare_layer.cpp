@@ -1,14 +1,14 @@
 #include "economy/rewards/welfare_layer.h"
 
+#include "core/bridge.h"
+#include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
 #include "core/utils.h"
-#include "core/bridge.h"
-#include "core/model.h"
+#include "economy/recharge_layer.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/recharge_layer.h"
 #include "social/screen_parts.h"
 
 namespace game {
@@ -40,8 +40,9 @@ WelfareLayer::WelfareLayer(int page)
         onClick({"Button_oper_{}", tab}, [this, tab] { showWelfareInfo(tab); });
     }
     layout().node({"Button_oper_{}", WelfarePage::LuckyCard})->setVisible(model().weekOpen != 0);
-    luckyCards_ = add<LuckyCards>({}, *layout().widget({"Layer_type_{}", WelfarePage::LuckyCard}),
-                                  [this] { offerDiamonds(); }, [this] { onMoneyChanged_(); });
+    luckyCards_ = add<LuckyCards>(
+        {}, *layout().widget({"Layer_type_{}", WelfarePage::LuckyCard}), [this] { offerDiamonds(); },
+        [this] { onMoneyChanged_(); });
     onClick("Button_getWel", {this, &WelfareLayer::claimRelief});
     onClick("Button_getvip", [this] { screens::openShop(*this, kShopVipTab); });
     onClick("Button_buy", buyDailyPack);
@@ -57,7 +58,8 @@ void WelfareLayer::setSelector(Callback<> onMoneyChanged, Callback<int> onClosed
 void WelfareLayer::showWelfareInfo(int page) {
     page_ = page;
     chooseTab(layout(), "Button_oper_{}", WelfarePage::Count, page);
-    for (int each = 0; each < WelfarePage::Count; ++each) layout().node({"Layer_type_{}", each})->setVisible(each == page);
+    for (int each = 0; each < WelfarePage::Count; ++each)
+        layout().node({"Layer_type_{}", each})->setVisible(each == page);
     if (page == WelfarePage::OnlineAward) showOnlineAwards();
     if (page == WelfarePage::LuckyCard) luckyCards_->show();
     if (page == WelfarePage::Relief) showRelief();
@@ -77,15 +79,17 @@ void WelfareLayer::offerDiamonds() {
 
 void WelfareLayer::showOnlineAwards() {
     const JsonView windows = model().achievementDailyReward;
-    layout().scrollView("ScrollView_content_0")->fill("UI/WelfareItem.json", windows.size(),
-                                                      [&](ui::Widget& row, int i) { fillWindow(row, windows[i]); });
+    layout()
+        .scrollView("ScrollView_content_0")
+        ->fill("UI/WelfareItem.json", windows.size(), [&](ui::Widget& row, int i) { fillWindow(row, windows[i]); });
 }
 
 void WelfareLayer::fillWindow(ui::Widget& row, JsonView window) {
     const int start = window["start_time"].asInt();
     const int end = window["end_time"].asInt();
     row.label("Label_welGold")->setText(fmt::format("X{}", window["reward_money"].asInt()));
-    row.label("Label_titleTime")->setText(fmt::format("{:02}:{:02}-{:02}:{:02}", start / 60, start % 60, end / 60, end % 60));
+    row.label("Label_titleTime")
+        ->setText(fmt::format("{:02}:{:02}-{:02}:{:02}", start / 60, start % 60, end / 60, end % 60));
 
     const int now = Utils::getTimeM(model().curTime);
     const bool isOpen = start <= now && now <= end;
@@ -94,8 +98,9 @@ void WelfareLayer::fillWindow(ui::Widget& row, JsonView window) {
     row.node("ImageView_done")->setVisible(isOpen && taken);
     row.node("Button_get")->setVisible(isOpen && !taken);
     row.onTap("Button_get", withClick([this, id = window["id"].asInt()] {
-        awaitAnswer(*this, web().doTaskGetRewStart(id, 0), &WelfareLayer::listenServerCallBack, Spinner::Show);
-    }));
+                  awaitAnswer(*this, web().doTaskGetRewStart(id, 0), &WelfareLayer::listenServerCallBack,
+                              Spinner::Show);
+              }));
 }
 
 void WelfareLayer::listenServerCallBack(const WebAnswer& answer) {
@@ -127,14 +132,17 @@ void WelfareLayer::showReliefTerms() {
     const bool richInHand = state.money >= state.reliefThreshold;
     const bool richInTheBank = state.boxMoney >= state.reliefThreshold;
     layout().button("Button_getWel")->setEnabled(!richInHand && !richInTheBank);
-    layout().label("Label_NBChat")->setText(
-        richInHand      ? "你的钱太多了哦，留给更需要的同学吧！"
-        : richInTheBank ? "你的银行中还有巨款哦！"
-                        : fmt::format("金币低于{}可以领取金币{}", state.reliefThreshold, state.reliefGold));
+    layout()
+        .label("Label_NBChat")
+        ->setText(richInHand      ? "你的钱太多了哦，留给更需要的同学吧！"
+                  : richInTheBank ? "你的银行中还有巨款哦！"
+                                  : fmt::format("金币低于{}可以领取金币{}", state.reliefThreshold, state.reliefGold));
 
     const std::int64_t factor = ownVipFactor("broke_addition");
-    layout().label("Label_vipget")->setText(fmt::format("您是{},可领取{}倍破产保护共{}金币", vipTitle(state.vlevelNew), factor,
-                                                        Utils::parseNums6(factor * state.reliefGold)));
+    layout()
+        .label("Label_vipget")
+        ->setText(fmt::format("您是{},可领取{}倍破产保护共{}金币", vipTitle(state.vlevelNew), factor,
+                              Utils::parseNums6(factor * state.reliefGold)));
 }
 
 void WelfareLayer::showDailyPack() {
@@ -163,7 +171,8 @@ void WelfareLayer::beakeMoneyUpdate(const WebAnswer& answer) {
     const int gold = answer.data()["broke_give_money"].asInt();
     state.money = answer.data()["money"].asInt();
     state.reliefTimesLeft = answer.data()["broke_num"].asInt();
-    showToast(fmt::format("您破产了，别急，送你{}咸鱼翻身，好好利用，有次数限制的！今天还能送{}次", gold, state.reliefTimesLeft));
+    showToast(fmt::format("您破产了，别急，送你{}咸鱼翻身，好好利用，有次数限制的！今天还能送{}次", gold,
+                          state.reliefTimesLeft));
     showRelief();
     XOLModel::showSomeAdd(RewardKind::Gold, gold, 0);
     state.updateMoneyInRoom();

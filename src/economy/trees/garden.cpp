@@ -1,12 +1,12 @@
 #include "economy/trees/garden.h"
 
-#include "core/screens.h"
 #include "core/bridge.h"
 #include "core/model.h"
+#include "core/screens.h"
+#include "economy/recharge_layer.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/recharge_layer.h"
 
 namespace game::garden {
 namespace {
@@ -17,7 +17,8 @@ JsonView treeData() {
 
 /// Null if there is nothing against planting there.
 const char* objectionTo(int land) {
-    if (land == 0 || treeOn(land)) return firstLand(false) == 0 && land != 0 ? "所有土地已经种植！" : "请选择土地再种植！";
+    if (land == 0 || treeOn(land))
+        return firstLand(false) == 0 && land != 0 ? "所有土地已经种植！" : "请选择土地再种植！";
     return model().vlevelNew < vipLimitOf(land) ? "没有多余土地～" : nullptr;
 }
 

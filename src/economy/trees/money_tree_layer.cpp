@@ -1,16 +1,16 @@
 #include "economy/trees/money_tree_layer.h"
 
-#include "core/checked.h"
-#include "core/screens.h"
 #include "core/bridge.h"
+#include "core/checked.h"
 #include "core/model.h"
-#include "economy/reward_parts.h"
-#include "net/await_answer.h"
-#include "net/web_agent.h"
+#include "core/screens.h"
+#include "core/utils.h"
 #include "economy/lottery/global_service.h"
 #include "economy/recharge_layer.h"
+#include "economy/reward_parts.h"
 #include "engine/effects/particles.h"
-#include "core/utils.h"
+#include "net/await_answer.h"
+#include "net/web_agent.h"
 #include "widgets/level.h"
 #include "widgets/my_button.h"
 
@@ -48,7 +48,8 @@ struct Words {
 
 /// Returns where the line ends.
 float addLine(Node& panel, Vec2 at, std::initializer_list<Words> line) {
-    for (const Words& words : line) at.x = addText(panel, at, words.text, 24, words.color, anchor::kLeft)->bounds().right();
+    for (const Words& words : line)
+        at.x = addText(panel, at, words.text, 24, words.color, anchor::kLeft)->bounds().right();
     return at.x;
 }
 
@@ -70,7 +71,8 @@ MoneyTreeLayer::MoneyTreeLayer() : Popup({.depth = kDepth, .closesOutside = fals
     panel.add<Sprite>({.at = kFrame}, "Common/common-ann-frame.png");
     panel.add<Label>({.at = kNotice, .anchor = anchor::kLeft}, "即日起充值后将增加聚宝盆金币，不再增加摇钱树金币",
                      TextStyle{.size = 22, .color = ink::kCaption});
-    addButton(panel, {.at = kClose}, kCloseFaces, {92, 92}, [this] { close(); }, ButtonSound::Close);
+    addButton(
+        panel, {.at = kClose}, kCloseFaces, {92, 92}, [this] { close(); }, ButtonSound::Close);
     if (yield_.treeLevel >= 1) {
         counter_ = std::clamp(model().treeSeconds, 0, kFullGrownSeconds);
         every(1, &MoneyTreeLayer::tick);
@@ -87,7 +89,8 @@ void MoneyTreeLayer::addTree() {
     frame.add<AtlasLabel>({.at = kLevel, .anchor = anchor::kLeft}, std::to_string(yield_.treeLevel),
                           "Tree/Money_Tree_num.png", Size{18, 24}, '0');
     countdown_ = addText(frame, kCountdown, GlobalService::Countdown(counter_), 24, ink::kAmount);
-    moneyLine_ = frame.add<Label>({.at = kMoneyLine}, "", TextStyle{.size = 26, .color = {218, 125, 85}, .bold = true, .fitWidth = 330});
+    moneyLine_ = frame.add<Label>({.at = kMoneyLine}, "",
+                                  TextStyle{.size = 26, .color = {218, 125, 85}, .bold = true, .fitWidth = 330});
     harvestArea_ = frame.add<Node>({.at = kHarvest});
 }
 
@@ -101,19 +104,22 @@ void MoneyTreeLayer::addInformation() {
         return Words(fmt::format("{}{}%", XOLModel::getStr("Tree_money_add_text"), percent), kGain);
     };
     heading(520, "jichuxinxi.png");
-    addLine(frame, {kLeft, 480}, {"初始每小时出", state.levelBaseMoney, "金币", "，每升1级多", state.preRewardMoney, "金币"});
+    addLine(frame, {kLeft, 480},
+            {"初始每小时出", state.levelBaseMoney, "金币", "，每升1级多", state.preRewardMoney, "金币"});
     addLine(frame, {kLeft, 448}, {"每累积充值满", state.prePurchaseAmount, "元(非短信充值)提升一级"});
     addLine(frame, {kLeft, 416}, {"每1小时产出一次金币，", state.maxGrowHour, "小时达到上限"});
     heading(365, "dengjijiacheng.png");
-    addLine(frame, {kLeft, 325}, {"您当前游戏等级为 ", XOLModel::getLevel(state.exp), "，摇钱效率 ", gain(yield_.levelPercent)});
+    addLine(frame, {kLeft, 325},
+            {"您当前游戏等级为 ", XOLModel::getLevel(state.exp), "，摇钱效率 ", gain(yield_.levelPercent)});
     heading(272, "vipjiacheng.png");
     addLine(frame, {kLeft, 232}, {"您当前", "VIP等级为", state.vlevelNew, "，摇钱效率 ", gain(yield_.vipPercent)});
 
     const std::int64_t base = saturate(yield_.treeLevel >= 1 ? yield_.perHour() : state.levelBaseMoney);
     const std::int64_t rate = yield_.GetMoneyRate();
     addLine(frame, {kLeft, 176}, {"当前出 ", base, "金币/小时，效率增加 ", {fmt::format("{}%", rate), kFigure}});
-    const float end = addLine(frame, {heading(112, "Money_tree_text.png") + 8, 112},
-                              {"每小时  ", {fmt::format("{}X{}%={} ", base, rate, base * rate / 100), kFigure}, "金币"});
+    const float end =
+        addLine(frame, {heading(112, "Money_tree_text.png") + 8, 112},
+                {"每小时  ", {fmt::format("{}X{}%={} ", base, rate, base * rate / 100), kFigure}, "金币"});
     addButton(frame, {.at = {end + 6, 112}, .anchor = anchor::kLeft}, {"tree_shengji.png"}, {50, 50},
               {this, &MoneyTreeLayer::recharge});
 }
@@ -152,7 +158,8 @@ void MoneyTreeLayer::tick() {
 }
 
 void MoneyTreeLayer::harvest() {
-    if (!isAwaiting(*this, WebTag::GetTreeReward)) awaitAnswer(*this, web().GetTreeReward(), &MoneyTreeLayer::onHarvested);
+    if (!isAwaiting(*this, WebTag::GetTreeReward))
+        awaitAnswer(*this, web().GetTreeReward(), &MoneyTreeLayer::onHarvested);
 }
 
 void MoneyTreeLayer::onHarvested(const WebAnswer& answer) {

@@ -1,16 +1,16 @@
 #include "economy/trees/new_tree_scene.h"
 
+#include "core/bridge.h"
+#include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
 #include "core/utils.h"
-#include "core/bridge.h"
-#include "core/model.h"
-#include "economy/reward_parts.h"
-#include "net/await_answer.h"
-#include "net/web_agent.h"
 #include "economy/recharge_layer.h"
+#include "economy/reward_parts.h"
 #include "economy/trees/garden.h"
 #include "economy/trees/tree_popups.h"
+#include "net/await_answer.h"
+#include "net/web_agent.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,8 @@ constexpr Vec2 kPouredFromTool{-120, -100};
 void useTool(Node& screen, const Tool& tool) {
     auto* picture = screen.add<Sprite>({.at = tool.from, .z = kToolZ, .scale = 0}, tool.picture);
     picture->run(act::parallel(act::scaleTo(1, 1), act::fadeIn(0.1f)));
-    picture->run(act::sequence(act::moveTo(0.6f, tool.to), act::rotateTo(0.2f, tool.tilt), act::jumpBy(3, {0, -15}, 15, 10)));
+    picture->run(
+        act::sequence(act::moveTo(0.6f, tool.to), act::rotateTo(0.2f, tool.tilt), act::jumpBy(3, {0, -15}, 15, 10)));
     picture->run(act::sequence(act::delay(2), act::removeSelf()));
     screen.after(1, [&screen, &tool] {
         sound().playEffect(tool.sound);

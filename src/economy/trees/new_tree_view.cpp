@@ -24,7 +24,8 @@ std::string bonusText(int bonus) {
 void NewTreeScene::showPurse() {
     layout().label("Label_my_gold")->setText(Utils::parseNums6(model().money));
     layout().label("Label_my_diamon")->setText(std::to_string(model().rmb));
-    for (const char* name : {"Label_fertime", "Label_my_fee"}) layout().label(name)->setText(std::to_string(garden::fertiliser()));
+    for (const char* name : {"Label_fertime", "Label_my_fee"})
+        layout().label(name)->setText(std::to_string(garden::fertiliser()));
 }
 
 void NewTreeScene::showPot() {
@@ -39,8 +40,10 @@ void NewTreeScene::showPot() {
 }
 
 void NewTreeScene::initViewLand() {
-    layout().scrollView("ScrollView_0")->fill("UI/LandItem.json", garden::landCount(),
-                                              [this](ui::Widget& row, int i) { fillLand(row, i + 1); }, {.keepsPosition = true});
+    layout()
+        .scrollView("ScrollView_0")
+        ->fill("UI/LandItem.json", garden::landCount(), [this](ui::Widget& row, int i) { fillLand(row, i + 1); },
+               {.keepsPosition = true});
 }
 
 void NewTreeScene::fillLand(ui::Widget& row, int land) {
@@ -95,7 +98,10 @@ void NewTreeScene::updataTreeData() {
     if (!tree) return;
     const Seed seed = garden::seed(tree->sid);
     const bool alive = tree->lifeLeft(now()) > 0;
-    layout().widget("Panel_tree")->image("Image_tree")->setPicture(treePicture(tree->sid, tree->stage(now(), seed.cycle)));
+    layout()
+        .widget("Panel_tree")
+        ->image("Image_tree")
+        ->setPicture(treePicture(tree->sid, tree->stage(now(), seed.cycle)));
     layout().label("Label_time")->setText(Utils::castDownTime(tree->lifeLeft(now())));
     layout().label("Label_shakeTime")->setText(Utils::castDownTime1(tree->grownSeconds(now())));
     layout().label("Label_shakeTime")->setVisible(alive);

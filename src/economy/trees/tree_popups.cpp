@@ -1,12 +1,12 @@
 #include "economy/trees/tree_popups.h"
 
-#include "core/utils.h"
 #include "core/bridge.h"
 #include "core/model.h"
+#include "core/utils.h"
 #include "economy/reward_parts.h"
+#include "economy/trees/garden.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/trees/garden.h"
 
 namespace game {
 namespace {
@@ -29,10 +29,14 @@ Tree treeOf(int land) {
 // --- The seed picker
 
 TreeSeed::TreeSeed(int land, Callback<int> onPlanted)
-    : LayoutScreen("UI/LayerSeed.json", kStyle), land_(std::min(land, garden::landCount())), onPlanted_(std::move(onPlanted)) {
+    : LayoutScreen("UI/LayerSeed.json", kStyle),
+      land_(std::min(land, garden::landCount())),
+      onPlanted_(std::move(onPlanted)) {
     closeWith("Button_close");
-    layout().scrollView("ScrollView_0")->fill("UI/SeedItem.json", garden::seedCount(),
-                                              [this](ui::Widget& item, int i) { fillItem(item, i + 1); }, {.gap = {30, 0}});
+    layout()
+        .scrollView("ScrollView_0")
+        ->fill("UI/SeedItem.json", garden::seedCount(), [this](ui::Widget& item, int i) { fillItem(item, i + 1); },
+               {.gap = {30, 0}});
 }
 
 void TreeSeed::fillItem(ui::Widget& item, int number) {

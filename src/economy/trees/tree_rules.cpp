@@ -19,8 +19,8 @@ std::int64_t advertisedShare(const Seed& seed) {
 }  // namespace
 
 Seed Seed::read(JsonView entry) {
-    return {entry["name"].asString(),   entry["price"].asInt(),     entry["cycle"].asInt(),
-            entry["hour_money"].asInt(), entry["vip_limit"].asInt(), entry["fer_limit"].asInt(),
+    return {entry["name"].asString(),     entry["price"].asInt(),     entry["cycle"].asInt(),
+            entry["hour_money"].asInt(),  entry["vip_limit"].asInt(), entry["fer_limit"].asInt(),
             entry["water_limit"].asInt(), entry["fer_each"].asInt()};
 }
 
@@ -61,7 +61,8 @@ int Tree::waterWait(std::int64_t now) const {
 int Tree::stage(std::int64_t now, int cycleHours) const {
     const std::int64_t life = std::int64_t{cycleHours} * kSecondsAnHour;
     const std::int64_t age = life - lifeLeft(now);
-    return 1 + static_cast<int>(std::ranges::count_if(kStagePercents, [&](int percent) { return age * 100 >= life * percent; }));
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(kStagePercents, [&](int percent) { return age * 100 >= life * percent; }));
 }
 
 int unitsToFill(const Tree& tree, const Seed& seed, int owned) {

@@ -1,14 +1,14 @@
 #include "economy/wheels/big_wheel.h"
 
+#include "core/bridge.h"
 #include "core/checked.h"
+#include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
-#include "core/bridge.h"
-#include "core/model.h"
 #include "economy/reward_parts.h"
+#include "economy/wheels/exchange.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/wheels/exchange.h"
 #include "widgets/alert_dialog.h"
 
 namespace game {
@@ -19,6 +19,7 @@ constexpr float kWheelScale = 0.84f;
 constexpr Size kSector{176.6f, 225};
 constexpr Vec2 kSectorIcon{88.3f, 148};
 constexpr Vec2 kSectorName{88.3f, 198};
+constexpr Vec2 kStake{410, 556};
 constexpr Vec2 kHint{750, 148};
 constexpr std::pair<int, Vec2> kMultipliers[] = {{1, {530, 95}}, {2, {750, 95}}, {5, {970, 95}}};
 
@@ -58,6 +59,7 @@ BigWheelNewModel::BigWheelNewModel() {
     drive_ = add<WheelDrive>({}, disc, [](int) { sound().playGameEffect(GameEffectId::Celebration); });
     start_ = addButton(*this, {.at = kWheel}, {"bigwheel_start_a.png", "bigwheel_start_b.png", "bigwheel_start_c.png"},
                        {130, 130}, {this, &BigWheelNewModel::ScollToolCallBack});
+    addText(*this, kStake, fmt::format("每倍{}金币", model().rouletteMinBet), 22, ink::kCaption, anchor::kLeft);
     add<Sprite>({.at = kHint}, "heng_bg3.png");
     addText(*this, kHint, "选择加倍，消耗翻倍回报也加倍！", 22, ink::kCaption);
 
@@ -109,7 +111,8 @@ void BigWheelNewModel::listenServerCallBack(const WebAnswer& answer) {
 // --- The screen
 
 BigWheelNewScene::BigWheelNewScene() : TabbedPanel(loadedStyle()) {
-    for (const std::string tab : {"bigwheel_dbdzp", "bigwheel_dhsc", "bigwheel_dhjl"}) addTab({tab + "_a.png", tab + "_b.png"});
+    for (const std::string tab : {"bigwheel_dbdzp", "bigwheel_dhsc", "bigwheel_dhjl"})
+        addTab({tab + "_a.png", tab + "_b.png"});
     openTab(kWheelTab);
 }
 

@@ -1,12 +1,12 @@
 #include "economy/wheels/exchange.h"
 
-#include "core/utils.h"
 #include "core/bridge.h"
 #include "core/model.h"
+#include "core/utils.h"
+#include "economy/goods.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/goods.h"
 #include "widgets/level.h"
 #include "widgets/my_button.h"
 #include "widgets/my_list_view.h"
@@ -103,8 +103,9 @@ void ExchangeView::buttonCallBack(int index) {
 }
 
 void ExchangeView::awaitExchange(int index) {
-    awaitAnswer(*this, WebTag::ExchangeAward, [this, index](const WebAnswer& answer) { listenerData(index, answer); },
-                Spinner::Show);
+    awaitAnswer(
+        *this, WebTag::ExchangeAward, [this, index](const WebAnswer& answer) { listenerData(index, answer); },
+        Spinner::Show);
 }
 
 void ExchangeView::listenerData(int index, const WebAnswer& answer) {
@@ -132,7 +133,8 @@ ExchangeNewDialog* ExchangeNewDialog::startUserInfoEdit() {
 ExchangeNewDialog::ExchangeNewDialog()
     : Popup({.depth = Level::getLevel() + 2, .closesOutside = false, .backKey = BackKey::Ignored}) {
     Sprite& panel = *addPanel("Common/common_bg5.png");
-    const Label* heading = addText(panel, kHeading, XOLModel::getStr("exchangeDialog_enough_condition"), 28, ink::kAmount);
+    const Label* heading =
+        addText(panel, kHeading, XOLModel::getStr("exchangeDialog_enough_condition"), 28, ink::kAmount);
     panel.add<Sprite>({.at = {heading->bounds().x - 26, kHeading.y}}, "Common/laba01.png");
     addText(panel, kSubheading, XOLModel::getStr("exchangeDialog_fill_information"), 26, ink::kCaption);
 
@@ -141,7 +143,8 @@ ExchangeNewDialog::ExchangeNewDialog()
     mobile_ = addFramedField(panel, {.at = kMobileField, .name = "mobile"}, kFieldFrame,
                              XOLModel::getStr("exchangeDialog_fill_number"), kMobileDigits / 2.f);
     address_ = addAddressField();
-    addButton(panel, {.at = kOk}, {"common_queding_a.png", "common_queding_b.png"}, {}, {this, &ExchangeNewDialog::okCallBack});
+    addButton(panel, {.at = kOk}, {"common_queding_a.png", "common_queding_b.png"}, {},
+              {this, &ExchangeNewDialog::okCallBack});
     addButton(panel, {.at = kCancel}, {"common_quxiao_a.png", "common_quxiao_b.png"}, {}, [this] { finish(0); });
 }
 
@@ -187,7 +190,8 @@ void ExchangeNewRecord::initList(JsonView records) {
         cell.add<Sprite>({.at = kRecordCell.center()}, "heng_bg1.png");
         cell.add<Label>({.at = kRecordText, .anchor = anchor::kLeft}, records[row]["text"].asString(),
                         TextStyle{.size = 22, .color = ink::kBody, .fitWidth = 400});
-        addText(cell, kRecordDate, Utils::getCurTimeYMDHMS(records[row]["date"].asInt()), 22, ink::kCaption, anchor::kLeft);
+        addText(cell, kRecordDate, Utils::getCurTimeYMDHMS(records[row]["date"].asInt()), 22, ink::kCaption,
+                anchor::kLeft);
     }
 }
 

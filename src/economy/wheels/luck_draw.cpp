@@ -1,14 +1,14 @@
 #include "economy/wheels/luck_draw.h"
 
+#include "core/bridge.h"
+#include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
 #include "core/utils.h"
-#include "core/bridge.h"
-#include "core/model.h"
+#include "economy/recharge_layer.h"
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "economy/recharge_layer.h"
 
 namespace game {
 namespace {
@@ -45,7 +45,8 @@ PotDisplay displayOfPot(std::string_view pot) {
     return {pot.empty() ? "0" : std::string(pot)};
 }
 
-LuckDraw::LuckDraw() : LayoutScreen("UI/LayerLuckDraw.json", {.depth = 0, .dim = 100, .touchPriority = kTouchPriority}) {
+LuckDraw::LuckDraw()
+    : LayoutScreen("UI/LayerLuckDraw.json", {.depth = 0, .dim = 100, .touchPriority = kTouchPriority}) {
     layout().onPress("Button_close", [this] {
         sound().playGameEffect(GameEffectId::Close);
         close();
@@ -82,8 +83,10 @@ void LuckDraw::refresh() {
 
 void LuckDraw::showWinners() {
     const JsonView winners = JsonView(model().luckyDrawRecord)["data"];
-    layout().scrollView("ScrollView_history")->fill("UI/LuckDrawItem.json", std::min(winners.size(), kWinnersShown),
-                                                    [&](ui::Widget& row, int i) { fillWinner(row, winners[i]); });
+    layout()
+        .scrollView("ScrollView_history")
+        ->fill("UI/LuckDrawItem.json", std::min(winners.size(), kWinnersShown),
+               [&](ui::Widget& row, int i) { fillWinner(row, winners[i]); });
 }
 
 void LuckDraw::startDraw() {
@@ -108,7 +111,9 @@ void LuckDraw::listenServerCallBack(const WebAnswer& answer) {
     model().rmb = answer.data()["cur_rmb"].asInt();
     model().freeTimes = answer.data()["free_times"].asInt();
     win_ = answer.data().value();
-    if (drive_->spinTo(prizes(), answer.data()["id"].asInt(), [this](JsonView prize) { prizeKind_ = prize["type"].asInt(); })) return;
+    if (drive_->spinTo(prizes(), answer.data()["id"].asInt(),
+                       [this](JsonView prize) { prizeKind_ = prize["type"].asInt(); }))
+        return;
     bookWin();
     button.setTouchable(true);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace game {
 
 /// How both wheels turn, frame by frame: up to speed, on until they are told where to stop, then down to rest with

@@ -15,7 +15,8 @@ public:
     /// `onBurst` hears the number of each firework, from 1.
     WheelDrive(Node& disc, Callback<int> onBurst);
 
-    /// Spins to the entry of `prizes` with that "id", and calls `onRest` there. False, and no spin, if no sector has it.
+    /// Spins to the entry of `prizes` with that "id", and calls `onRest` there. False, and no spin, if no sector has
+    /// it.
     bool spinTo(JsonView prizes, int id, Callback<JsonView> onRest);
 
 private:

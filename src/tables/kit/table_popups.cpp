@@ -23,7 +23,6 @@ constexpr int kTasksTag = 10000;
 constexpr int kGoldTab = 1;
 constexpr int kMagicGapSeconds = 5;
 
-
 }  // namespace
 
 // --- Social
