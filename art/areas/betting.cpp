@@ -101,11 +101,12 @@ void queue(Catalog& art, Album& sheet) {
 }
 
 /// Lines for the banker, for three winners 54 points apart beneath, and for the player.
-void balanceSheet(Catalog& art, std::string name, int bankerY, int ownY) {
+/// `field` lies behind the texts of each line.
+void balanceSheet(Catalog& art, std::string name, int bankerY, int ownY, const Brush& field = {}) {
     constexpr int kWidth = 600;
     constexpr std::array kMedals{kGold, kSilver, kOrange};
-    const auto line = [](const Brush& ground, const Brush& mark, double y) {
-        return ground.at(kWidth / 2, y, 530, 48) + mark.at(110, y, 110, 38);
+    const auto line = [field](const Brush& ground, const Brush& mark, double y) {
+        return ground.at(kWidth / 2, y, 530, 48) + field.at(368, y, 384, 38) + mark.at(110, y, 110, 38);
     };
     const Brush winners = each(kMedals.size(), [=](int i) {
         return line(well(10), medal(std::to_string(i + 1), kMedals[i]), bankerY - 54 * (i + 1));
@@ -124,6 +125,7 @@ const Area kArea("betting", [](Catalog& art) {
     banners(art, sheet);
     queue(art, sheet);
     people(art);
+    balanceSheet(art, "newRes/common/balance_bg.png", 265, 49, fill(rounded(8), 0xFBEBC8));
     balanceSheet(art, "newRes/common/game_endbg.png", 265, 49);
     balanceSheet(art, "newRes/common/balance_bg2.png", 265, 39);
     balanceSheet(art, "newRes/common/balance_bg1.png", 315, 99);

@@ -40,6 +40,11 @@ bool Bank::resign(int uid) {
     return resigning_;
 }
 
+void Bank::withdraw(int uid) {
+    leaveQueue(uid);
+    if (uid == holder_) resigning_ = true;
+}
+
 void Bank::leaveQueue(int uid) {
     std::erase(queue_, uid);
 }

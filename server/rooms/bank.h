@@ -29,6 +29,8 @@ public:
     Application apply(int uid);
     /// Leaves the queue at once, or the bank after this round. False if it is too early for that.
     [[nodiscard]] bool resign(int uid);
+    /// The same, however early it is.
+    void withdraw(int uid);
     void leaveQueue(int uid);
     /// The queue and its conditions, as this player sees them.
     Json::Value describe(int uid) const;

@@ -179,13 +179,4 @@ Json::Value BettingTable::areaList(int uid) const {
     return list;
 }
 
-Json::Value BettingTable::chairList(const std::function<Json::Value(int)>& describe) const {
-    Json::Value list(Json::arrayValue);
-    for (int chair = 0; chair < game().chairs; ++chair) {
-        if (chairs()[chair] == 0) continue;
-        merge(list.append(describe(chairs()[chair])), object({{"occupied", 1}, {"side_id", chair}}));
-    }
-    return list;
-}
-
 }  // namespace server

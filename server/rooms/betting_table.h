@@ -53,8 +53,6 @@ private:
     Json::Value bankerFields();
     /// The totals; and for a player, their own stakes.
     Json::Value areaList(int uid = 0) const;
-    /// One entry for each occupied chair.
-    Json::Value chairList(const std::function<Json::Value(int uid)>& describe) const;
 
     double resultDelay_;
     int persona_ = 0;

@@ -198,6 +198,15 @@ void CrowdTable::stand(int uid) {
     broadcast(Command::StoodUp, object({{"uid", uid}, {"side_id", chair}, {"punto_id", chair}}));
 }
 
+Json::Value CrowdTable::chairList(const std::function<Json::Value(int)>& describe) const {
+    Json::Value list(Json::arrayValue);
+    for (int chair = 0; chair < game().chairs; ++chair) {
+        if (chairs()[chair] == 0) continue;
+        merge(list.append(describe(chairs()[chair])), object({{"occupied", 1}, {"side_id", chair}, {"punto_id", chair}}));
+    }
+    return list;
+}
+
 Table::Place CrowdTable::placeOf(int uid) const {
     const auto chair = std::ranges::find(chairs_, uid);
     return {.seat = uid == bank_.holder() ? 0 : -1,

@@ -70,9 +70,13 @@ protected:
     /// A figure of the data file's "crowd_tables".
     int setting(std::string_view key) const;
     const Bets& totals() const { return totals_; }
+    /// By uid.
+    const std::map<int, Bets>& allBets() const { return bets_; }
     const Bets& betsOf(int uid) const;
     /// The uid on each chair, or 0.
     const std::vector<int>& chairs() const { return chairs_; }
+    /// One entry for each occupied chair.
+    Json::Value chairList(const std::function<Json::Value(int uid)>& describe) const;
     /// Oldest first.
     const std::deque<Json::Value>& history() const { return history_; }
     /// Until betting next opens, for a player who comes while it is closed.

@@ -8,6 +8,7 @@
 #include "economy/lottery/global_service.h"
 #include "engine/services/audio.h"
 #include "net/clients.h"
+#include "tables/banker/banker_model.h"
 
 namespace game {
 namespace {
@@ -96,6 +97,7 @@ bool AppDelegate::onLaunch() {
     for (const char* sheet : kSharedSheets) pictures::addSheet(sheet);
 
     XOLModel& state = XOLModel::getInstance();
+    bankerModel().init();
     for (TcpClient* client : allTcpClients()) client->init();
     state.stringDict = loadDictionary("Language/string.xml");
     state.configDict = loadDictionary("gameconfig.xml");

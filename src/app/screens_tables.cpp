@@ -1,6 +1,7 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/banker/banker_scene.h"
 #include "tables/classic/room.h"
 #include "tables/contest/room_million_scene.h"
 #include "tables/dice/dice_scene.h"
@@ -12,6 +13,7 @@ namespace {
 Own<Scene> tableScene(int roomType) {
     if (RoomType::isClassic(roomType)) return Room::scene();
     switch (roomType) {
+        case RoomType::Banker: return TableScene::sceneOf<banker::RoomMillion2Scene>();
         case RoomType::Baccarat: return TableScene::sceneOf<RoomBaccaratScene>();
         case RoomType::Contest: return RoomMillionScene::scene();
         case RoomType::Dice: return TableScene::sceneOf<RoomDiceScene>();
@@ -28,6 +30,9 @@ void goToTable(int roomType, Transition transition) {
     director().replaceScene(std::move(scene), transition);
 }
 
-void stopWatchingBankerTable() {}
+void stopWatchingBankerTable() {
+    bankerModel().setTVState(false);
+    bankerModel().playMode = 0;
+}
 
 }  // namespace game::screens

@@ -8,6 +8,11 @@ namespace {
 constexpr int kLevelZ = 100;
 constexpr TextStyle kLevelStyle{.size = 18, .color = {158, 57, 21}, .bold = true, .fitWidth = 26};
 
+Label* addLevelBadge(Node& parent, Vec2 at, Vec2 anchor) {
+    auto* badge = parent.add<Sprite>({.at = at, .anchor = anchor, .z = kLevelZ}, "newRes/levelGift/tip.png");
+    return badge->add<Label>({.at = badge->size().center()}, "", kLevelStyle);
+}
+
 }  // namespace
 
 // The buttons are made once, here: made with each player, they would take the priority of the last pop-up.
@@ -22,8 +27,7 @@ OwnPanel::OwnPanel(Look look, Callback<> onTap) : look_(std::move(look)) {
     const Place bar{.at = look_.experienceAt, .anchor = anchor::kLeft, .z = kLevelZ};
     add<Sprite>(bar, "newRes/levelGift/jindutiao_1.png");
     experience_ = add<Progress>(bar, "newRes/levelGift/jindutiao_2.png", Progress::Fill::Rightwards);
-    auto* badge = add<Sprite>({.at = look_.levelAt, .anchor = anchor::kLeft, .z = kLevelZ}, "newRes/levelGift/tip.png");
-    level_ = badge->add<Label>({.at = badge->size().center()}, "", kLevelStyle);
+    level_ = addLevelBadge(*this, look_.levelAt, anchor::kLeft);
     setVisible(false);
 }
 
@@ -52,18 +56,26 @@ BankerPanel::BankerPanel(Look look, Callback<> onTap) : look_(std::move(look)), 
 void BankerPanel::setMakersInfo(const PlayerModel& banker) {
     content_->removeChildren();
     view_ = content_->add<PlayerView>({}, look_.player, banker);
+    if (look_.imageSlot) view_->fetchAvatar(*look_.imageSlot);
+    if (look_.levelAt) level_ = addLevelBadge(*content_, *look_.levelAt, anchor::kCenter);
+    updateMakersInfo(banker);
     button_->setVisible(true);
 }
 
-void BankerPanel::setMakersInfoSySBanker() {
+void BankerPanel::reset() {
     content_->removeChildren();
+    button_->setVisible(false);
+}
+
+void BankerPanel::setMakersInfoSySBanker() {
+    reset();
     addOrnaments(*content_, look_.house);
     for (const auto& [text, spot] : look_.houseTexts) addText(*content_, spot, text);
-    button_->setVisible(false);
 }
 
 void BankerPanel::updateMakersInfo(const PlayerModel& banker) {
     if (view_) view_->showMoney(banker.money);
+    if (level_) level_->setText(std::to_string(XOLModel::getLevel(banker.exp)));
 }
 
 }  // namespace game::betting

@@ -39,6 +39,8 @@ public:
         PlayerLook player;
         std::vector<Ornament> house;
         std::vector<std::pair<const char*, TextSpot>> houseTexts;
+        OptionalVec2 levelAt;          ///< The centre of a player's level badge, if there is one.
+        std::optional<int> imageSlot;  ///< Through which a player's own picture is downloaded.
     };
 
     /// `onTap` is for a player's avatar; the house cannot be tapped.
@@ -47,11 +49,14 @@ public:
     void setMakersInfo(const PlayerModel& banker);
     void setMakersInfoSySBanker();
     void updateMakersInfo(const PlayerModel& banker);
+    /// Shows nobody.
+    void reset();
 
 private:
     Look look_;
     Node* content_;
     MyButton* button_;
+    Handle<Label> level_;
     Handle<PlayerView> view_;
 };
 

@@ -1,0 +1,306 @@
+#include "rooms/banker_room.h"
+
+#include "world.h"
+
+namespace server {
+namespace {
+
+namespace rule = rules::hundred;
+
+enum class Request {
+    Leave = 1002,
+    Resync = 1010,
+    Bet = 1015,
+    Apply = 1022,
+    Queue = 1023,
+    Resign = 1024,
+    History = 1026,
+    Jackpot = 1029,
+};
+
+enum class Message {
+    Left = 4004,
+    Snapshot = 4006,
+    Deal = 4009,
+    GameEnd = 4014,
+    BetAccepted = 4027,
+    AllBets = 4028,
+    Applied = 4030,
+    BettingOpens = 4034,
+    BettingCloses = 4035,
+    OwnResult = 4036,
+    BetRefused = 4037,
+    ApplicationRefused = 4038,
+    Queue = 4042,
+    Comparison = 4043,
+    Resigned = 4044,
+    BankerLeft = 4045,
+    NewBanker = 4046,
+    History = 4047,
+    PayAllDeal = 4049,
+    PayAllResult = 4050,
+    JackpotShare = 4072,
+    Jackpot = 4073,
+    AwayResult = 40361,
+};
+
+enum RefusalCode { kNotNow = 101, kIsBanker, kTooDear, kNoSuchArea, kBeyondBank, kAreaFull };
+
+constexpr int kRoomType = 7;
+constexpr int kQueueFull = 103;
+constexpr int kBettingState = 3;
+constexpr int kClosedState = 5;
+
+// The client has shown the last hand 7.5 s after the comparison, and starts to pay and to count down at 9 s.
+constexpr double kDealSeconds = 3.2;
+constexpr double kRevealSeconds = 7.5;
+constexpr double kPayoutSeconds = 6;
+constexpr double kRestSeconds = 10.5;
+constexpr int kCountdownSeconds = 9;
+
+const Install<BankerRoom> install;
+
+Json::Value describeHand(const rules::ThreeCards& hand) {
+    return object({{"cards", arrayOf(hand)}, {"type", static_cast<int>(rules::typeOf(hand))}});
+}
+
+}  // namespace
+
+BankerRoom::BankerRoom(World& world)
+    : CrowdTable(world, kRoomType, kBankerCommands,
+                 {.appeal = std::vector(rule::kAreas, 1.),
+                  .outcomes = {rules::Returns(rule::kAreas, rules::winsAt(rule::kMultiples.front()))},
+                  .prepareSeconds = kDealSeconds,
+                  .bettingSeconds = 15,
+                  .restSeconds = kRestSeconds,
+                  .chairs = 4,
+                  .keptRounds = 20}),
+      jackpot_(world) {
+    on(Request::Bet, std::bind_front(&BankerRoom::bet, this));
+    on(Request::Leave, [this](int uid, const Json::Value&) { leave(uid); });
+    on(Request::Resync, [this](int uid, const Json::Value&) { sendSnapshot(uid); });
+    on(Request::Apply, [this](int uid, const Json::Value&) { apply(uid); });
+    on(Request::Queue, [this](int uid, const Json::Value&) { send(uid, Message::Queue, queueFor(uid)); });
+    on(Request::Jackpot, [this](int uid, const Json::Value&) { send(uid, Message::Jackpot, jackpot_.describe()); });
+    on(Request::Resign, [this](int uid, const Json::Value&) {
+        bank_.withdraw(uid);
+        send(uid, Message::Resigned);
+    });
+    on(Request::History, [this](int uid, const Json::Value&) {
+        send(uid, Message::History, object({{"history", arrayOf(history())}}));
+    });
+}
+
+// --- The cards
+
+BankerRoom::Hands BankerRoom::shuffleAndDeal() {
+    std::vector<rules::Card> deck = rules::fullDeck();
+    world_.random.shuffle(deck);
+    Hands hands;
+    auto top = deck.begin();
+    for (rules::ThreeCards& hand : hands) std::ranges::generate(hand, [&] { return *top++; });
+    return hands;
+}
+
+CrowdTable::Draw BankerRoom::draw() {
+    hands_ = std::exchange(rigged_, {}).value_or(shuffleAndDeal());
+    const Json::Value banker = describeHand(hands_.front());
+    Draw drawn{.shown = object({{"banker_cards", banker["cards"]}, {"banker_type", banker["type"]}}),
+               .seconds = kRevealSeconds};
+    for (int area = 1; area <= rule::kAreas; ++area) {
+        const rule::Verdict verdict = rule::compare(hands_[area], hands_.front(), payAll_);
+        drawn.returns.push_back(verdict.share());
+        drawn.historyEntry.append(verdict.areaWins ? 1 : 0);
+        drawn.shown["punters"].append(describeHand(hands_[area]));
+        drawn.shown["result"].append(object({{"winorlost", verdict.areaWins ? 0 : 1}, {"ratio", verdict.multiple}}));
+    }
+    return drawn;
+}
+
+std::int64_t BankerRoom::promiseShares(int hand, std::int64_t jackpot) {
+    const std::int64_t part = jackpot * rule::jackpotShare(hands_[hand]) / 100;
+    if (part == 0) return 0;
+    if (hand == 0) return bank_.holder() == Bank::kHouse ? 0 : shares_[bank_.holder()] = part;
+
+    std::int64_t promised = 0;
+    for (const auto& [uid, bets] : allBets()) {
+        if (bets.gold[hand - 1] == 0) continue;
+        const std::int64_t share = part * bets.gold[hand - 1] / totals().gold[hand - 1];
+        shares_[uid] += share;
+        promised += share;
+    }
+    return promised;
+}
+
+// --- Requests
+
+void BankerRoom::onJoin(int uid) {
+    away_.erase(uid);
+    CrowdTable::onJoin(uid);
+}
+
+void BankerRoom::leave(int uid) {
+    send(uid, Message::Left, object({{"seatid", placeOf(uid).seat}}));
+    if (!allBets().contains(uid)) return expel(uid);
+    away_.insert(uid);
+    onLeave(uid);
+}
+
+void BankerRoom::bet(int uid, const Json::Value& request) {
+    const int area = std::max(0, intOf(request, "seatid")) - 1;
+    const int amount = intOf(request, "my_money");
+    if (const BetVerdict verdict = placeBet(uid, area, amount); verdict != BetVerdict::Accepted) {
+        return send(uid, Message::BetRefused, object({{"code", refusalCode(verdict, area, amount)}}));
+    }
+    send(uid, Message::BetAccepted,
+         object({{"seatid", area + 1},
+                 {"punto_id", placeOf(uid).side},
+                 {"count", betsOf(uid).gold[area]},
+                 {"bet_money", totals().gold[area]},
+                 {"money", world_.wallet.gold(uid)},
+                 {"piggy_money", intOf(world_.answers.build(Answer::Status, uid, object()), "piggy_money")}}));
+}
+
+int BankerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
+    switch (verdict) {
+        case BetVerdict::NotNow: return kNotNow;
+        case BetVerdict::IsBanker: return kIsBanker;
+        case BetVerdict::NoSuchArea: return kNoSuchArea;
+        case BetVerdict::OverLimit:
+            return totals().gold[area] + amount > setting("most_on_area") ? kAreaFull : kBeyondBank;
+        default: return kTooDear;
+    }
+}
+
+void BankerRoom::apply(int uid) {
+    if (bank_.apply(uid) == Bank::Application::QueueFull) {
+        return send(uid, Message::ApplicationRefused, object({{"code", kQueueFull}}));
+    }
+    send(uid, Message::Applied, queueFor(uid));
+}
+
+// --- Announcements
+
+void BankerRoom::sendSnapshot(int uid) {
+    const bool open = phase() == Phase::Preparing || phase() == Phase::Betting;
+    // The client counts down the sum of the two stamps on arriving, and their difference after each result.
+    const int toDeal = secondsToBetting() - static_cast<int>(kDealSeconds);
+    const int preparing = open ? 0 : (toDeal - kCountdownSeconds) / 2;
+    const auto stake = [](std::int64_t gold) { return object({{"my_count", gold}}); };
+
+    Json::Value snapshot = bankerRecord();
+    merge(snapshot, object({{"banker_uid", bank_.holder()},
+                            {"seatid", placeOf(uid).seat},
+                            {"state", open ? kBettingState : kClosedState},
+                            {"betting_type", 0},
+                            {"betting_timer_stamp", game().bettingSeconds},
+                            {"preready_timer_stamp", preparing},
+                            {"end_timer_stamp", preparing + kCountdownSeconds},
+                            {"face_price", magicPrices()},
+                            {"seat_money", setting("seat_money")},
+                            {"seat_vip", setting("seat_vip")},
+                            {"total_pot", jackpot_.total()},
+                            {"puntos", chairList([this](int sitter) { return recordOf(sitter); })},
+                            {"seats", arrayOf(betsOf(uid).gold, stake)}}));
+    send(uid, Message::Snapshot, snapshot);
+    // A snapshot has neither the player's own gold nor the areas' totals.
+    broadcastMoney(uid);
+    if (phase() == Phase::Betting) announceBets();
+}
+
+void BankerRoom::announceBanker(int former) {
+    if (former != Bank::kHouse) broadcast(Message::BankerLeft, object({{"uid", former}}));
+    broadcast(Message::NewBanker, bankerRecord());
+}
+
+void BankerRoom::announcePreparation() {
+    payAll_ = bank_.holder() == Bank::kHouse && world_.random.between(1, 100) <= setting("pay_all_percent");
+    broadcast(payAll_ ? Message::PayAllDeal : Message::Deal,
+              object({{"banker_uid", bank_.holder()}, {"banker_money", bank_.gold()}}));
+}
+
+void BankerRoom::announceBetting() {
+    broadcast(Message::BettingOpens, object({{"betting_type", 0}}));
+}
+
+void BankerRoom::announceBets() {
+    const auto describe = [this](int uid) {
+        return object({{"uid", uid}, {"money", world_.wallet.gold(uid)}, {"bet_count", arrayOf(betsOf(uid).counts)}});
+    };
+    broadcast(Message::AllBets, object({{"bets", areaList()}, {"puntos", chairList(describe)}}));
+}
+
+void BankerRoom::announceDraw(const Draw& draw) {
+    broadcast(Message::BettingCloses, object({{"bets", areaList()}}));
+
+    // Each hand takes its share of what the hands before it have left.
+    Json::Value comparison = draw.shown;
+    std::int64_t left = jackpot_.total();
+    for (int hand = 0; hand <= rule::kAreas; ++hand) {
+        const std::int64_t part = promiseShares(hand, left);
+        (hand == 0 ? comparison["banker_pot"] : comparison["result"][hand - 1]["pot_money"]) = part;
+        left -= part;
+    }
+    merge(comparison,
+          object({{"total_pot", left}, {"out_pot", jackpot_.total() - left}, {"history", draw.historyEntry}}));
+    broadcast(Message::Comparison, comparison);
+}
+
+void BankerRoom::announceSettlement(const Draw& /*draw*/, const Settlement& settlement) {
+    jackpot_.pay(shares_);
+    for (const auto& [uid, net] : settlement.net) tellResult(uid, net);
+    for (const auto& [uid, share] : std::exchange(shares_, {})) {
+        send(uid, Message::JackpotShare, object({{"pot_money", share}, {"money", world_.wallet.gold(uid)}}));
+    }
+    for (const int uid : std::exchange(away_, {})) dismiss(uid);
+
+    payAll_ = false;
+    const int fed = jackpot_.feed(rules::sumOf(totals().gold) * rule::kJackpotFeed / 100);
+    timers_.after(kPayoutSeconds, [this, settlement, fed] { announceEnd(settlement, fed); });
+}
+
+void BankerRoom::tellResult(int uid, std::int64_t net) {
+    // The client takes "win_money" to be 95 per cent of the win.
+    const Json::Value result = object({{"prize", net},
+                                       {"win_money", std::max<std::int64_t>(0, net) * 95 / 100},
+                                       {"lose_money", std::max<std::int64_t>(0, -net)},
+                                       {"money", world_.wallet.gold(uid)},
+                                       {"exp", world_.wallet.balance(uid, Asset::Experience)}});
+    if (away_.contains(uid)) return send(uid, Message::AwayResult, result);
+    send(uid, Message::OwnResult, result);
+    if (payAll_) send(uid, Message::PayAllResult, object({{"addmoney", net}, {"money", result["money"]}}));
+}
+
+void BankerRoom::announceEnd(const Settlement& settlement, int fed) {
+    const auto standing = [&](int uid) {
+        return object({{"money", world_.wallet.gold(uid)},
+                       {"exp", world_.wallet.balance(uid, Asset::Experience)},
+                       {"win_lose", settlement.net.contains(uid) ? settlement.net.at(uid) : 0}});
+    };
+    Json::Value end = standing(bank_.holder());
+    merge(end, object({{"banker_uid", bank_.holder()},
+                       {"banker_win", settlement.bankerNet},
+                       {"players_win", topWinners(settlement)},
+                       {"total_pot", jackpot_.total()},
+                       {"fee_pot", fed},
+                       {"puntos", chairList(standing)}}));
+    broadcast(Message::GameEnd, end);
+}
+
+// --- Pieces of packets
+
+Json::Value BankerRoom::bankerRecord() {
+    return bank_.holder() == Bank::kHouse ? object({{"uid", Bank::kHouse}}) : recordOf(bank_.holder());
+}
+
+Json::Value BankerRoom::areaList() const {
+    Json::Value list;
+    list.append(object({{"seatid", 0}, {"bet_money", 0}, {"bet_count", 0}}));
+    for (int area = 0; area < areas(); ++area) {
+        list.append(
+            object({{"seatid", area + 1}, {"bet_money", totals().gold[area]}, {"bet_count", totals().counts[area]}}));
+    }
+    return list;
+}
+
+}  // namespace server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rooms/crowd_table.h"
+#include "rooms/jackpot.h"
+#include "rules/hundred.h"
+
+namespace server {
+
+/// The hundred-player table. Its packets number the areas from 1.
+class BankerRoom : public CrowdTable {
+public:
+    /// The banker's hand, then the areas'.
+    using Hands = std::array<rules::ThreeCards, 1 + rules::hundred::kAreas>;
+
+    explicit BankerRoom(World& world);
+
+    /// Fixes the next comparison of a table that is open.
+    void rig(const Hands& hands) { rigged_ = hands; }
+
+private:
+    Draw draw() override;
+    Hands shuffleAndDeal();
+
+    void onJoin(int uid) override;
+    void bet(int uid, const Json::Value& request);
+    int refusalCode(BetVerdict verdict, int area, int amount) const;
+    void apply(int uid);
+    void leave(int uid);
+
+    void sendSnapshot(int uid) override;
+    void announceBanker(int former) override;
+    void announcePreparation() override;
+    void announceBetting() override;
+    void announceBets() override;
+    void announceDraw(const Draw& draw) override;
+    void announceSettlement(const Draw& draw, const Settlement& settlement) override;
+    void tellResult(int uid, std::int64_t net);
+    void announceEnd(const Settlement& settlement, int fed);
+
+    /// Promises a hand's part of the jackpot to those who back it, and returns that part.
+    std::int64_t promiseShares(int hand, std::int64_t jackpot);
+    Json::Value bankerRecord();
+    Json::Value areaList() const;
+
+    Jackpot jackpot_;
+    std::optional<Hands> rigged_;
+    Hands hands_{};
+    bool payAll_ = false;
+    std::map<int, std::int64_t> shares_;  ///< Of the jackpot in this round, by uid.
+    std::set<int> away_;                  ///< They have left, and stay connected only to hear their result.
+};
+
+}  // namespace server

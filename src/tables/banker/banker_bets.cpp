@@ -1,0 +1,135 @@
+// The bets of the hundred-player table: the player's taps, the repeat bet, and the chips of everybody else.
+
+#include <numeric>
+#include <utility>
+
+#include "core/achievements.h"
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/model.h"
+#include "core/sound.h"
+#include "tables/banker/banker_scene.h"
+#include "tables/banker/spots.h"
+#include "tables/kit/table_popups.h"
+
+namespace game::banker {
+namespace {
+
+constexpr const char* kBetSound = "Sound/coins_fly_in_short.mp3";
+
+const std::map<int, const char*> kRefusals = {
+    {101, "当前状态不能下注"},       {102, "自己是庄家不能下注"},
+    {103, "下注额超过自己的金币数"}, {104, "不是下注的区域"},
+    {105, "下注总额超过庄家的金币"}, {106, "该区域下注已达到上限，试试下注其他区域吧！！"},
+};
+
+}  // namespace
+
+void RoomMillion2Scene::betCallback(int area) {
+    if (bankerModel().betLocked) return;
+    model().payKind = PayKind::Recharge;
+    const int chip = buttons_->selector().selected();
+    if (chip > model().money) return table_popups::offerMoreGold();
+
+    bankerModel().betLocked = true;
+    client().send(Request::Bet, {{"seatid", area}, {"my_bet", 0}, {"my_cout", 1}, {"my_money", chip}});
+}
+
+void RoomMillion2Scene::betAgainCallback() {
+    if (repeatRefused_) return showToast("下注总额超过玩家金币，下注失败！");
+    if (repeatCost() > model().money) {
+        return showToast(fmt::format("重复押注需{}您金币不足，重复下注失败！", repeatCost()));
+    }
+
+    for (int area = 1; area <= kAreas; ++area) {
+        if (lastStakes_[area - 1] <= 0) continue;
+        bankerModel().betLocked = true;
+        client().send(Request::Bet, {{"seatid", area}, {"my_cout", 1}, {"my_money", lastStakes_[area - 1]}});
+    }
+    buttons_->setRepeatEnabled(false);
+}
+
+void RoomMillion2Scene::forgetStakes() {
+    lastStakes_ = {};
+    buttons_->setRepeatEnabled(false);
+}
+
+std::int64_t RoomMillion2Scene::repeatCost() const {
+    return std::accumulate(lastStakes_.begin(), lastStakes_.end(), std::int64_t{0});
+}
+
+void RoomMillion2Scene::showWager(const betting::Wager& wager) {
+    tips_->chips().showBetAnimation(wager.area - 1, wager.holder, wager.uid, wager.gold, wager.bets);
+    chairs().playUserBet(wager.holder, spotsOf(wager.area).centre);
+}
+
+// --- The server's messages
+
+void RoomMillion2Scene::handler_server_bet_start_bc(const JPacket& packet) {
+    RoomMillion2Model& table = bankerModel();
+    table.bettingType = packet["betting_type"].asInt();
+    table.betLocked = false;
+    table.bettingOpen = true;
+    ownPrize_ = 0;
+    buttons_->board().setAllBetDesk(true);
+}
+
+void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
+    const int area = packet["seatid"].asInt();
+    const int chair = packet["punto_id"].asInt();
+    bankerModel().betLocked = false;
+    model().piggyMoney = packet["piggy_money"].asInt();
+    setOwnGold(packet["money"].asInt());
+    chairs().updateSitUserMoney(chair, model().money);
+    if (!isArea(area)) return;
+
+    if (!std::exchange(betThisRound_, true)) {
+        forgetStakes();
+        achievementModel().checkplayewr(1);
+    }
+    resultOwed_ = true;
+    lastStakes_[area - 1] = packet["count"].asInt();
+    tips_->setMyBetValue(area, packet["count"].asInt());
+    tips_->setBetValue(area, packet["bet_money"].asInt());
+    if (bankerModel().bettingType == kOneAreaOnly) buttons_->hideAllBetVisbleBut(area);
+
+    chipCount_.addOwnChip(area);
+    if (!chairs().occupant(chair)) sound().playEffect(kBetSound);
+    showWager({.area = area, .holder = chair, .uid = model().uid, .bets = 1});
+}
+
+void RoomMillion2Scene::handler_server_my_bet_err_uc(const JPacket& packet) {
+    bankerModel().betLocked = false;
+    if (const auto* text = lookup(kRefusals, packet["code"].asInt())) showToast(*text);
+}
+
+void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
+    for (const JsonView punto : packet["puntos"]) {
+        if (punto["occupied"].asInt() != 0 && punto["uid"].asInt() != model().uid) {
+            chairs().updateSitUserMoney(punto["punto_id"].asInt(), punto["money"].asInt());
+        }
+    }
+
+    std::int64_t onTable = 0;
+    for (int i = 1; i <= kAreas; ++i) {
+        const int total = packet["bets"][i]["bet_money"].asInt();
+        tips_->setBetValue(packet["bets"][i]["seatid"].asInt(), total);
+        onTable += total;
+    }
+    if (banker().money < onTable + repeatCost()) repeatRefused_ = true;
+
+    const std::vector<betting::Wager> wagers = chipCount_.update(packet.view(), model().uid);
+    if (!wagers.empty()) sound().playEffect(kBetSound);
+    for (const betting::Wager& wager : wagers) showWager(wager);
+}
+
+void RoomMillion2Scene::handler_server_bet_stop_bc(const JPacket& packet) {
+    for (const JsonView area : packet["bets"]) tips_->setBetValue(area["seatid"].asInt(), area["bet_money"].asInt());
+    bankerModel().bettingOpen = false;
+    tips_->countdown().stopBetTime();
+    tips_->banners().showStateTip(false);
+    buttons_->setRepeatEnabled(false);
+    buttons_->board().setAllBetDesk(false);
+}
+
+}  // namespace game::banker

@@ -1,0 +1,98 @@
+#include "tables/banker/banker_model.h"
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/commands.h"
+#include "core/model.h"
+#include "core/screens.h"
+#include "net/clients.h"
+#include "tables/banker/banker_rules.h"
+
+namespace game {
+namespace {
+
+using banker::Message;
+using banker::Request;
+
+constexpr float kHeartbeatSeconds = 30;
+/// A smaller win or loss is not worth a toast.
+constexpr int kTrifle = 10'000;
+
+TcpClient& client() {
+    return RoomMillion2TcpClient::getInstance();
+}
+
+void lookAway() {
+    client().send(Request::LookAway, {{"active", 0}});
+}
+
+}  // namespace
+
+RoomMillion2Model& RoomMillion2Model::getInstance() {
+    static RoomMillion2Model& instance = *new RoomMillion2Model;
+    return instance;
+}
+
+void RoomMillion2Model::init() {
+    every(kHeartbeatSeconds, &RoomMillion2Model::gameHeartBeat);
+}
+
+void RoomMillion2Model::reset() {
+    seats = {};
+    ownSeat = banker::kNoSeat;
+    betLocked = false;
+}
+
+void RoomMillion2Model::gameHeartBeat() {
+    client().send(Request::Heartbeat, {{"active", 0}});
+}
+
+void RoomMillion2Model::setTVState(bool listening) {
+    if (!listening) return cancel(&RoomMillion2Model::getData_tv);
+    lookAway();
+    everyFrame(&RoomMillion2Model::getData_tv);
+}
+
+void RoomMillion2Model::getData_tv() {
+    auto response = client().get();
+    if (!response) return;
+    if (response->code == TcpEvent::CONNECT_OK_RES) {
+        client().send(Request::Login, {{"uid", model().uid}, {"vid", kClientVid}, {"zid", 1}, {"skey", model().skey}});
+    } else if (response->code == TcpEvent::RECV_DATA_RES) {
+        if (JPacket packet; packet.parse(std::move(response->data)) == 0) handler_cmd_tv(packet);
+    }
+}
+
+void RoomMillion2Model::handler_cmd_tv(const JPacket& packet) {
+    switch (static_cast<Message>(packet.cmd())) {
+        case Message::LoginAccepted: return lookAway();
+        case Message::PacketCaught: catchRedPacket(packet); break;
+        case Message::AwayResult: showAwayResult(packet); break;
+        default: return;
+    }
+    screens::refreshHallMoney();
+}
+
+void RoomMillion2Model::catchRedPacket(const JPacket& packet) {
+    const int prize = packet["prize"].asInt();
+    model().money = packet["money"].asInt();
+    XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.f);
+    showToast(fmt::format("恭喜你，捡到了 {} 撒的红包，打开一看，居然有{}金币，真是个大善人啊",
+                          packet["target_name"].asString(), prize),
+              kShortToast);
+}
+
+void RoomMillion2Model::showAwayResult(const JPacket& packet) {
+    model().money = packet["money"].asInt();
+    const std::int64_t net = banker::awayNet(packet["win_money"].asInt(), packet["lose_money"].asInt());
+    if (net < -kTrifle) {
+        showToast(fmt::format("很遗憾，你在百人场输了{}", -net), kShortToast);
+    } else if (net > kTrifle) {
+        showToast(fmt::format("恭喜你，百人场赢得{}", net), kShortToast);
+        XOLModel::showSomeAdd(RewardKind::Gold, saturate(net), 0.f);
+    }
+    model().updateMoneyInRoom();
+    reset();
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+// The people of the hundred-player table: the banker, the chairs, and all that passes between them.
+
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/screens.h"
+#include "core/sound.h"
+#include "tables/banker/banker_scene.h"
+#include "tables/banker/looks.h"
+#include "tables/banker/spots.h"
+#include "tables/kit/seat_record.h"
+#include "tables/kit/table_popups.h"
+
+namespace game::banker {
+namespace {
+
+constexpr effects::GiftLook kGifts{.scale = 0.75f, .bottleShift = 40};
+constexpr Vec2 kOwnGiftPoint{90, 50};
+/// While this account holds the bank, the house does not take it over.
+constexpr int kResidentUid = 5;
+
+/// How gained points stand at their point.
+enum Align { kRightOf = 0, kLeftOf = 1, kAbove = 3 };
+
+}  // namespace
+
+// --- The bank
+
+void RoomMillion2Scene::setBanker(int uid, const JPacket& record) {
+    if (uid <= kHouseUid) {
+        banker() = {.uid = kHouseUid, .name = "TESS", .sex = kMale, .avatar = "mm.png", .money = 999'999'999};
+        return bankerPanel_->setMakersInfoSySBanker();
+    }
+    readSeatRecord(banker() = {}, record.view());
+    banker().uid = uid;
+    bankerPanel_->setMakersInfo(banker());
+}
+
+void RoomMillion2Scene::setOwnSeat(int seat) {
+    bankerModel().ownSeat = seat;
+    model().isBanker = holdsBank() ? 1 : 0;
+    buttons_->corners().showLotteryandRed(!holdsBank());
+}
+
+void RoomMillion2Scene::changeOwnSeat(int seat) {
+    setOwnSeat(seat);
+    forgetStakes();
+    buttons_->board().setAllBetDesk(false);
+    stopPopup<betting::UpList>(looks::queue().tag);
+    client().reset_response_queue();
+    resynchronise();
+}
+
+void RoomMillion2Scene::handler_server_down_table_bc() {
+    banker() = {};
+    bankerPanel_->reset();
+    cards_->hideCard(kBankerSeat);
+    tips_->hideReady(kBankerSeat);
+    if (holdsBank()) changeOwnSeat(kNoSeat);
+}
+
+void RoomMillion2Scene::handler_server_up_table_bc(const JPacket& packet) {
+    const int uid = packet["uid"].asInt();
+    if (uid == kHouseUid && banker().uid == kResidentUid) return;
+    setBanker(uid, packet);
+    if (hadSnapshot_) effects::playGiftAnimate(*this, proudestGift(banker()), kBankerPoint, kBankerPoint, kGifts);
+    if (uid == model().uid) changeOwnSeat(kBankerSeat);
+}
+
+// --- Seats, as the classic table's commands have them
+
+void RoomMillion2Scene::handler_server_login_succ_bc(const JPacket& packet) {
+    if (PlayerModel* player = lookup(bankerModel().seats, packet["seatid"].asInt())) {
+        readSeatRecord(*player = {}, packet.view());
+    }
+}
+
+void RoomMillion2Scene::handler_server_logout_succ_bc(const JPacket& packet) {
+    const int seat = packet["seatid"].asInt();
+    if (seat == bankerModel().ownSeat) {
+        beginLeaving();
+        stopPolling();
+        client().disconnect(false);
+        return screens::goToHall();
+    }
+
+    PlayerModel* player = lookup(bankerModel().seats, seat);
+    if (!player) return;
+    player->reset();
+    if (seat == kBankerSeat) bankerPanel_->reset();
+    cards_->hideCard(seat);
+    tips_->hideReady(seat);
+    if (tips_->readyCount() <= 1) tips_->countdown().stopBetTime();
+}
+
+void RoomMillion2Scene::handler_server_ready_succ_bc(const JPacket& packet) {
+    const int seat = packet["seatid"].asInt();
+    if (const PlayerModel* player = lookup(bankerModel().seats, seat)) {
+        tips_->showReady(seat);
+        sound().playGameEffect(GameEffectId::Ready, player->sex);
+    }
+}
+
+void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
+    if (const int area = packet["seatid"].asInt(); isArea(area)) {
+        effects::showBox(tips_->stage(), spotsOf(area).box, packet["type"].asInt(), packet["value"].asInt());
+    }
+}
+
+// --- Chairs and cards
+
+void RoomMillion2Scene::clickChaireCallback(int chair) {
+    if (const PlayerModel* player = chairs().occupant(chair)) return openCard(*player, chair);
+    if (chairs().maySit(seatTerms_)) client().send(Request::Sit, {{"punto_id", chair}});
+}
+
+void RoomMillion2Scene::handler_server_sit_succ_uc(const JPacket& packet) {
+    const int chair = packet["punto_id"].asInt();
+    chairs().oneUserSitDown(chair, packet.view());
+    if (const PlayerModel* player = chairs().occupant(chair)) {
+        tips_->chips().getSeatUserJetton(chair, player->uid);
+        effects::playGiftAnimate(*this, proudestGift(*player), kChairPoints[chair], kChairPoints[chair], kGifts);
+    }
+}
+
+void RoomMillion2Scene::handler_server_stand_succ_bc(const JPacket& packet) {
+    chairs().oneUserStandUp(packet["punto_id"].asInt());
+    tips_->chips().clearStandUserJetton(packet["punto_id"].asInt());
+}
+
+void RoomMillion2Scene::openCard(PlayerModel player, int target) {
+    player.seatId = target;
+    const auto requestSendGift = [this](int receiver, int gift) {
+        client().send(Request::Gift, {{"target_seatid", receiver}, {"gift_id", gift}});
+    };
+    table_popups::openPlayerCard(player, {this, requestSendGift}, {this, &RoomMillion2Scene::requestSendMagic});
+}
+
+void RoomMillion2Scene::requestSendMagic(int target, int item) {
+    if (!table_popups::mayThrowMagic(item)) return;
+    JPacket request(Request::Magic, {{"target_seatid", target}, {"type", item + 1}});
+    if (target == kBankerTarget) request.tojson()["seatid"] = model().mySeat;
+    client().send(std::move(request));
+}
+
+// --- Money
+
+void RoomMillion2Scene::showOwnMoney() {
+    goldOwed_.reset();
+    ownPanel_->updatePlayerInfo();
+}
+
+void RoomMillion2Scene::setOwnGold(int gold) {
+    model().money = gold;
+    showOwnMoney();
+}
+
+void RoomMillion2Scene::setBankerGold(int gold) {
+    banker().money = gold;
+    bankerPanel_->updateMakersInfo(banker());
+}
+
+void RoomMillion2Scene::bookMoney(const JPacket& packet) {
+    const int uid = packet["uid"].asInt();
+    const int gold = packet["money"].asInt();
+    if (uid == model().uid) setOwnGold(gold);
+    if (uid == banker().uid) setBankerGold(gold);
+    if (packet.view().has("punto_id")) chairs().updateSitUserMoney(packet["punto_id"].asInt(), gold);
+}
+
+void RoomMillion2Scene::handler_server_update_info_uc(const JPacket& packet) {
+    if (XOLModel& me = model(); packet["uid"].asInt() == me.uid) {
+        me.coin = packet["coin"].asInt();
+        me.rmb = packet["rmb"].asInt();
+        me.totalBoard = packet["total_board"].asInt();
+        me.totalWin = packet["total_win"].asInt();
+    }
+    bookMoney(packet);
+}
+
+void RoomMillion2Scene::handler_server_receive_giveout_uc(const JPacket& packet) {
+    RoomMillion2Model::catchRedPacket(packet);
+    showOwnMoney();
+    model().updateMoneyInRoom();
+}
+
+void RoomMillion2Scene::handler_server_giveout_succ_uc(const JPacket& packet) {
+    setOwnGold(packet["money"].asInt());
+    if (banker().uid == model().uid) setBankerGold(model().money);
+    showToast("撒红包成功，小伙伴们在偷偷数钱呢！", kShortToast);
+}
+
+// --- Chat, magic items, gifts and the lottery
+
+void RoomMillion2Scene::handler_server_chat_bc(const JPacket& packet) {
+    recordChat(packet);
+    const int chair = packet["side_id"].asInt();
+    if (const Vec2* spot = lookup(kChairPoints, chair)) {
+        bubbles::showAtChair(*tips_, *spot, chairs().isLeft(chair), packet.view(), looks::chat());
+    } else if (packet["seatid"].asInt() != kNoSeat) {
+        bubbles::showAtBanker(*tips_, kBankerFace, packet.view(), looks::chat());
+    } else {
+        bubbles::showFromCrowd(*tips_, kCrowdFace, packet.view(), looks::chat());
+    }
+}
+
+void RoomMillion2Scene::handler_server_bigface_bc(const JPacket& packet) {
+    bookMoney(packet);
+    const int uid = packet["uid"].asInt();
+    const int chair = packet["punto_id"].asInt();
+    const int target = packet["target_seatid"].asInt();
+    if (uid == kHouseUid || chair == target) return;
+
+    const bool byBanker = packet["seatid"].asInt() != kNoSeat;
+    const Vec2* from = lookup(kChairPoints, chair);
+    if (!from) from = byBanker ? &kBankerFace : uid == model().uid ? &kOwnFace : &kCrowdFace;
+    const Vec2* to = lookup(kChairPoints, target);
+    effects::showBigFace(tips_->stage(), *from, to ? *to : kBankerFace, packet["type"].asInt(), packet["sex"].asInt());
+}
+
+void RoomMillion2Scene::handler_server_get_lottery_bc(const JPacket& packet) {
+    if (packet["uid"].asInt() == banker().uid) setBankerGold(packet["money"].asInt());
+    const bool byBanker = packet["seatid"].asInt() != kNoSeat;
+    if (const Vec2* spot = byBanker ? &kBankerFace : lookup(kChairPoints, packet["punto_id"].asInt())) {
+        effects::showLottery(tips_->stage(), *spot, packet["type"].asInt(), packet["value"].asInt());
+    }
+}
+
+Party RoomMillion2Scene::partyOf(int uid, int chair) {
+    if (const Vec2* spot = lookup(kChairPoints, chair)) {
+        PlayerModel* player = chairs().occupant(chair);
+        return {player, *spot, chairs().isLeft(chair) ? kRightOf : kLeftOf,
+                [this, chair, player] { chairs().updateSitUserMoney(chair, player->money); }};
+    }
+    if (uid == banker().uid) return {&banker(), kBankerPoint, kAbove, [this] { setBankerGold(banker().money); }};
+    if (uid == model().uid) return {.point = kOwnGiftPoint, .align = kAbove};
+    return {.point = kCrowdPoint};
+}
+
+void RoomMillion2Scene::handler_server_gift_bc(const JPacket& packet) {
+    handle_sendGift(packet, partyOf(packet["uid"].asInt(), packet["side_id"].asInt()),
+                    partyOf(packet["target_uid"].asInt(), packet["target_seatid"].asInt()), kGifts);
+}
+
+}  // namespace game::banker

@@ -1,0 +1,255 @@
+// The round of the hundred-player table, from the snapshot to the balance sheet.
+
+#include <utility>
+
+#include "core/achievements.h"
+#include "core/bridge.h"
+#include "core/checked.h"
+#include "core/player_record.h"
+#include "tables/banker/banker_scene.h"
+#include "tables/banker/looks.h"
+#include "tables/banker/popups.h"
+#include "tables/banker/spots.h"
+
+namespace game::banker {
+namespace {
+
+using Mode = betting::Countdown::Mode;
+
+constexpr float kRevealStepSeconds = 1.5f;
+constexpr int kClearingStep = 7;
+constexpr float kPayoutDelay = 3;
+constexpr float kShareDelay = 5;
+constexpr float kShareStep = 0.8f;
+constexpr std::size_t kKeptRounds = 20;
+constexpr Vec2 kExperienceSpark{50, 97};
+
+}  // namespace
+
+void RoomMillion2Scene::resetGame() {
+    XOLModel& me = model();
+    for (auto* packets : {&me.redUuids, &me.redTids, &me.redVenues, &me.redSenders}) packets->clear();
+    if (auto* roadMap = findPopup<RoomMillion2Luzi>(RoomMillion2Luzi::kTag)) roadMap->setLuziLayer(bankerModel().history);
+
+    cancel(&RoomMillion2Scene::showResult);
+    cancel(&RoomMillion2Scene::delayShowGoldAnimation);
+    dealt_ = false;
+    betThisRound_ = false;
+    jackpotShares_ = 0;
+    chipCount_ = {};
+    cards_->resetCard();
+    tips_->hideAll();
+    buttons_->board().setAllBetDesk(false);
+    buttons_->selector().setXiaZhuBetRadioVisible(true);
+    ownPanel_->updatePlayerInfo();
+}
+
+// --- The snapshot
+
+void RoomMillion2Scene::handler_server_table_info_uc(const JPacket& packet) {
+    buttons_->selector().forgetPick();
+    resetGame();
+    forgetStakes();
+    resultSeen_ = false;
+
+    bankerModel().reset();
+    bankerModel().bettingType = packet["betting_type"].asInt();
+    bettingSeconds_ = packet["betting_timer_stamp"].asInt();
+    seatTerms_ = {packet["seat_money"].asInt(), packet["seat_vip"].asInt()};
+    for (int item = 0; int& fee : model().magicFees) fee = packet["face_price"][item++].asInt();
+    buttons_->updateJackPotMoney(packet["total_pot"].asInt(), 0);
+
+    for (int chair = 0; chair < kChairs; ++chair) chairs().oneUserStandUp(chair);
+    for (const JsonView punto : packet["puntos"]) chairs().oneUserSitDown(punto["punto_id"].asInt(), punto);
+    const int bankerUid = packet["banker_uid"].asInt();
+    setBanker(bankerUid, packet);
+    setOwnSeat(bankerUid == model().uid ? kBankerSeat : packet["seatid"].asInt());
+    ownPanel_->setPlayerInfo(ownRecord());
+
+    restoreRound(packet);
+    hadSnapshot_ = true;
+}
+
+void RoomMillion2Scene::restoreRound(const JPacket& snapshot) {
+    const std::int64_t ending = snapshot["end_timer_stamp"].asInt();
+    const std::int64_t preparing = snapshot["preready_timer_stamp"].asInt();
+    afterResultSeconds_ = saturate(ending - preparing);
+    waitingToJoin_ = snapshot["state"].asInt() != kBettingState;
+    if (waitingToJoin_) bankerModel().bettingOpen = false;
+
+    resultOwed_ = false;
+    for (int area = 1; area <= kAreas; ++area) {
+        const int stake = snapshot["seats"][area - 1]["my_count"].asInt();
+        if (stake > 0) resultOwed_ = true;
+        if (!waitingToJoin_) tips_->setMyBetValue(area, stake);
+    }
+
+    // Somebody who has been here a while knows that a round is under way.
+    const bool newcomer = !std::exchange(stopTipShown_, true);
+    if (waitingToJoin_) {
+        if (newcomer) tips_->banners().showStopBetStateTip();
+        return tips_->countdown().startBetTime(saturate(ending + preparing), Mode::Waiting);
+    }
+    tips_->banners().removeStopBetStateTip();
+    tips_->countdown().startBetTime(bettingSeconds_, Mode::Betting);
+    cards_->showBacks();
+    buttons_->board().setAllBetDesk(true);
+    buttons_->board().showStartBettingAnim();
+}
+
+// --- The deal
+
+void RoomMillion2Scene::deal(bool payAll) {
+    resetGame();
+    dealt_ = true;
+    tips_->hideAllReady();
+    tips_->countdown().stopBetTime();
+    tips_->banners().removeStopBetStateTip();
+    cards_->beginFaPai(payAll, holdsBank(), {this, &RoomMillion2Scene::faPaiOver});
+}
+
+void RoomMillion2Scene::handler_server_game_start_bc(const JPacket& packet) {
+    deal(false);
+    const int bankerGold = packet["banker_money"].asInt();
+    if (packet["banker_uid"].asInt() == banker().uid && bankerGold > 0) setBankerGold(bankerGold);
+    repeatRefused_ = false;
+    buttons_->setRepeatEnabled(resultSeen_ && repeatCost() > 0 && repeatCost() <= model().money);
+}
+
+void RoomMillion2Scene::faPaiOver() {
+    waitingToJoin_ = false;
+    tips_->countdown().startBetTime(bettingSeconds_, Mode::Betting);
+    if (holdsBank()) return;
+    tips_->banners().showStateTip(true);
+    buttons_->board().setAllBetDesk(true);
+    buttons_->board().showStartBettingAnim();
+}
+
+// --- The comparison
+
+void RoomMillion2Scene::handler_server_compare_card_bc(const JPacket& packet) {
+    betting::History& history = bankerModel().history;
+    history.push_back(betting::readRound(packet["history"]));
+    history = betting::newest(history, kKeptRounds);
+
+    comparison_ = packet;
+    revealStep_ = 0;
+    cards_->showHoleCards(kBankerSeat, packet["banker_cards"]);
+    tips_->showCardTypeAndResult(kBankerSeat, packet["banker_type"].asInt(), 0);
+    every(kRevealStepSeconds, &RoomMillion2Scene::showResult);
+}
+
+void RoomMillion2Scene::showResult() {
+    if (++revealStep_ >= kClearingStep) return resetGame();
+    if (revealStep_ > kAreas) return;
+
+    const int area = kColumns[revealStep_ - 1];
+    const JsonView hand = comparison_["punters"][area - 1];
+    const JsonView result = comparison_["result"][area - 1];
+    const bool paid = result["winorlost"].asInt() != kBankerWon;
+    cards_->showHoleCards(area, hand["cards"]);
+    tips_->showCardTypeAndResult(area, hand["type"].asInt(), paid ? 0 : kBankerWon);
+    tips_->showCardResult(area, result["ratio"].asInt(), paid);
+    if (revealStep_ < kAreas) return;
+
+    showJackpot();
+    if (const auto common = commonResult(comparison_["result"])) tips_->showSweep(*common == 0);
+    after(kPayoutDelay, &RoomMillion2Scene::delayShowGoldAnimation);
+}
+
+void RoomMillion2Scene::showJackpot() {
+    if (comparison_["banker_pot"].asInt() > 0) tips_->showJackPotToBankerAnimation();
+    bool opened = false;
+    for (const int area : kColumns) {
+        if (comparison_["result"][area - 1]["pot_money"].asInt() <= 0) continue;
+        tips_->showJackPotToUserAnimation(area);
+        opened = true;
+    }
+    if (opened) tips_->showOpenPotAnimation();
+    buttons_->updateJackPotMoney(comparison_["total_pot"].asInt(), -std::int64_t{comparison_["out_pot"].asInt()});
+}
+
+void RoomMillion2Scene::delayShowGoldAnimation() {
+    if (!waitingToJoin_) tips_->countdown().startBetTime(afterResultSeconds_, Mode::Waiting);
+    std::vector<betting::AreaOutcome> outcomes;
+    for (int i = 0; i < kAreas; ++i) {
+        const bool lost = comparison_["result"][i]["winorlost"].asInt() == kBankerWon;
+        outcomes.push_back(lost ? betting::AreaOutcome::Lost : betting::AreaOutcome::Won);
+    }
+    tips_->chips().playWinJettonAnimation(outcomes);
+}
+
+// --- Results
+
+void RoomMillion2Scene::handler_server_win_uc(const JPacket& packet) {
+    resultSeen_ = true;
+    resultOwed_ = false;
+    ownPrize_ = packet["prize"].asInt();
+    takeOwnExperience(packet["exp"].asInt());
+    setOwnGold(packet["money"].asInt());
+    model().updateMoneyInRoom();
+}
+
+void RoomMillion2Scene::handler_server_win_uc2(const JPacket& packet) {
+    const int change = packet["addmoney"].asInt();
+    setOwnGold(packet["money"].asInt());
+    if (change < 0) {
+        showToast(fmt::format("很遗憾，你在通赔场输了{}", -std::int64_t{change}), kShortToast);
+    } else if (change > 0) {
+        XOLModel::showSomeAdd(RewardKind::Gold, change, 0.f);
+        showToast(fmt::format("恭喜你，通赔场赢得{}", change), kShortToast);
+    }
+    model().updateMoneyInRoom();
+}
+
+void RoomMillion2Scene::handler_server_card_pot_uc(const JPacket& packet) {
+    goldOwed_ = packet["money"].asInt();
+    after(kShareDelay + kShareStep * static_cast<float>(++jackpotShares_), [this, share = packet["pot_money"].asInt()] {
+        XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
+        if (goldOwed_) setOwnGold(*goldOwed_);
+    });
+}
+
+void RoomMillion2Scene::handler_server_game_end_bc(const JPacket& packet) {
+    if (holdsBank()) achievementModel().checkplayewr(1);
+    if (const int uid = packet["banker_uid"].asInt(); uid != kHouseUid) {
+        if (uid == model().uid) {
+            takeOwnExperience(packet["exp"].asInt());
+            setOwnGold(packet["money"].asInt());
+        }
+        takeExperience(banker(), packet["exp"].asInt(), kBankerFace);
+        setBankerGold(packet["money"].asInt());
+    }
+    buttons_->updateJackPotMoney(packet["total_pot"].asInt(), packet["fee_pot"].asInt());
+
+    for (const JsonView punto : packet["puntos"]) {
+        const int chair = punto["punto_id"].asInt();
+        PlayerModel* player = chairs().occupant(chair);
+        if (!player || punto["occupied"].asInt() == 0) continue;
+        chairs().updateSitUserMoney(chair, punto["money"].asInt());
+        chairs().showSitUserAdddMoney(chair, punto["win_lose"].asInt());
+        takeExperience(*player, punto["exp"].asInt(), kChairPoints[chair]);
+    }
+
+    after(0.1f, [packet, bankerName = banker().name, prize = ownPrize_] {
+        betting::Balance::startRoomBalance(looks::balance())->addItem(packet.view(), bankerName, prize);
+    });
+    if (isScheduled(&RoomMillion2Scene::showResult)) resetGame();
+}
+
+void RoomMillion2Scene::takeOwnExperience(int exp) {
+    XOLModel& me = model();
+    if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
+        effects::showLevel(tips_->stage(), kOwnFace, 1);
+        me.levelGift(exp);
+    }
+    if (exp > me.exp) effects::showMyLevel(tips_->stage(), kExperienceSpark, 2);
+    me.exp = exp;
+}
+
+void RoomMillion2Scene::takeExperience(PlayerModel& player, int exp, Vec2 sparkAt) {
+    if (XOLModel::getLevel(exp) > XOLModel::getLevel(player.exp)) effects::showLevel(tips_->stage(), sparkAt, 1.5f);
+    player.exp = exp;
+}
+
+}  // namespace game::banker

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "tables/banker/banker_model.h"
+#include "tables/banker/banker_rules.h"
+#include "tables/banker/button_layer.h"
+#include "tables/banker/card_layer.h"
+#include "tables/banker/tip_layer.h"
+#include "tables/betting/panels.h"
+#include "tables/kit/table_scene.h"
+
+namespace game::banker {
+
+/// The hundred-player table, at which a crowd bets on four hands against the banker's. Each heading names the file that
+/// defines its operations.
+class RoomMillion2Scene : public TableScene {
+public:
+    RoomMillion2Scene();
+
+private:
+    // --- Layers, buttons and the queue for the bank (banker_scene.cpp)
+    void initRoom();
+    void onExit() override;
+    void onBack() override { actionCallBack(TableAction::Menu); }
+    void onReconnect() override { stopTipShown_ = false; }
+    void handler_cmd(const JPacket& packet) override;
+    void actionCallBack(int action);
+    void leave();
+    void openQueue();
+    void requestQueue();
+    void handler_server_up_table_info_uc(const JPacket& packet);
+    void handler_server_request_up_table_uc(const JPacket& packet);
+    void handler_server_request_down_table_uc();
+    void handler_server_history_bc(const JPacket& packet);
+
+    // --- Bets (banker_bets.cpp)
+    void betCallback(int area);
+    void betAgainCallback();
+    void forgetStakes();
+    std::int64_t repeatCost() const;
+    void showWager(const betting::Wager& wager);
+    void handler_server_bet_start_bc(const JPacket& packet);
+    void handler_server_my_bet_uc(const JPacket& packet);
+    void handler_server_my_bet_err_uc(const JPacket& packet);
+    void handler_server_all_bet_bc(const JPacket& packet);
+    void handler_server_bet_stop_bc(const JPacket& packet);
+
+    // --- The round (banker_round.cpp)
+    void resetGame();
+    void handler_server_table_info_uc(const JPacket& packet);
+    void restoreRound(const JPacket& snapshot);
+    void deal(bool payAll);
+    void faPaiOver();
+    void handler_server_game_start_bc(const JPacket& packet);
+    void handler_server_compare_card_bc(const JPacket& packet);
+    void showResult();
+    void showJackpot();
+    void delayShowGoldAnimation();
+    void handler_server_win_uc(const JPacket& packet);
+    void handler_server_win_uc2(const JPacket& packet);
+    void handler_server_card_pot_uc(const JPacket& packet);
+    void handler_server_game_end_bc(const JPacket& packet);
+    void takeOwnExperience(int exp);
+    void takeExperience(PlayerModel& player, int exp, Vec2 sparkAt);
+
+    // --- People (banker_people.cpp)
+    PlayerModel& banker() const { return bankerModel().seats.front(); }
+    bool holdsBank() const { return bankerModel().ownSeat != kNoSeat; }
+    betting::Chairs& chairs() const { return buttons_->chairs(); }
+    void setOwnSeat(int seat);
+    void changeOwnSeat(int seat);
+    void setBanker(int uid, const JPacket& record);
+    void setOwnGold(int gold);
+    void setBankerGold(int gold);
+    void showOwnMoney() override;
+    void bookMoney(const JPacket& packet);
+    void clickChaireCallback(int chair);
+    void openCard(PlayerModel player, int target);
+    void requestSendMagic(int target, int item);
+    Party partyOf(int uid, int chair);
+    void handler_server_login_succ_bc(const JPacket& packet);
+    void handler_server_logout_succ_bc(const JPacket& packet);
+    void handler_server_ready_succ_bc(const JPacket& packet);
+    void handler_server_down_table_bc();
+    void handler_server_up_table_bc(const JPacket& packet);
+    void handler_server_sit_succ_uc(const JPacket& packet);
+    void handler_server_stand_succ_bc(const JPacket& packet);
+    void handler_server_update_info_uc(const JPacket& packet);
+    void handler_server_chat_bc(const JPacket& packet);
+    void handler_server_bigface_bc(const JPacket& packet);
+    void handler_server_get_box_bc(const JPacket& packet);
+    void handler_server_get_lottery_bc(const JPacket& packet);
+    void handler_server_receive_giveout_uc(const JPacket& packet);
+    void handler_server_giveout_succ_uc(const JPacket& packet);
+    void handler_server_gift_bc(const JPacket& packet);
+
+    betting::BankerPanel* bankerPanel_ = nullptr;
+    betting::OwnPanel* ownPanel_ = nullptr;
+    RoomMillion2CardLayer* cards_ = nullptr;
+    RoomMillion2ButtonLayer* buttons_ = nullptr;
+    RoomMillion2TipLayer* tips_ = nullptr;
+
+    // From the snapshot
+    bool hadSnapshot_ = false;
+    bool stopTipShown_ = false;
+    bool waitingToJoin_ = false;  ///< Its countdown runs until the next deal.
+    int bettingSeconds_ = 30;
+    int afterResultSeconds_ = 0;
+    betting::SeatTerms seatTerms_;
+
+    // The player's bets
+    std::array<int, kAreas> lastStakes_{};  ///< Of the latest round in which the player bet.
+    bool betThisRound_ = false;
+    bool resultOwed_ = false;  ///< A stake lies on the table.
+    bool resultSeen_ = false;  ///< Since the snapshot.
+    bool repeatRefused_ = false;
+    int ownPrize_ = 0;
+
+    // The round
+    bool dealt_ = false;
+    ChipCount chipCount_;
+    JPacket comparison_;
+    int revealStep_ = 0;
+    int jackpotShares_ = 0;
+    /// The gold after a jackpot share that is still to be shown, unless something newer has been heard.
+    std::optional<int> goldOwed_;
+};
+
+}  // namespace game::banker

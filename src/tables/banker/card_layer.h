@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "net/json.h"
+
+namespace game::banker {
+
+/// The hands: the banker's, one under each area, and the four more that a pay-all round deals and never shows.
+class RoomMillion2CardLayer : public Layer {
+public:
+    RoomMillion2CardLayer();
+
+    /// Deals face down from a deck that comes in from above. `onDealt` runs when the last card has landed.
+    void beginFaPai(bool payAll, bool asBanker, Callback<> onDealt);
+    /// Shows the five hands face down, at once.
+    void showBacks();
+    /// Turns a hand's cards over, one after the other.
+    void showHoleCards(int hand, JsonView cards);
+    void hideCard(int hand);
+    /// Ends a deal or a showing, and hides every card.
+    void resetCard();
+
+private:
+    static constexpr int kAllHands = 9;
+    static constexpr int kCards = 3;
+
+    void showCard(int hand, int index, Vec2 place, float delay);
+    void endFaPai();
+
+    std::array<std::array<Sprite*, kCards>, kAllHands> hands_{};
+    Sprite* deck_;
+    int inFlight_ = 0;
+    Callback<> onDealt_;
+};
+
+}  // namespace game::banker

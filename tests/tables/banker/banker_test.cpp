@@ -1,0 +1,244 @@
+#include "rooms/banker_room.h"
+#include "support/betting_scenario.h"
+#include "tables/banker/banker_scene.h"
+#include "tables/banker/popups.h"
+#include "tables/betting/up_list.h"
+#include "tables/chat/chat_family.h"
+
+namespace game::banker {
+namespace {
+
+namespace rule = rules::hundred;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr rules::ThreeCards kLow{0x02, 0x14, 0x27};
+constexpr rules::ThreeCards kKingHigh{0x03, 0x19, 0x2d};
+constexpr rules::ThreeCards kPair{0x0a, 0x1a, 0x24};
+constexpr rules::ThreeCards kStraight{0x05, 0x16, 0x37};
+constexpr rules::ThreeCards kFlush{0x32, 0x38, 0x3c};
+constexpr rules::ThreeCards kStraightFlush{0x29, 0x2a, 0x2b};
+constexpr rules::ThreeCards kAces{0x0e, 0x1e, 0x3e};
+/// Area 1 wins three times its stake; the others lose twice theirs.
+constexpr server::BankerRoom::Hands kMixed{kStraight, kFlush, kLow, kPair, kKingHigh};
+
+TEST(BankerRules, TheWinnersHandSetsTheMultiple) {
+    EXPECT_EQ(rule::compare(kFlush, kPair, false).share(), 400);
+    EXPECT_EQ(rule::compare(kPair, kAces, false).share(), -400);
+    EXPECT_EQ(rule::compare(kPair, kAces, true).share(), rules::kLost);
+    EXPECT_FALSE(rule::compare({0x2a, 0x3a, 0x04}, kPair, false).areaWins);
+    EXPECT_EQ(rule::jackpotShare(kAces), 50);
+    EXPECT_EQ(rule::jackpotShare({0x08, 0x18, 0x28}), 20);
+    EXPECT_EQ(rule::jackpotShare(kFlush), 0);
+}
+
+TEST(BankerRules, TheCrowdThrowsTheChipsThatNobodyElseHas) {
+    const Json::Value broadcast = *parseJson(R"({
+        "puntos": [{"occupied": 1, "uid": 7, "punto_id": 1, "bet_count": [0, 3, 0, 0]},
+                   {"occupied": 1, "uid": 8, "punto_id": -2, "bet_count": [9, 9, 9, 9]}],
+        "bets": [{}, {"seatid": 1}, {"seatid": 2, "bet_count": 5}, {"seatid": 99, "bet_count": 4}]})");
+    ChipCount count;
+    count.addOwnChip(2);
+    EXPECT_THAT(count.update(broadcast, 1),
+                ElementsAre(betting::Wager{2, 1, 7, 0, 3}, betting::Wager{2, kChairs, -1, 0, 1}));
+    EXPECT_THAT(count.update(broadcast, 1), ElementsAre());
+}
+
+class Banker : public BettingScenario<server::BankerRoom> {
+protected:
+    Banker() { setPayAllPercent(0); }
+
+    void setPayAllPercent(int percent) { world().data["crowd_tables"]["pay_all_percent"] = percent; }
+    void betOn(int area, int chip) { bet(area - 1, chip); }
+
+    void open(std::string_view button) {
+        tap(button);
+        advance(0.5);
+    }
+
+    void leaveByMenu() {
+        open("menu");
+        open("newfanhui_a.png");
+    }
+};
+
+TEST_F(Banker, ABettorIsPaidByTheMultiplesAndRepeatsTheStakes) {
+    enter();
+    room().rig(kMixed);
+    betOn(1, 500'000);
+    betOn(3, 100'000);
+    EXPECT_LT(findText("已下注10.0万")->screenBounds().x, findText("已下注50.0万")->screenBounds().x);
+    advance(11);
+    savePicture("banker-betting");
+
+    waitFor(Phase::Showing);
+    advance(1.7);
+    EXPECT_TRUE(findPicture("Room/card/card_0a.png")) << "the leftmost hand is shown first";
+    EXPECT_FALSE(findPicture("Room/card/card_32.png"));
+    advance(5.8);
+    savePicture("banker-reveal");
+    advance(3.6);
+    EXPECT_GT(chipsOnTable(), 0u) << "the winners' chips outlast the clearing of the table";
+    savePicture("banker-payout");
+    EXPECT_EQ(finishRound(), 1'300'000);
+    EXPECT_TRUE(findText("+130.00万"));
+    savePicture("banker-balance");
+
+    waitFor(Phase::Betting);
+    open("repeat");
+    EXPECT_EQ(world().wallet.staked(model().uid, RoomType::Banker), 600'000);
+    expectGoldOnScreen();
+
+    open("history");
+    savePicture("banker-road-map");
+    const std::vector<Node*> marks = findName("marks")->children();
+    ASSERT_EQ(marks.size(), 40u);
+    std::vector<bool> won;
+    for (Node* mark : std::span(marks).last(4)) won.push_back(dynamic_cast<Sprite*>(mark)->pictureName() == "Throughfiel_win.png");
+    EXPECT_THAT(won, ElementsAre(false, false, true, false));
+}
+
+TEST_F(Banker, APlayerTakesAChairThenTheBankAndGivesItUp) {
+    enter(100'000'000);
+    tap("zuoxia.png");
+    advance(0.3);
+    EXPECT_TRUE(find<betting::Chairs>()->isSeated(model().uid));
+
+    takeTheBank();
+    EXPECT_FALSE(find<betting::Chairs>()->isSeated(model().uid));
+    room().rig({kFlush, kLow, kPair, kStraight, kKingHigh});
+    betOn(1, 10'000);
+    EXPECT_THAT(host.toasts, Contains("自己是庄家不能下注"));
+
+    leaveByMenu();
+    ASSERT_TRUE(find<betting::UpList>());
+    savePicture("banker-queue");
+    open("resign");
+    pressBack();
+    waitFor(Phase::Resting);
+    EXPECT_TRUE(findPicture("Room/tongsha.png"));
+    savePicture("banker-takes-all");
+    EXPECT_GT(finishRound(), 0);
+
+    waitFor(Phase::Betting);
+    EXPECT_EQ(model().isBanker, 0);
+    betOn(2, 10'000);
+    EXPECT_TRUE(findText("已下注1.0万"));
+}
+
+TEST_F(Banker, AJackpotIsPaidAndItsPanelKeepsTapsFromTheBoard) {
+    withoutBots();
+    enter();
+    room().rig({kPair, kLow, kStraightFlush, kKingHigh, kAces});
+    betOn(2, 100'000);
+    waitFor(Phase::Showing);
+    advance(6.3);
+    savePicture("banker-jackpot");
+    EXPECT_EQ(finishRound(), 400'000 + 500'000);
+
+    waitFor(Phase::Betting);
+    open("jackpot");
+    EXPECT_THAT(textsIn(find<RoomMillion2JackPotLayer>()), testing::IsSupersetOf<std::string>({"50/", "10%", model().name}));
+    savePicture("banker-jackpot-panel");
+    open("area0");
+    EXPECT_EQ(world().wallet.staked(model().uid, RoomType::Banker), 0);
+    tap(Vec2{20, 400});
+    step();
+    EXPECT_FALSE(find<RoomMillion2JackPotLayer>());
+}
+
+TEST_F(Banker, TwoSharesEachShowTheirOwnAmount) {
+    withoutBots();
+    enter();
+    receive(4072, {{"pot_money", 111}, {"money", 1000}});
+    receive(4072, {{"pot_money", 222}, {"money", 1222}});
+    EXPECT_TRUE(waitUntil([&] { return findText("111") != nullptr; }, 6.3));
+    EXPECT_TRUE(waitUntil([&] { return findText("222") != nullptr; }, 2));
+    EXPECT_EQ(model().money, 1222);
+}
+
+TEST_F(Banker, APayAllRoundTakesNoMoreThanTheStake) {
+    withoutBots();
+    setPayAllPercent(100);
+    enter();
+    waitFor(Phase::Preparing);
+    waitFor(Phase::Betting);
+    room().rig(kMixed);
+    betOn(2, 100'000);
+    advance(5);
+    savePicture("banker-pay-all");
+    EXPECT_EQ(finishRound(), -100'000);
+    EXPECT_THAT(host.toasts, Contains("很遗憾，你在通赔场输了100000"));
+}
+
+TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
+    enter();
+    room().rig(kMixed);
+    betOn(1, 100'000);
+    leaveByMenu();
+    ASSERT_TRUE(waitForHall());
+    waitFor(Phase::Resting);
+    EXPECT_THAT(host.toasts, Contains("恭喜你，百人场赢得300000"));
+    expectGoldInStep();
+    EXPECT_FALSE(room().has(model().uid));
+
+    enterRoom(RoomType::Banker);
+    EXPECT_TRUE(findPicture("newRes/common/tishi_jiesuan.png"));
+    waitFor(Phase::Betting);
+    EXPECT_FALSE(findPicture("newRes/common/tishi_jiesuan.png"));
+    betOn(4, 10'000);
+    expectGoldOnScreen();
+}
+
+TEST_F(Banker, ChatItemsAndGiftsReachTheirPeople) {
+    enter();
+    const betting::Chairs& chairs = *find<betting::Chairs>();
+    int chair = 0;
+    while (!chairs.occupant(chair)) ++chair;
+    const int charm = chairs.occupant(chair)->charmCount;
+
+    table().client().send(Request::Gift, {{"target_seatid", chair}, {"gift_id", 1}});
+    table().client().send(Request::Magic, {{"target_seatid", chair}, {"type", 4}});
+    ASSERT_TRUE(chat::sendText(RoomType::Banker, "好手气", {}, 0));
+    advance(0.5);
+    EXPECT_GT(chairs.occupant(chair)->charmCount, charm);
+    EXPECT_TRUE(findPicture("Room/bigface/eggs/egg1.png"));
+    EXPECT_TRUE(findText("好手气"));
+    EXPECT_LT(serverGold(), kStartGold);
+    expectGoldOnScreen();
+}
+
+TEST_F(Banker, TheTableCatchesUpAfterADropAndAfterALongAbsence) {
+    enter();
+    room().rig(kMixed);
+    betOn(1, 100'000);
+    drop(RoomType::Banker);
+    advance(1);
+    EXPECT_TRUE(findText("已下注10.0万"));
+
+    advance(6);
+    beAway(16);
+    advance(3);
+    EXPECT_FALSE(findText("已下注"));
+    EXPECT_EQ(model().money, kStartGold + 300'000);
+    expectGoldOnScreen();
+}
+
+TEST_F(Banker, ARefusalReleasesTheBetLockAndWildPacketsDoNoHarm) {
+    withoutBots();
+    world().data["crowd_tables"]["most_on_area"] = 100'000;
+    enter();
+    betOn(1, 500'000);
+    EXPECT_THAT(host.toasts, Contains(HasSubstr("该区域下注已达到上限")));
+    betOn(1, 100'000);
+    EXPECT_TRUE(findText("已下注10.0万"));
+
+    for (const int command : {4001, 4004, 4007, 4012, 4025, 4027, 4028, 4035, 4043, 4070, 4071, 4074, 4075, 4078}) {
+        receive(command, {{"seatid", 77}, {"punto_id", 9}, {"side_id", -5}, {"bets", "x"}, {"banker_type", 40}});
+    }
+    advance(11);
+}
+
+}  // namespace
+}  // namespace game::banker
