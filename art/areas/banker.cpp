@@ -43,7 +43,9 @@ void table(Catalog& art) {
     sheet.picture("avarat_banker.png", {130, 128}, houseBanker("🤵🏻", kPurple));
     sheet.picture("zuowei_bg1.png", {114, 150}, rimmed(rounded(14), vertical({kWine.mid, kWine.dark}), 1.5));
     sheet.picture("zuoxia.png", {90, 90}, emptyChair(rounded(16)));
-    sheet.picture("waiweiwanjia.png", {72, 76}, icon(emoji("🧑🏻").part(0.28, 0.5, 0.8, 0.8) + emoji("👩🏻").part(0.72, 0.5, 0.8, 0.8), "观众"));
+    sheet.picture(
+        "waiweiwanjia.png", {72, 76},
+        icon(emoji("🧑🏻").part(0.28, 0.5, 0.8, 0.8) + emoji("👩🏻").part(0.72, 0.5, 0.8, 0.8), "观众"));
     sheet.picture("jack2.png", {84, 84}, glow() + emoji("💰").inset(6));
     sheet.picture("jack1.png", {214, 44}, capsule() + title("奖池", 24).at(52, 22, 64, 36));
 }
@@ -81,7 +83,8 @@ void jackpot(Catalog& art) {
     const auto share = [](const Brush& hand, const char* name, double x) {
         return (plate() + hand.at(100, 122, 150, 96) + text(name, 22).at(100, 66, 180, 28)).at(x, 250, 200, 180);
     };
-    const Brush run = cardFan({makeCard(Suit::Hearts, 9), makeCard(Suit::Hearts, 10), makeCard(Suit::Hearts, rules::kJack)});
+    const Brush run =
+        cardFan({makeCard(Suit::Hearts, 9), makeCard(Suit::Hearts, 10), makeCard(Suit::Hearts, rules::kJack)});
     art.picture("ThroughField/jackpot_bg.png", {760, 520},
                 titledPanel("百人奖池") + capsule().at(380, 388, 460, 64) + emoji("💰").at(196, 390, 52, 52) +
                     share(triple(rules::kAce), "豹子 A", 160) + share(triple(8), "其他豹子", 380) +
@@ -100,7 +103,8 @@ void jackpot(Catalog& art) {
 }
 
 Brush roadMap() {
-    const Brush names = each(rule::kAreas, [](int row) { return medal(kNames[row], kHues[row]).at(68, 340 - 86 * row, 58, 58); });
+    const Brush names =
+        each(rule::kAreas, [](int row) { return medal(kNames[row], kHues[row]).at(68, 340 - 86 * row, 58, 58); });
     return titledPanel("胜负走势") + (well(4) + roadGrid(10, rule::kAreas)).at(405, 211, 600, 344) + names +
            text("较早", 20, kCaption).at(135, 400, 60, 26) + text("最新", 20, kAmount).at(675, 400, 60, 26);
 }

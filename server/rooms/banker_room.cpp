@@ -158,7 +158,7 @@ void BankerRoom::bet(int uid, const Json::Value& request) {
                  {"count", betsOf(uid).gold[area]},
                  {"bet_money", totals().gold[area]},
                  {"money", world_.wallet.gold(uid)},
-                 {"piggy_money", intOf(world_.answers.build(Answer::Status, uid, object()), "piggy_money")}}));
+                 {"piggy_money", piggyMoneyOf(uid)}}));
 }
 
 int BankerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {

@@ -202,7 +202,8 @@ Json::Value CrowdTable::chairList(const std::function<Json::Value(int)>& describ
     Json::Value list(Json::arrayValue);
     for (int chair = 0; chair < game().chairs; ++chair) {
         if (chairs()[chair] == 0) continue;
-        merge(list.append(describe(chairs()[chair])), object({{"occupied", 1}, {"side_id", chair}, {"punto_id", chair}}));
+        merge(list.append(describe(chairs()[chair])),
+              object({{"occupied", 1}, {"side_id", chair}, {"punto_id", chair}}));
     }
     return list;
 }

@@ -29,7 +29,8 @@ constexpr Vec2 kExperienceSpark{50, 97};
 void RoomMillion2Scene::resetGame() {
     XOLModel& me = model();
     for (auto* packets : {&me.redUuids, &me.redTids, &me.redVenues, &me.redSenders}) packets->clear();
-    if (auto* roadMap = findPopup<RoomMillion2Luzi>(RoomMillion2Luzi::kTag)) roadMap->setLuziLayer(bankerModel().history);
+    if (auto* roadMap = findPopup<RoomMillion2Luzi>(RoomMillion2Luzi::kTag))
+        roadMap->setLuziLayer(bankerModel().history);
 
     cancel(&RoomMillion2Scene::showResult);
     cancel(&RoomMillion2Scene::delayShowGoldAnimation);

@@ -45,7 +45,8 @@ RoomMillion2Scene::RoomMillion2Scene()
 
 void RoomMillion2Scene::initRoom() {
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "ThroughField/table_bg.jpg");
-    for (const AreaSpots& spots : kAreaSpots) add<Sprite>({.at = spots.centre}, fmt::format("player_{}.png", spots.column));
+    for (const AreaSpots& spots : kAreaSpots)
+        add<Sprite>({.at = spots.centre}, fmt::format("player_{}.png", spots.column));
 
     auto* clock = add<Label>({.at = kClockAt, .anchor = anchor::kLeft}, Utils::getCurTimeHM(),
                              TextStyle{.size = 24, .color = ink::kCaption});
@@ -58,9 +59,10 @@ void RoomMillion2Scene::initRoom() {
     cards_ = add<RoomMillion2CardLayer>({.z = kCardsZ});
     table_popups::addHornBar(*this, {.at = {640, 692}, .z = kHornZ, .scale = 0.8f});
     buttons_ = add<RoomMillion2ButtonLayer>(
-        {.z = kButtonsZ}, RoomMillion2ButtonLayer::Handlers{.onAction = {this, &RoomMillion2Scene::actionCallBack},
-                                                            .onArea = {this, &RoomMillion2Scene::betCallback},
-                                                            .onChair = {this, &RoomMillion2Scene::clickChaireCallback}});
+        {.z = kButtonsZ},
+        RoomMillion2ButtonLayer::Handlers{.onAction = {this, &RoomMillion2Scene::actionCallBack},
+                                          .onArea = {this, &RoomMillion2Scene::betCallback},
+                                          .onChair = {this, &RoomMillion2Scene::clickChaireCallback}});
     tips_ = add<RoomMillion2TipLayer>({.z = kTipsZ});
 }
 

@@ -52,7 +52,8 @@ void RoomMillion2ButtonLayer::updateJackPotMoney(int total, std::int64_t change)
     jackpot_->setText(atlasAmount(total));
     if (change == 0) return;
 
-    const TextStyle style{.size = 30, .color = change > 0 ? ink::kGreen : Color{255, 0, 0}, .bold = true, .outline = ink::kOutline};
+    const TextStyle style{
+        .size = 30, .color = change > 0 ? ink::kGreen : Color{255, 0, 0}, .bold = true, .outline = ink::kOutline};
     jackpot_->parent()
         ->add<Label>({.at = jackpot_->position() + Vec2{40, 36}}, fmt::format("{:+}", change), style)
         ->run(act::sequence(act::delay(1), act::parallel(act::moveBy(2.2f, {0, 100}), act::fadeOut(2.2f)),

@@ -95,7 +95,8 @@ TEST_F(Banker, ABettorIsPaidByTheMultiplesAndRepeatsTheStakes) {
     const std::vector<Node*> marks = findName("marks")->children();
     ASSERT_EQ(marks.size(), 40u);
     std::vector<bool> won;
-    for (Node* mark : std::span(marks).last(4)) won.push_back(dynamic_cast<Sprite*>(mark)->pictureName() == "Throughfiel_win.png");
+    for (Node* mark : std::span(marks).last(4))
+        won.push_back(dynamic_cast<Sprite*>(mark)->pictureName() == "Throughfiel_win.png");
     EXPECT_THAT(won, ElementsAre(false, false, true, false));
 }
 
@@ -139,7 +140,8 @@ TEST_F(Banker, AJackpotIsPaidAndItsPanelKeepsTapsFromTheBoard) {
 
     waitFor(Phase::Betting);
     open("jackpot");
-    EXPECT_THAT(textsIn(find<RoomMillion2JackPotLayer>()), testing::IsSupersetOf<std::string>({"50/", "10%", model().name}));
+    EXPECT_THAT(textsIn(find<RoomMillion2JackPotLayer>()),
+                testing::IsSupersetOf<std::string>({"50/", "10%", model().name}));
     savePicture("banker-jackpot-panel");
     open("area0");
     EXPECT_EQ(world().wallet.staked(model().uid, RoomType::Banker), 0);
