@@ -14,7 +14,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside std::string and std::optional when it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess $<$<CONFIG:Release>:-Wno-stringop-overflow>)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess $<$<CONFIG:Release>:-Wno-stringop-overflow$<SEMICOLON>-Wno-array-bounds>)
 endif()
 
 set(GAMEHALL_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")

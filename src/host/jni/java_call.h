@@ -60,7 +60,10 @@ constexpr const char* typeCode() {
 /// When the host lacks the method, or it throws, the result is 0, false or empty.
 template <class Result = void, class... Args>
 Result callStatic(const char* className, const char* method, const Args&... args) {
-    const StaticCall call(className, method, (std::string("(") + ... + typeCode<Args>()) + ")" + typeCode<Result>());
+    std::string signature = "(";
+    (signature.append(typeCode<Args>()), ...);
+    signature.append(")").append(typeCode<Result>());
+    const StaticCall call(className, method, signature);
     if (!call.found()) return Result();
     const std::array<jvalue, sizeof...(Args)> arguments{call.argument(args)...};
     return call.invoke<Result>(arguments.data());
