@@ -32,11 +32,19 @@ void chips(Album& sheet) {
     }
 }
 
+/// The five chips that every betting table offers, kept together for the launch's sheet cache.
+void bettingChips(Album& sheet) {
+    for (const long long value : {10'000, 100'000, 500'000, 1'000'000, 5'000'000}) {
+        sheet.picture(fmt::format("newchip_{}.png", value), kChip, chip(value));
+    }
+}
+
 const Area kArea("cards", [](Catalog& art) {
     deck(art, "Room/card", kCard);
     deck(art, "Room/baccaratcard", kLargeCard);
     art.picture("Room/card_back.png", kCard, card(rules::kCardBack));
     chips(art.sheet("Room/chip"));
+    bettingChips(art.sheet("newRes/chip/newchip"));
 });
 
 }  // namespace
