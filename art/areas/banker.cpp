@@ -32,7 +32,7 @@ Brush area(int column) {
 
 void table(Catalog& art) {
     art.picture("ThroughField/table_bg.jpg", kScreen,
-                backdrop() + feltTable(kGreen, rounded(190)).at(640, 342, 1200, 520) + bottomShade() +
+                backdrop() + feltTable(kGreen, rounded(190)).at(640, 342, 1200, 520) +
                     multiples(0).at(395, 514, 300, 32) + multiples(3).at(885, 514, 300, 32));
     art.atlas("Room/million/nums.png", {26, 34}, "0123456789万");
 
@@ -51,6 +51,8 @@ void table(Catalog& art) {
 }
 
 void furniture(Album& sheet) {
+    sheet.picture("Throughfiel_di_bg.png", {1280, 112}, bottomShade());
+    sheet.button({"hall-buybg01.png", "hall-buybg02.png"}, {64, 64}, roundButton(plus(), kGreen));
     sheet.button({"Throughfiel_wysz_a.png", "Throughfiel_wysz_b.png"}, {146, 50}, button("我要上庄"));
     sheet.picture("Throughfiel_jinbi_bg.png", {206, 42}, capsule());
     sheet.picture("Throughfiel_name_bg.png", {150, 50}, rimmed(rounded(12), kWine.dark.alpha(0.92), 1.5));

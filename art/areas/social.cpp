@@ -40,6 +40,7 @@ void leaderboards(Catalog& art) {
     constexpr std::array kMetals{kGold, kSilver, kOrange};
     art.picture("UI/xol/LayerTop/bg.png", {1240, 712}, titledPanel("排行榜"));
     art.picture("UI/xol/LayerTop/reward_bg.png", {1040, 620}, titledPanel("昨日赢金榜"));
+    art.picture("UI/xol/LayerTop/xiaotouciangkuang.png", {90, 90}, fill(ellipse(), kWhite));
     art.picture("UI/xol/LayerTop/trophy.png", {190, 170}, halo(0) + emoji("🏆").shadowed().inset(30));
     art.series("UI/xol/LayerTop/top_%d.png", 1, 3, {52, 52},
                [&](int rank) { return medal(std::to_string(rank), kMetals[rank - 1]); });
@@ -52,6 +53,7 @@ void leaderboards(Catalog& art) {
 void friends(Catalog& art) {
     art.picture("UI/xol/LayerFriend/bg.png", {1150, 690}, titledPanel("好 友"));
     art.picture("UI/xol/LayerFriend/face_bg.png", {600, 386}, panel());
+    art.picture("UI/xol/LayerFriend/friend/touxiangk.png", {74, 74}, fill(ellipse(), kWhite));
     art.picture("UI/xol/LayerFriend/emoji.png", {56, 56}, roundButton(emoji("😊").scaled(1.25)));
 
     Album& sheet = art.sheet("Hall/friend");

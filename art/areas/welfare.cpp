@@ -70,6 +70,7 @@ void events(Catalog& art) {
         sheet.picture(fmt::format("newevent_{}_b.png", name), {200, 84}, tab(caption, false));
     }
     sheet.picture("newevent_libao.png", {620, 290}, newPlayerPack());
+    art.picture("newRes/newPlayerGift/ui.png", {620, 290}, newPlayerPack());
     sheet.picture("newevent1.png", {60, 60}, coins(6));
     sheet.picture("newevent2.png", {60, 60}, diamond().inset(4));
     sheet.picture("newevent_icon1.png", {38, 38}, diamond());

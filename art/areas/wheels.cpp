@@ -86,8 +86,9 @@ void luckyDraw(Catalog& art) {
     picture("wan", {48, 48}, title("万"));
     picture("yi", {48, 48}, title("亿"));
     art.atlas("UI/xol/LayerLuckDraw/digits.png", {26, 46}, ".0123456789");
-    art.frames("newRes/luckdraw/luck_draw%02d.png", 5, 6, {kPot.w + 24, kPot.h + 24},
-               [](double t) { return neon(t, rounded(20), t > 0 ? kWhite : kGoldLight) + sparkles(t, 12); });
+    art.sheet("newRes/luckdraw/luckdraw_effect")
+        .frames("newRes/luckdraw/luck_draw%02d.png", 5, 6, {kPot.w + 24, kPot.h + 24},
+                [](double t) { return neon(t, rounded(20), t > 0 ? kWhite : kGoldLight) + sparkles(t, 12); });
 }
 
 const Area kArea("wheels", [](Catalog& art) {

@@ -25,7 +25,7 @@ constexpr float kTimeGap = 10;
 /// The two templates mirror each other: the player's own rows grow leftwards from their head.
 void fillMessageRow(ui::Widget& row, const T_ChatRecord& message, AvatarOwner speaker) {
     const float outwards = message.who == kSentByMe ? -1 : 1;
-    showHead(*row.node("Image_head"), std::move(speaker));
+    showHead(*row.node("Image_head"), std::move(speaker), kFriendStencil);
 
     Label* name = row.label("Label_Name");
     name->setText(Utils::parseName(4, message.name));

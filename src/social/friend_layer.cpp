@@ -158,7 +158,7 @@ void FriendLayer::fillFriendRow(ui::Widget& row, const T_Friend& person) {
     row.onTap("btn_head", [this, uid] { UserInfoLayer::openFor(uid, *this, this); });
     row.widget("btn_head")->setTouchable(!model().inTable);
 
-    showHead(*row.node("Image_headBg"), {uid, person.avatar, person.sex});
+    showHead(*row.node("Image_headBg"), {uid, person.avatar, person.sex}, kFriendStencil);
     row.node("Image_tips")->setVisible(model().unreadChat.contains(uid));
     row.image("Image_sex")->setPicture(friendSexPicture(person.sex));
     row.label("Label_name")->setText(person.name);

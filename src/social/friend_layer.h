@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// Cuts out the heads of the friends screen's rows.
+constexpr const char* kFriendStencil = "UI/xol/LayerFriend/friend/touxiangk.png";
+
 /// The friends screen: the list of recent contacts and friends, beside either a conversation or the search for more.
 class FriendLayer : public LayoutScreen {
 public:

@@ -7,16 +7,15 @@
 namespace game {
 namespace {
 
-constexpr const char* kRoundStencil = "UI/xol/LayerUser/touxiang.png";
 // The image slots below these belong to photos and to the seats of a table.
 constexpr unsigned kFirstHeadSlot = 14;
 constexpr unsigned kHeadSlots = CCHttpAgent::kImageSlots - kFirstHeadSlot;
 
 }  // namespace
 
-Avatar* showHead(Node& placeholder, AvatarOwner owner) {
+Avatar* showHead(Node& placeholder, AvatarOwner owner, std::string_view stencil) {
     const unsigned slot = kFirstHeadSlot + static_cast<unsigned>(owner.uid) % kHeadSlots;
-    Avatar* head = showAvatarAt(placeholder, std::move(owner), kRoundStencil);
+    Avatar* head = showAvatarAt(placeholder, std::move(owner), stencil);
     head->fetch(static_cast<int>(slot));
     return head;
 }

@@ -7,8 +7,8 @@
 // What the social screens' layouts have in common.
 namespace game {
 
-/// A round avatar in the placeholder's place. A picture that its owner has uploaded is fetched.
-Avatar* showHead(Node& placeholder, AvatarOwner owner);
+/// A round avatar in the placeholder's place, cut out by the stencil. A picture that its owner has uploaded is fetched.
+Avatar* showHead(Node& placeholder, AvatarOwner owner, std::string_view stencil = "UI/xol/LayerUser/touxiang.png");
 
 /// Of the buttons numbered from 0, the chosen one is lit and takes no touches.
 void chooseTab(ui::Widget& layout, fmt::format_string<int&> pattern, int count, int chosen);

@@ -96,7 +96,7 @@ void TopLayer::showPodium(JsonView entries) {
         place.setVisible(i < entries.size());
         if (!place.isVisible()) continue;
         place.label("Label_topName")->setText(Utils::parseName(kNameLength, entries[i]["name"].asString()));
-        showHead(*place.node("Image_topHead"), ownerOf(entries[i]));
+        showHead(*place.node("Image_topHead"), ownerOf(entries[i]), "UI/xol/LayerTop/xiaotouciangkuang.png");
     }
 }
 

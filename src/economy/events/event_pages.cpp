@@ -70,7 +70,7 @@ void addRules(Node& page, std::string_view banner, JsonView event, std::string t
 
 NewPlayerRewardLayer::NewPlayerRewardLayer() {
     add<Sprite>({.at = kBanner + Vec2{0, 14}}, "newevent_welcome.png");
-    add<NewPlayerPackView>({.at = kPackView}, kButton - kPackView, nullptr);
+    add<NewPlayerPackView>({.at = kPackView}, "newevent_libao.png", kButton - kPackView, nullptr);
 }
 
 // --- The recharge lottery

@@ -21,13 +21,13 @@ constexpr TextStyle kCaption{.size = 32, .color = {113, 0, 52}, .bold = true, .f
 
 }  // namespace
 
-NewPlayerPackView::NewPlayerPackView(Vec2 buttonAt, Callback<> afterPress) {
+NewPlayerPackView::NewPlayerPackView(std::string_view picture, Vec2 buttonAt, Callback<> afterPress) {
     const JsonView pack = gameConfig()["new_gift"]["config"]["6"];
     // The names are the wrong way round: "ori_price" is what the player pays.
     const int price = pack["ori_price"].asInt();
     const int formerPrice = pack["price"].asInt();
 
-    add<Sprite>({}, "newevent_libao.png");
+    add<Sprite>({}, picture);
     for (const auto& [at, yuan] : {std::pair{kFormerPrice, formerPrice}, {kPrice, price}}) {
         add<AtlasLabel>({.at = at, .anchor = anchor::kCenter}, std::to_string(yuan), "NewEvent/shuzi_3.png",
                         Size{23, 33}, '0');
@@ -51,7 +51,7 @@ NewPlayerPackView::NewPlayerPackView(Vec2 buttonAt, Callback<> afterPress) {
 
 NewPlayer::NewPlayer() : Popup({.depth = 90, .dim = 100, .touchPriority = -60}) {
     Sprite& panel = *addPanel("newRes/newPlayerGift/newplauer_bg.png");
-    add<NewPlayerPackView>({.at = screenCenter()}, kPopupButton, [this] { close(); });
+    add<NewPlayerPackView>({.at = screenCenter()}, "newRes/newPlayerGift/ui.png", kPopupButton, [this] { close(); });
     addButton(
         panel, {.at = panel.size().at(anchor::kTopRight) + kCloseFromCorner}, kCloseFaces, {}, [this] { close(); },
         ButtonSound::Close);

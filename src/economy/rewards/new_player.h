@@ -7,7 +7,7 @@ namespace game {
 /// The new-player pack with its buy button, around its own origin. The pop-up and the event panel both show it.
 class NewPlayerPackView : public Node {
 public:
-    NewPlayerPackView(Vec2 buttonAt, Callback<> afterPress);
+    NewPlayerPackView(std::string_view picture, Vec2 buttonAt, Callback<> afterPress);
 };
 
 /// Offers the pack at the hall's entry.

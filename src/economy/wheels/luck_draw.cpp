@@ -143,6 +143,7 @@ void LuckDraw::showWin() {
 }
 
 void LuckDraw::playJackpot() {
+    pictures::addSheet("newRes/luckdraw/luckdraw_effect");
     Node& pot = *layout().node("Image_pot2");
     auto* lights = pot.add<Sprite>({.at = pot.size().center()}, "newRes/luckdraw/luck_draw05.png");
     lights->run(act::forever(Utils::getAnimate("newRes/luckdraw/luck_draw%02d.png", 5, 6, 0.1f)));

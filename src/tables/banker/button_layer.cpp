@@ -16,7 +16,7 @@ const betting::TableButton kButtons[] = {
     {TableAction::Queue, "queue", {"Throughfiel_wysz_a.png", "Throughfiel_wysz_b.png"}, {1080, 690}, {188, 70}},
     {TableAction::History, "history", {"history_btn1.png"}, {1225, 40}, {110, 70}},
     {TableAction::Chat, "chat", {"room-chat01.png", "room-chat02.png"}, {45, 145}, {80, 70}},
-    {TableAction::Recharge, "buy", {"kill_bt1.png", "kill_bt2.png"}, {302, 30}, {81, 82}, 0.8f},
+    {TableAction::Recharge, "buy", {"hall-buybg01.png", "hall-buybg02.png"}, {302, 30}, {81, 82}, 0.8f},
     {TableAction::Jackpot, "jackpot", {"jack2.png"}, {290, 605}, {94, 110}},
 };
 
