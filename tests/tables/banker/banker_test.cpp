@@ -178,7 +178,9 @@ TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
     enter();
     room().rig(kMixed);
     betOn(1, 100'000);
-    leaveByMenu();
+    open("menu");
+    savePicture("banker-menu");
+    open("newfanhui_a.png");
     ASSERT_TRUE(waitForHall());
     waitFor(Phase::Resting);
     EXPECT_THAT(host.toasts, Contains("恭喜你，百人场赢得300000"));

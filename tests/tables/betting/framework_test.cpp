@@ -1,5 +1,6 @@
 // What all betting tables do alike, tried at Dragon-Tiger.
 
+#include "economy/red_packets/red_packets.h"
 #include "rooms/dragon_tiger_room.h"
 #include "support/betting_scenario.h"
 #include "support/test_peer.h"
@@ -136,7 +137,19 @@ TEST_F(Betting, TheQueueIsJoinedAndLeftAndTheBankIsHeldForALeastTime) {
     EXPECT_FALSE(find<UpList>());
     EXPECT_EQ(serverGold(), kStartGold);
 
-    takeTheBank();
+    // A player who is given the bank may no longer send red packets: the open dialog goes with its button.
+    tap("queue");
+    advance(0.3);
+    tap("apply");
+    pressBack();
+    advance(0.3);
+    tap("redPackets");
+    advance(0.5);
+    ASSERT_TRUE(find<RedPackets>());
+    ASSERT_TRUE(waitUntil([] { return model().isBanker == 1; }, 90));
+    EXPECT_FALSE(find<RedPackets>());
+    EXPECT_FALSE(findName("redPackets"));
+    waitFor(Phase::Betting);
     tap("chair0");
     EXPECT_EQ(host.lastToast(), "您已上庄，需要下庄才可以坐下哦～");
     tap("queue");
