@@ -1,5 +1,6 @@
 #include "app/not_open_yet.h"
 #include "core/screens.h"
+#include "tables/animals/animals_scene.h"
 #include "tables/baccarat/baccarat_scene.h"
 #include "tables/banker/banker_scene.h"
 #include "tables/classic/room.h"
@@ -13,6 +14,7 @@ namespace {
 Own<Scene> tableScene(int roomType) {
     if (RoomType::isClassic(roomType)) return Room::scene();
     switch (roomType) {
+        case RoomType::Animals: return TableScene::sceneOf<RoomAnimalsScene>();
         case RoomType::Banker: return TableScene::sceneOf<banker::RoomMillion2Scene>();
         case RoomType::Baccarat: return TableScene::sceneOf<RoomBaccaratScene>();
         case RoomType::Contest: return RoomMillionScene::scene();

@@ -138,6 +138,7 @@ void BettingScene::bookMoney(const JPacket& packet) {
     const int gold = packet["money"].asInt();
     if (uid == model().uid) {
         model().money = gold;
+        if (goldOwed_) goldOwed_ = gold;
         showOwnMoney();
     }
     if (isBanker(uid)) {

@@ -1,0 +1,126 @@
+#include "tables/animals/animals_scene.h"
+
+#include "core/sound.h"
+#include "core/utils.h"
+#include "tables/animals/animal_ids.h"
+#include "tables/animals/animals_countdown.h"
+
+namespace game {
+namespace {
+
+using namespace animals;
+
+enum class Command { Jackpot = 1034, JackpotShare = 4080, JackpotRecords = 4081 };
+
+constexpr Vec2 kBoardAt{640, 377};
+constexpr int kWheelZ = 0;
+constexpr int kResultsZ = 998;
+/// Between the board's flashing and the spin of a special round.
+constexpr float kFlashDelay = 0.1f;
+constexpr float kSpecialSpinDelay = 2.5f;
+constexpr float kOpeningSeconds = 10;
+
+}  // namespace
+
+RoomAnimalsScene::RoomAnimalsScene() : BettingScene(tablePlan()) {
+    add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "newRes/AnimalsRoom/room_bg.jpg");
+    add<Sprite>({.at = kBoardAt}, "newRes/AnimalsRoom/bet_bg.png");
+    Node* results = overlay().add<Node>({.z = kResultsZ});
+    tip_ = overlay().add<RoomAnimalsTipLayer>({.z = kWheelZ}, *results, plan().areas);
+
+    MyButton* jackpot = button(kJackpotAction);
+    jackpotTotal_ = jackpot->add<Label>({.at = jackpot->size().center() + Vec2{-5, 1},
+                                         .anchor = anchor::kLeft,
+                                         .visible = false,
+                                         .name = "jackpotTotal"},
+                                        "0", TextStyle{.size = 25, .color = {255, 233, 168}, .fitWidth = 108});
+}
+
+void RoomAnimalsScene::handler_cmd(const JPacket& packet) {
+    switch (static_cast<Command>(packet.cmd())) {
+        case Command::JackpotShare: return handle_getJackPot_uc(packet);
+        case Command::JackpotRecords: return handle_getJackPotMessage_uc(packet);
+        default: return BettingScene::handler_cmd(packet);
+    }
+}
+
+void RoomAnimalsScene::actionCallBack(int action) {
+    if (action == kJackpotAction) return client().send(Command::Jackpot);
+    BettingScene::actionCallBack(action);
+}
+
+// --- The round
+
+void RoomAnimalsScene::onSnapshot(const JPacket& snapshot) {
+    updateJackPot(snapshot["total_pot"].asInt());
+    tip_->updateSharkAnTongshaTime(snapshot["shark_ts"].asInt(), snapshot["tongpei_ts"].asInt());
+}
+
+void RoomAnimalsScene::onPreparation(const JPacket&) {
+    dynamic_cast<AnimalsCountdown&>(countdown()).showRest();
+}
+
+void RoomAnimalsScene::onDeal(const JPacket& start) {
+    start_ = start;
+    openPot_ = start["open_pot"].asInt();
+    sound().StopBgSound();
+    showEffectOpenJackpot(openPot_);
+    if (!isSpecialRound(start["win_animal"].asInt(), openPot_)) {
+        return tip_->startMoveAnimation(start["win_seatid"].asInt(), start["win_animal"].asInt(), 0);
+    }
+    tip_->beginSpecialRound();
+    tip_->startshanShuo(kFlashDelay);
+    after(kSpecialSpinDelay, &RoomAnimalsScene::startAnimalsMove);
+}
+
+void RoomAnimalsScene::startAnimalsMove() {
+    tip_->startMoveAnimation(start_["win_seatid"].asInt(), start_["win_animal"].asInt(), openPot_);
+}
+
+void RoomAnimalsScene::onGameEnd(const JPacket& result) {
+    sound().PlayBgSound(roomMusic(roomType()));
+    updateJackPot(result["total_pot"].asInt());
+    tip_->updateSharkAnTongshaTime(result["shark_ts"].asInt(), result["tongpei_ts"].asInt());
+}
+
+void RoomAnimalsScene::onResult(const JPacket& result) {
+    if (openPot_ != 1) return;
+    for (const JsonView area : result["seatid_win"]) tip_->showJackPotToUserAnimation(area.asInt());
+}
+
+void RoomAnimalsScene::onHistory(HistoryCause) {
+    tip_->setSimpleLuzi(history());
+}
+
+// --- The jackpot
+
+void RoomAnimalsScene::updateJackPot(int total) {
+    jackpot_.total = total;
+    jackpotTotal_->setText(Utils::parseNums6(total));
+    jackpotTotal_->setVisible(total > 0);
+}
+
+void RoomAnimalsScene::showEffectOpenJackpot(int openPot) {
+    if (openPot != 1) return;
+    pictures::addSheet("newRes/AnimalsRoom/animals_openjackpot");
+    const MyButton* jackpot = button(kJackpotAction);
+    add<Sprite>({.at = jackpot->position(), .z = kButtonsZ + 1, .name = "jackpotOpening"})
+        ->run(act::parallel(act::forever(Utils::getAnimate("open_jackpot%d.png", 1, 10, 0.1f)),
+                            act::sequence(act::delay(kOpeningSeconds), act::removeSelf())));
+}
+
+void RoomAnimalsScene::handle_getJackPotMessage_uc(const JPacket& packet) {
+    jackpot_.potRecords = packet["potinfo"].isArray() ? packet["potinfo"].value() : Json::Value(Json::arrayValue);
+    jackpot_.sharkRecords = packet["sharkinfo"].isArray() ? packet["sharkinfo"].value() : Json::Value(Json::arrayValue);
+    jackpot_.potWinners = packet["number"].asInt();
+    jackpot_.sharkWinners = packet["shark_num"].asInt();
+    if (auto* shown = findPopup<RoomAnimalsJackPot>(RoomAnimalsJackPot::kTag)) shown->dismiss();
+    startPopup<RoomAnimalsJackPot>({.z = kPopupZ, .tag = RoomAnimalsJackPot::kTag}, jackpot_);
+}
+
+void RoomAnimalsScene::handle_getJackPot_uc(const JPacket& packet) {
+    bookMoney(packet);
+    if (packet["uid"].asInt() == model().uid) XOLModel::showSomeAdd(RewardKind::Gold, packet["pot_money"].asInt(), 0);
+}
+
+}  // namespace game

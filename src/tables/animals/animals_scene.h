@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tables/animals/jackpot_popups.h"
+#include "tables/animals/tip_layer.h"
+#include "tables/betting/betting_scene.h"
+
+namespace game {
+namespace animals {
+
+/// The eight animals, birds, beasts and the shark.
+constexpr int kAreas = 11;
+/// The jackpot's button, beside the actions of betting::TableAction.
+constexpr int kJackpotAction = 114;
+
+betting::TablePlan tablePlan();
+
+}  // namespace animals
+
+/// A wheel of 28 animals round a board of eleven areas, with the golden shark, all-pay, all-lose and a jackpot.
+class RoomAnimalsScene : public betting::BettingScene {
+public:
+    RoomAnimalsScene();
+
+private:
+    void handler_cmd(const JPacket& packet) override;
+    void actionCallBack(int action) override;
+
+    void onSnapshot(const JPacket& snapshot) override;
+    void onPreparation(const JPacket& packet) override;
+    void onDeal(const JPacket& start) override;
+    void onGameEnd(const JPacket& result) override;
+    void onResult(const JPacket& result) override;
+    void onHistory(HistoryCause cause) override;
+
+    void startAnimalsMove();
+    void updateJackPot(int total);
+    void showEffectOpenJackpot(int openPot);
+    void handle_getJackPot_uc(const JPacket& packet);
+    void handle_getJackPotMessage_uc(const JPacket& packet);
+
+    animals::RoomAnimalsTipLayer* tip_;
+    Label* jackpotTotal_;
+    JPacket start_;
+    int openPot_ = 0;
+    animals::JackpotNews jackpot_;
+};
+
+}  // namespace game

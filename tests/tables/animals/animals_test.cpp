@@ -1,0 +1,229 @@
+#include "rooms/animals_room.h"
+#include "support/betting_scenario.h"
+#include "tables/animals/animals_countdown.h"
+#include "tables/animals/animals_scene.h"
+#include "tables/animals/jackpot_popups.h"
+
+namespace game::animals {
+namespace {
+
+namespace rule = rules::animals;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr int kLionSlot = 9;
+constexpr int kSharkSlot = 0;
+constexpr int kAllPaySlot = 4;
+constexpr int kAllLoseSlot = 18;
+constexpr int kSwallowSlot = 1;
+
+class Animals : public BettingScenario<server::AnimalsRoom> {
+protected:
+    RoomAnimalsTipLayer& wheel() { return *find<RoomAnimalsTipLayer>(); }
+
+    /// The pictures of the strip, newest first.
+    std::vector<std::string> strip() {
+        std::vector<std::string> tokens;
+        for (Node* token : findName("latest")->children()) {
+            tokens.push_back(dynamic_cast<Sprite*>(token)->pictureName());
+        }
+        return tokens;
+    }
+
+    /// From betting to the wheel's stop on the rigged slot.
+    void spinTo(int slot, bool opensJackpot = false) {
+        room().rig(slot, opensJackpot);
+        waitFor(Phase::Showing);
+        ASSERT_TRUE(waitUntil([this, slot] { return !wheel().isSpinning() && wheel().slot() == slot; }, 12));
+    }
+};
+
+TEST_F(Animals, AnimalSharkAllPayAndAllLoseRoundsPayAsTheServerSays) {
+    struct Round {
+        int slot;
+        const char* name;
+        std::vector<std::pair<int, int>> bets;  ///< Area, chip.
+        int net;
+        const char* voice;
+        const char* picture;  ///< Of the result's show; none for all-pay and all-lose.
+    };
+    const Round kRounds[] = {
+        {kLionSlot, "lion", {{rule::kLionArea, 100'000}, {rule::kBeasts, 10'000}}, 510'000, "Lion", "animalbig_8.png"},
+        {kSharkSlot,
+         "shark",
+         {{rule::kSharkArea, 100'000}, {rule::kLionArea, 100'000}},
+         700'000,
+         "Shark",
+         "animalbig_3.png"},
+        {kAllPaySlot,
+         "all-pay",
+         {{rule::kLionArea, 100'000}, {rule::kBirds, 10'000}},
+         510'000,
+         "animal_tongpei",
+         nullptr},
+        {kAllLoseSlot, "all-lose", {{rule::kSwallowArea, 100'000}}, -100'000, "animal_tongsha", nullptr},
+    };
+    withoutBots();
+    enter();
+    for (const Round& round : kRounds) {
+        SCOPED_TRACE(round.name);
+        waitFor(Phase::Betting);
+        for (const auto& [area, chip] : round.bets) bet(area, chip);
+        if (round.slot == kLionSlot) savePicture("animals-betting");
+
+        takeSounds();
+        room().rig(round.slot);
+        waitFor(Phase::Showing);
+        const bool special = round.slot == kSharkSlot || round.slot == kAllPaySlot;
+        advance(special ? 4 : 2);
+        EXPECT_TRUE(wheel().isSpinning());
+        savePicture(fmt::format("animals-spin-{}", round.name));
+        const std::vector<std::string> spinSounds = takeSounds();
+        EXPECT_EQ(std::ranges::count(spinSounds, "Sound/AnimalsAudio/teshu.mp3"), special ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(spinSounds, "Sound/AnimalsAudio/slot_fast.mp3"), special ? 0 : 1);
+
+        ASSERT_TRUE(waitUntil([this] { return !wheel().isSpinning(); }, 10));
+        EXPECT_EQ(wheel().slot(), round.slot);
+        advance(1.2);
+        EXPECT_THAT(takeSounds(), Contains(fmt::format("Sound/AnimalsAudio/{}.mp3", round.voice)));
+        EXPECT_EQ(round.picture != nullptr, findPicture(round.picture ? round.picture : "animalbig_1.png") != nullptr);
+        savePicture(fmt::format("animals-result-{}", round.name));
+        ASSERT_TRUE(waitUntil([this] { return room().phase() == Phase::Resting; }, 6));
+        advance(1.2);
+        savePicture(fmt::format("animals-payout-{}", round.name));
+
+        EXPECT_EQ(finishRound(), round.net);
+        if (round.slot == kAllLoseSlot) savePicture("animals-balance");
+    }
+    EXPECT_THAT(strip(), testing::IsSupersetOf({"animal_8.png", "animal_3.png", "animal_6.png", "animal_11.png"}));
+    EXPECT_EQ(strip().front(), "animal_11.png");
+    EXPECT_NE(findName<Label>("sharkTime")->text(), "尚未开金鲨");
+    EXPECT_NE(findName<Label>("allPayTime")->text(), "尚未开通赔");
+}
+
+TEST_F(Animals, AnOpenedJackpotPaysThoseOnTheWinningAreasAndKeepsTheRecord) {
+    withoutBots();
+    enter();
+    bet(rule::kLionArea, 100'000);
+    bet(rule::kPeacockArea, 100'000);
+    // A fiftieth of the stakes feeds the jackpot, and a round that opens it shares out three tenths.
+    const std::int64_t share = (room().jackpot() + 200'000 / 50) * 3 / 10;
+
+    spinTo(kLionSlot, true);
+    EXPECT_TRUE(findName("jackpotOpening"));
+    advance(1.5);
+    savePicture("animals-jackpot-round");
+    EXPECT_EQ(finishRound(), 400'000 + share);
+
+    advance(6);
+    tap("jackpot");
+    advance(0.5);
+    ASSERT_TRUE(find<RoomAnimalsJackPot>());
+    EXPECT_TRUE(findText(Utils::parseNums6(static_cast<int>(share))));
+    EXPECT_TRUE(findText(Utils::parseName(6, model().name)));
+    savePicture("animals-jackpot");
+
+    tap("Button_pot");
+    advance(0.5);
+    ASSERT_TRUE(find<RoomAnimalsPotAndShark>());
+    EXPECT_TRUE(findImage("newRes/AnimalsRoom/records_pot.png"));
+    savePicture("animals-jackpot-records");
+    // Taps on the pop-ups never reach the board beneath.
+    waitFor(Phase::Betting);
+    tap(Vec2{640, 377});
+    advance(0.5);
+    EXPECT_EQ(serverGold(), model().money);
+    EXPECT_EQ(chipsOnTable(), 0u);
+
+    pressBack();
+    advance(0.5);
+    pressBack();
+    advance(0.5);
+    EXPECT_FALSE(find<RoomAnimalsJackPot>());
+}
+
+TEST_F(Animals, TheSharksRecordsListItsWinnersAndAnEmptyListSaysSo) {
+    withoutBots();
+    enter();
+    tap("jackpot");
+    advance(0.5);
+    tap("Button_shark");
+    advance(0.5);
+    EXPECT_TRUE(findText("暂无记录"));
+    savePicture("animals-records-empty");
+    pressBack();
+    advance(0.5);
+    pressBack();
+    advance(0.5);
+
+    bet(rule::kSharkArea, 100'000);
+    spinTo(kSharkSlot);
+    finishRound();
+    advance(6);
+    tap("jackpot");
+    advance(0.5);
+    tap("Button_shark");
+    advance(0.5);
+    EXPECT_FALSE(findText("暂无记录"));
+    EXPECT_TRUE(findText(Utils::parseNums6(800'000)));
+    savePicture("animals-shark-records");
+}
+
+TEST_F(Animals, ASnapshotShowsTheNewestTenAndTheWheelStartsWhereItStopped) {
+    withoutBots();
+    enter();
+    const auto history = parseJson("[11, 1, 2, 3, 4, 5, 6, 7, 8, 42, 0, 10]");
+    receive(4006,
+            {{"history", *history}, {"state", 1}, {"betting_timer_stamp", 4}, {"shark_ts", -1}, {"tongpei_ts", 0}});
+    EXPECT_THAT(strip(), ElementsAre("animal_11.png", "animal_1.png", "animal_2.png", "animal_3.png", "animal_4.png",
+                                     "animal_5.png", "animal_6.png", "animal_7.png", "animal_8.png", "animal_1.png"));
+    EXPECT_TRUE(findText("尚未开金鲨"));
+    EXPECT_TRUE(findText(Utils::castDownTime2(0)));
+
+    // A slot that is none shows the result at once, and no loop goes on.
+    receive(4010, {{"win_seatid", 40}, {"win_animal", 8}, {"open_pot", 0}, {"state", 2}});
+    EXPECT_FALSE(wheel().isSpinning());
+    advance(0.3);
+    EXPECT_TRUE(findPicture("animalbig_8.png"));
+
+    receive(4010, {{"win_seatid", 5}, {"win_animal", 6}, {"open_pot", 0}, {"state", 2}});
+    advance(2);
+    EXPECT_FALSE(wheel().isSpinning());
+    EXPECT_TRUE(waitUntil([this] { return wheel().isSpinning(); }, 1));
+    ASSERT_TRUE(waitUntil([this] { return !wheel().isSpinning(); }, 10));
+    receive(4010, {{"win_seatid", 20}, {"win_animal", 2}, {"open_pot", 0}, {"state", 2}});
+    advance(0.1);
+    EXPECT_EQ(wheel().slot(), 5);
+    ASSERT_TRUE(waitUntil([this] { return !wheel().isSpinning(); }, 10));
+    EXPECT_EQ(wheel().slot(), 20);
+}
+
+TEST_F(Animals, ARoundAmongTheCrowdWithTheBankAndThePopups) {
+    enter();
+    tap(findPicture("dice_nullPlayer.png"));
+    bet(rule::kBirds, 500'000);
+    bet(rule::kSwallowArea, 100'000);
+    advance(8);
+    savePicture("animals-crowd-betting");
+
+    spinTo(kSwallowSlot);
+    EXPECT_EQ(finishRound(), 1'000'000);
+    waitFor(Phase::Betting);
+    tap("menu");
+    advance(1);
+    savePicture("animals-menu");
+    tap("million_help01.png");
+    advance(1);
+    savePicture("animals-rules");
+    pressBack();
+    advance(1);
+
+    takeTheBank();
+    advance(10);
+    savePicture("animals-banker");
+    EXPECT_NE(finishRound(), 0);
+    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(Utils::parseNums6(serverGold())));
+}
+
+}  // namespace
+}  // namespace game::animals
