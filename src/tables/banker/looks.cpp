@@ -118,7 +118,8 @@ bubbles::Look chat() {
 }
 
 CornerSpots corners() {
-    return {.newYear = {1040, 600},
+    return {.switcherButton = {345, 680},
+            .newYear = {1040, 600},
             .redPackets = {150, 680},
             .fireworks = {1236, 125},
             .recharge = {1210, 660},

@@ -1,7 +1,6 @@
 #include "tables/contest/button_layer.h"
 
 #include "core/model.h"
-#include "core/screens.h"
 #include "tables/kit/corner_buttons.h"
 #include "tables/kit/table_popups.h"
 #include "tables/threecard/protocol.h"
@@ -13,7 +12,9 @@ using namespace threecard;
 
 namespace {
 
-constexpr CornerSpots kCorners{.newYear = {1000, 590},
+// The side chairs have the left edge, where the classic table keeps the switcher.
+constexpr CornerSpots kCorners{.switcherButton = {1130, 680},
+                               .newYear = {1000, 590},
                                .redPackets = {1230, 40},
                                .recharge = {1210, 660},
                                .lottery = {1120, 40},
@@ -66,8 +67,6 @@ RoomMillionButtonLayer::RoomMillionButtonLayer(const Handlers& handlers)
     addAction(ActionCode::SeatQueue, {.at = {1060, 680}, .name = "queue"}, {"million_up1.png", "million_up2.png"},
               {74, 74});
     addAction(ActionCode::Settlement, {.at = {1225, 140}, .name = "settlement"}, {"history_million.png"}, {74, 60});
-    // The side chairs have the left edge, where other tables keep this button.
-    addButton(*this, {.at = {1130, 680}, .name = "switcher"}, {"switch_game.png"}, {}, screens::openGameSwitcher);
 
     for (int position = 0; position < kSeats; ++position) {
         const Faces faces = position == kOwnPosition ? Faces{"bet_frame03.png", "bet_frame04.png"}

@@ -26,6 +26,10 @@ CornerButtons::CornerButtons(const CornerSpots& spots) {
         addButton(*this, {.at = spots.switcher, .anchor = anchor::kLeft, .name = "switcher"}, {"shousuojian1.png"},
                   {57, 221}, screens::openGameSwitcher, ButtonSound::Close);
     }
+    if (spots.switcherButton) {
+        addButton(*this, {.at = spots.switcherButton, .name = "switcher"}, {"switch_game.png"}, {},
+                  screens::openGameSwitcher);
+    }
     if (spots.newYear && config.redPacketShow != 0) addNewYear(*spots.newYear);
     if (spots.tasks) addTasks(*spots.tasks);
     if (spots.redPackets && config.hongbaoOpen != 0) {

@@ -6,7 +6,8 @@ namespace game {
 
 /// The centres of the corner buttons that a table has.
 struct CornerSpots {
-    OptionalVec2 switcher;  ///< The middle of its left edge.
+    OptionalVec2 switcher;        ///< The middle of its left edge.
+    OptionalVec2 switcherButton;  ///< The same in the top bar, for a table whose left edge is taken.
     OptionalVec2 newYear;
     OptionalVec2 tasks;
     OptionalVec2 redPackets;

@@ -1,0 +1,106 @@
+#include "core/utils.h"
+#include "economy/recharge_layer.h"
+#include "economy/red_packets.h"
+#include "economy/red_packets/red_packets_item.h"
+#include "net/clients.h"
+#include "support/scenario.h"
+
+namespace game {
+namespace {
+
+/// A table of each game in turn, each reached from the one before through its game switcher.
+struct Stop {
+    const char* name;
+    int roomType;
+    const char* option;  ///< The switcher's picture for it.
+    Vec2 packetAt;       ///< Where the first red packet of a round lands.
+};
+
+constexpr Stop kTour[] = {
+    {"banker", RoomType::Banker, "bairenchang.png", {865, 145}},
+    {"dice", RoomType::Dice, "yanhuizhan.png", {900, 125}},
+    {"contest", RoomType::Contest, "wanrenzhengba.png", {960, 370}},
+    {"baccarat", RoomType::Baccarat, "aomenpk.png", {900, 125}},
+    {"dragontiger", RoomType::DragonTiger, "dragontigerbtn.png", {900, 125}},
+    {"classic", 3, "pinsanzhang.png", {990, 380}},
+};
+
+class Tour : public Scenario {
+protected:
+    void SetUp() override {
+        config()["duwangchang_open_play"] = 0;
+        config()["baccarat_open_play"] = 0;
+        enterRoom(1);
+        setDiamonds(100);
+    }
+
+    bool atTable(int roomType) {
+        const int room = model().curRoomID;
+        return model().inTable && (room == roomType || (RoomType::isClassic(room) && RoomType::isClassic(roomType)));
+    }
+
+    /// Another player's packet, with fireworks, shows at its place and pays its share.
+    void grabAPacket(const Stop& stop) {
+        world().feature<server::RedPackets>().offer(
+            {.sender = world().bots.all().front(), .gold = 50'000, .shares = 5, .fireworks = 1});
+        advance(0.5);
+        EXPECT_TRUE(findText("点燃了烟花")) << "fireworks";
+        auto* packet = find<RedPacketsItem>();
+        ASSERT_TRUE(packet) << "red packet";
+        EXPECT_EQ(packet->position(), stop.packetAt);
+        savePicture(fmt::format("{}-packet-and-fireworks", stop.name));
+
+        const int gold = model().money;
+        tap(packet);
+        advance(2);
+        EXPECT_GT(model().money, gold) << "the packet's share";
+        EXPECT_FALSE(find<RedPacketsItem>());
+    }
+
+    /// Gold bought with diamonds at the table is the table's to show, and the table carries on.
+    void buyGold() {
+        const int gold = model().money;
+        tap("recharge");
+        advance(0.5);
+        ASSERT_TRUE(find<RechargeLayer>());
+        const TextNode* pack = findText("30万金币");
+        ASSERT_TRUE(pack);
+        tap(pack->parent()->find("Button_buy"));
+        advance(1);
+        EXPECT_GT(model().money, gold + 250'000) << "the pack, less any ante that a hand took meanwhile";
+        tap("Button_close");
+        advance(0.5);
+        EXPECT_FALSE(find<RechargeLayer>());
+        EXPECT_TRUE(findText(Utils::parseNums6(model().money))) << "the table's own gold";
+    }
+};
+
+TEST_F(Tour, EveryTableTakesPacketsRechargesComesBackAndSwitchesToTheNext) {
+    for (const Stop& stop : kTour) {
+        SCOPED_TRACE(stop.name);
+        const int left = model().curRoomID;
+        const Handle<Scene> before = &scene();
+        tap("switcher");
+        advance(0.2);
+        tap(stop.option);
+        ASSERT_TRUE(waitUntil([&] { return before != &scene() && !director().inTransition(); }, 15))
+            << host.lastToast();
+        ASSERT_TRUE(atTable(stop.roomType));
+        advance(1);
+        EXPECT_FALSE(world().channel(left)->has(model().uid)) << "the table that was left";
+        EXPECT_TRUE(world().channel(model().curRoomID)->has(model().uid));
+
+        grabAPacket(stop);
+        buyGold();
+
+        const Handle<Scene> table = &scene();
+        beAway(20);
+        advance(3);
+        EXPECT_EQ(&scene(), table.get()) << "the table is still there after a short absence";
+        EXPECT_TRUE(tableClient(model().curRoomID).isConnect());
+        expectGoldInStep();
+    }
+}
+
+}  // namespace
+}  // namespace game
