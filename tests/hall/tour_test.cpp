@@ -8,15 +8,17 @@
 namespace game {
 namespace {
 
-/// A table of each game in turn, each reached from the one before through its game switcher.
+/// A table of each game in turn, each reached from the one before through its game switcher. The switcher offers no
+/// animal wheel, so the tour starts there.
 struct Stop {
     const char* name;
     int roomType;
-    const char* option;  ///< The switcher's picture for it.
+    const char* option;  ///< The switcher's picture for it, if it has one.
     Vec2 packetAt;       ///< Where the first red packet of a round lands.
 };
 
 constexpr Stop kTour[] = {
+    {"animals", RoomType::Animals, nullptr, {900, 125}},
     {"banker", RoomType::Banker, "bairenchang.png", {865, 145}},
     {"dice", RoomType::Dice, "yanhuizhan.png", {900, 125}},
     {"contest", RoomType::Contest, "wanrenzhengba.png", {960, 370}},
@@ -30,13 +32,27 @@ protected:
     void SetUp() override {
         config()["duwangchang_open_play"] = 0;
         config()["baccarat_open_play"] = 0;
-        enterRoom(1);
+        enterHall();
         setDiamonds(100);
     }
 
     bool atTable(int roomType) {
         const int room = model().curRoomID;
         return model().inTable && (room == roomType || (RoomType::isClassic(room) && RoomType::isClassic(roomType)));
+    }
+
+    void switchTo(const Stop& stop) {
+        const int left = model().curRoomID;
+        const Handle<Scene> before = &scene();
+        tap("switcher");
+        advance(0.2);
+        tap(stop.option);
+        ASSERT_TRUE(waitUntil([&] { return before != &scene() && !director().inTransition(); }, 15))
+            << host.lastToast();
+        ASSERT_TRUE(atTable(stop.roomType));
+        advance(1);
+        EXPECT_FALSE(world().channel(left)->has(model().uid)) << "the table that was left";
+        EXPECT_TRUE(world().channel(model().curRoomID)->has(model().uid));
     }
 
     /// Another player's packet, with fireworks, shows at its place and pays its share.
@@ -78,17 +94,8 @@ protected:
 TEST_F(Tour, EveryTableTakesPacketsRechargesComesBackAndSwitchesToTheNext) {
     for (const Stop& stop : kTour) {
         SCOPED_TRACE(stop.name);
-        const int left = model().curRoomID;
-        const Handle<Scene> before = &scene();
-        tap("switcher");
-        advance(0.2);
-        tap(stop.option);
-        ASSERT_TRUE(waitUntil([&] { return before != &scene() && !director().inTransition(); }, 15))
-            << host.lastToast();
-        ASSERT_TRUE(atTable(stop.roomType));
-        advance(1);
-        EXPECT_FALSE(world().channel(left)->has(model().uid)) << "the table that was left";
-        EXPECT_TRUE(world().channel(model().curRoomID)->has(model().uid));
+        stop.option ? switchTo(stop) : enterRoom(stop.roomType);
+        if (HasFatalFailure()) return;
 
         grabAPacket(stop);
         buyGold();
