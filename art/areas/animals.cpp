@@ -231,6 +231,8 @@ void table(Catalog& art, Album& sheet) {
     sheet.picture(
         "animals_jackpot.png", {226, 51},
         rimmed(pill(), kWine.paint(), 2.5) + emoji("💰").at(26, 26, 34, 34) + title("彩金", 24).at(72, 26, 56, 34));
+    sheet.picture("chairframe.png", {112, 112}, (glow(kGoldLight.alpha(0.35)) + stroke(ellipse(), gold(), 4).inset(8)));
+    sheet.picture("chair.png", {96, 96}, emptyChair(ellipse()));
     sheet.button({"upbanker_a.png", "upbanker_b.png"}, {144, 48}, button("上庄", kGold));
     sheet.picture("pulldown.png", {90, 80}, roundButton(chevron(kAmount).turned(90).inset(4)).inset(12, 8));
     sheet.button({"chatbet_a.png", "chatbet_b.png"}, {86, 86}, roundButton(emoji("💬").inset(6)).inset(4));

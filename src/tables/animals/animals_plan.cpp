@@ -65,10 +65,10 @@ ChipStyle chips() {
 
 ChairLook chair(float resultShift) {
     constexpr float x = 62;
-    return {.empty = {{"dice_nullPlayer.png", {x, 76}}},
+    return {.empty = {{"chairframe.png", {x, 76}}, {"chair.png", {x, 76}}},
             .occupant = {.avatar = around({x, 76}, {92, 92}),
                          .stencil = "dice_playerAvator.png",
-                         .ornaments = {{"table_player.png", {x, 4}}},
+                         .ornaments = {{"chairframe.png", {x, 76}, 0}, {"table_player.png", {x, 4}}},
                          .vipRingScale = 1,
                          .vipBadge = {90, 50},
                          .name = {.at = {x, 140}, .style = {.size = 18, .bold = true, .fitWidth = 120}},
@@ -97,7 +97,7 @@ BankerPanel::Look bankerPanel() {
     return {.origin = {250, 488},
             .player = {.avatar = around({48, 32}, {64, 64}),
                        .stencil = "dice_smallPlayerAvator.png",
-                       .ornaments = {{"Throughfiel_zhuang.png", {14, 58}}},
+                       .ornaments = {{"Throughfiel_zhuang.png", {24, 8}, 2}},
                        .vipRingScale = 0.7f,
                        .name = name,
                        .nameLimit = 5,

@@ -45,7 +45,7 @@ void RoomAnimalsScene::handler_cmd(const JPacket& packet) {
 }
 
 void RoomAnimalsScene::actionCallBack(int action) {
-    if (action == kJackpotAction) return client().send(Command::Jackpot);
+    if (action == kJackpotAction) return openJackpot();
     BettingScene::actionCallBack(action);
 }
 
@@ -93,6 +93,10 @@ void RoomAnimalsScene::onHistory(HistoryCause) {
 }
 
 // --- The jackpot
+
+void RoomAnimalsScene::openJackpot() {
+    client().send(Command::Jackpot);
+}
 
 void RoomAnimalsScene::updateJackPot(int total) {
     jackpot_.total = total;

@@ -33,6 +33,8 @@ private:
     void onHistory(HistoryCause cause) override;
 
     void startAnimalsMove();
+    /// The answer opens the jackpot's pop-up.
+    void openJackpot();
     void updateJackPot(int total);
     void showEffectOpenJackpot(int openPot);
     void handle_getJackPot_uc(const JPacket& packet);

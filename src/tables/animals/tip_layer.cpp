@@ -81,6 +81,11 @@ RoomAnimalsTipLayer::RoomAnimalsTipLayer(Node& top, betting::BetAreas areas)
     setName("wheel");
 }
 
+RoomAnimalsTipLayer::~RoomAnimalsTipLayer() {
+    stopLoops();
+    audio().stopEffect(specialLoop_);
+}
+
 // --- The spin
 
 void RoomAnimalsTipLayer::startMoveAnimation(int targetSlot, int animal, int jackpot) {

@@ -11,6 +11,8 @@ namespace game::animals {
 class RoomAnimalsTipLayer : public Layer {
 public:
     RoomAnimalsTipLayer(Node& top, betting::BetAreas areas);
+    /// No loop outlives the table.
+    ~RoomAnimalsTipLayer() override;
 
     /// A slot that is none shows the result at once.
     void startMoveAnimation(int targetSlot, int animal, int jackpot);

@@ -200,15 +200,31 @@ TEST_F(Animals, ASnapshotShowsTheNewestTenAndTheWheelStartsWhereItStopped) {
 
 TEST_F(Animals, ARoundAmongTheCrowdWithTheBankAndThePopups) {
     enter();
-    tap(findPicture("dice_nullPlayer.png"));
+    tap(findPicture("chair.png"));
     bet(rule::kBirds, 500'000);
     bet(rule::kSwallowArea, 100'000);
     advance(8);
     savePicture("animals-crowd-betting");
 
+    tap("chat");
+    advance(1);
+    savePicture("animals-chat");
+    pressBack();
+    advance(1);
+    tap(Vec2{162, 46});
+    advance(1);
+    savePicture("animals-card");
+    pressBack();
+    advance(1);
+
     spinTo(kSwallowSlot);
     EXPECT_EQ(finishRound(), 1'000'000);
     waitFor(Phase::Betting);
+    tap("queue");
+    advance(1);
+    savePicture("animals-queue");
+    pressBack();
+    advance(1);
     tap("menu");
     advance(1);
     savePicture("animals-menu");
