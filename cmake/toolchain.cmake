@@ -21,6 +21,10 @@ set(GAMEHALL_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsaniti
 if(GAMEHALL_SANITIZE)
     add_compile_options(-fsanitize=${GAMEHALL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GAMEHALL_SANITIZE})
+    if(GAMEHALL_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # g++ warns in every file that includes asio, whose fences the thread sanitizer does not model.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
