@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "measure.h"
 
@@ -55,6 +58,16 @@ bool runAlone(const testing::TestInfo& test) {
     _exit(failures);
 }
 
+/// Whether the test is one that --gtest_filter asks for: patterns apart by ':', none of them negative.
+bool isChosen(const testing::TestInfo& test, const std::string& filter) {
+    const std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+    std::istringstream patterns(filter);
+    for (std::string pattern; std::getline(patterns, pattern, ':');) {
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -65,10 +78,14 @@ int main(int argc, char** argv) {
     tests.listeners().Append(new bench::FailurePrinter);
 
     fmt::print("| Figure | Measured | Against | Ratio | Limit |\n|---|---|---|---|---|\n");
+    const std::string filter = GTEST_FLAG_GET(filter);
     bool withinLimits = true;
     for (int i = 0; i < tests.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *tests.GetTestSuite(i);
-        for (int k = 0; k < suite.total_test_count(); ++k) withinLimits &= bench::runAlone(*suite.GetTestInfo(k));
+        for (int k = 0; k < suite.total_test_count(); ++k) {
+            const testing::TestInfo& test = *suite.GetTestInfo(k);
+            if (bench::isChosen(test, filter)) withinLimits &= bench::runAlone(test);
+        }
     }
     return withinLimits ? 0 : 1;
 }

@@ -49,6 +49,7 @@ struct Tour : Scenario {
     double fullestTable = 0;
     std::string fullestName;
     int visited = 0;
+    int screens = 0;
 
     /// One frame as the window loop makes it, drawn to its last pixel.
     double drawnFrame(const std::function<void()>& input = {}) {
@@ -124,10 +125,27 @@ struct Tour : Scenario {
     void openFromHall(const char* button) {
         const Node* found = findName(button);
         if (!found || !found->isOnStage()) return;
+        const Handle<Node> hall = mainLayer();
+        const std::vector<Node*> hallParts = hall->children();
+        const std::size_t layers = scene().children().size();
         noteOpening(tapAndWatch(*found, 1.5), button);
-        for (int press = 0; press < 3 && (!inHall() || scene().children().size() > 1); ++press) {
+
+        const auto isNew = [&](Node* part) { return std::ranges::find(hallParts, part) == hallParts.end(); };
+        const auto opened = [&] {
+            return !hall || mainLayer() != hall || scene().children().size() != layers ||
+                   std::ranges::any_of(hall->children(), isNew);
+        };
+        if (!opened()) return;
+        ++screens;
+        for (int press = 0; press < 3 && opened(); ++press) {
             pressBack();
             longestFrame(0.5);
+        }
+        // Whatever the back key has left open, as a player's tap on its close button would.
+        if (hall && mainLayer() == hall) {
+            for (Node* part : hall->children()) {
+                if (isNew(part)) part->remove();
+            }
         }
         backToHall();
     }
@@ -152,7 +170,7 @@ TEST_F(Tour, AllTablesAndScreens) {
 
     tour();
     const double afterOne = support::residentMegabytes();
-    const std::string title = fmt::format("{} tables", visited);
+    const std::string title = fmt::format("{} tables and {} screens", visited, screens);
     tour();
     const double afterTwo = support::residentMegabytes();
 
