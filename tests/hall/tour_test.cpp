@@ -2,6 +2,7 @@
 #include "economy/recharge_layer.h"
 #include "economy/red_packets.h"
 #include "economy/red_packets/red_packets_item.h"
+#include "hall/game_hall.h"
 #include "net/clients.h"
 #include "support/scenario.h"
 
@@ -107,6 +108,15 @@ TEST_F(Tour, EveryTableTakesPacketsRechargesComesBackAndSwitchesToTheNext) {
         EXPECT_TRUE(tableClient(model().curRoomID).isConnect());
         expectGoldInStep();
     }
+}
+
+TEST_F(Tour, AClassicTableWhoseConnectionDiedMeanwhileSendsThePlayerBackToTheHall) {
+    enterRoom(3);
+    CCTcpClient::getInstance().reset_connect();
+    beAway(5);
+    advance(1.5);
+    EXPECT_TRUE(find<GameHall>());
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("xolmodel_relogin_room_link_out"));
 }
 
 }  // namespace
