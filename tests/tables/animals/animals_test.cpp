@@ -75,7 +75,11 @@ TEST_F(Animals, AnimalSharkAllPayAndAllLoseRoundsPayAsTheServerSays) {
         room().rig(round.slot);
         waitFor(Phase::Showing);
         const bool special = round.slot == kSharkSlot || round.slot == kAllPaySlot;
-        advance(special ? 4 : 2);
+        if (special) {
+            advance(0.4);
+            savePicture(fmt::format("animals-flash-{}", round.name));
+        }
+        advance(special ? 3.6f : 2);
         EXPECT_TRUE(wheel().isSpinning());
         savePicture(fmt::format("animals-spin-{}", round.name));
         const std::vector<std::string> spinSounds = takeSounds();
