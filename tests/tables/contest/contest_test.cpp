@@ -232,6 +232,14 @@ TEST_F(Contest, TheRoadMapShowsTheLastTenHandsAndCanBeOpenedAgain) {
         savePicture("contest-road-map");
         find<RoomMillonLuziPlan>()->remove();
     }
+    pressBack();
+    advance(0.4);
+    savePicture("contest-menu");
+    tap("set_a.png");
+    advance(0.4);
+    savePicture("contest-settings");
+    pressBack();
+    advance(0.4);
     choose("million_help01.png");
     advance(0.3);
     savePicture("contest-help");
@@ -244,6 +252,11 @@ TEST_F(Contest, SpectatorsChatGiveAndFlop) {
     peer.send(1005, server::object({{"text", "我押三号位"}}));
     advance(3);
     EXPECT_TRUE(findText("我押三号位"));
+    play("chat");
+    advance(0.5);
+    savePicture("contest-chat");
+    pressBack();
+    advance(0.5);
 
     play("chair1");
     peer.send(1032, server::object({{"target_seatid", -1}, {"target_sideid", 1}, {"gift_id", 1}}));
