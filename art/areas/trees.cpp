@@ -51,7 +51,7 @@ Brush tree(Hue hue, int stage) {
     const Brush plant = fill(trunk, horizontal({kEarth.dark, kEarth.light, kEarth.dark})) + crown(hue) +
                         fruit(std::max(0, (stage - 2) * 4 - 1));
     const double size = 0.92 * (0.18 + 0.82 * stage / kFullGrown);
-    const Brush grown = mound + plant.part(0.5, 0.08 + size / 2, size, size);
+    Brush grown = mound + plant.part(0.5, 0.08 + size / 2, size, size);
     if (stage < kFullGrown) return grown;
     return glow(kGoldLight.alpha(0.5)) + grown + coins(6).part(0.3, 0.12, 0.2, 0.2) +
            sparkles(0.3, 7).part(0.5, 0.65, 0.9, 0.6);
