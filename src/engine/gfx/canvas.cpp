@@ -1,6 +1,7 @@
 #include "engine/gfx/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -18,7 +19,7 @@ const Picture& whiteDot() {
 
 /// With premultiplied colours, light is added by covering nothing: it needs no blend mode of its own.
 std::array<std::uint8_t, 4> vertexColor(const Paint& paint) {
-    const auto faded = [&](int channel) { return static_cast<std::uint8_t>(channel * paint.alpha + 0.5f); };
+    const auto faded = [&](int channel) { return static_cast<std::uint8_t>(std::lround(channel * paint.alpha)); };
     return {faded(paint.color.r), faded(paint.color.g), faded(paint.color.b), faded(paint.additive ? 0 : 255)};
 }
 

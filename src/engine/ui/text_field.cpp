@@ -150,7 +150,7 @@ void TextField::onTextInputEnded() {
 }
 
 std::string TextField::shownText() const {
-    const std::string plain = text_ + composition_;
+    std::string plain = text_ + composition_;
     if (!masked_) return plain;
     std::string dots;
     for (std::size_t left = utf8::characters(plain).size(); left > 0; --left) dots += kMask;
