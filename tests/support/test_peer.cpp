@@ -98,7 +98,7 @@ Json::Value TestPeer::signIn(const std::string& action, Json::Value param,
                              std::initializer_list<const char*> signedMembers) {
     param["phonemac"] = device_;
     param["sign"] = memberSignature(param, signedMembers, server_.world().keys.signKey);
-    const Json::Value answer = call(action, param);
+    Json::Value answer = call(action, param);
     if (!textOf(answer["data"], "skey").empty()) account_ = answer["data"];
     return answer;
 }
