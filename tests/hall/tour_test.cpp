@@ -74,6 +74,24 @@ protected:
         EXPECT_FALSE(find<RedPacketsItem>());
     }
 
+    /// Each corner button opens its screen above the table, and the back key closes it again.
+    void openEachCorner() {
+        for (const char* corner : {"tasks", "redPackets", "newYear", "fireworks", "lottery", "friends", "share"}) {
+            if (!findName(corner)) continue;
+            const std::vector<Node*> before = scene().children();
+            tap(corner);
+            advance(1);
+            const std::vector<Node*> after = scene().children();
+            const auto opened = std::ranges::find_if(
+                after, [&](Node* node) { return std::ranges::find(before, node) == before.end(); });
+            ASSERT_NE(opened, after.end()) << corner;
+            const Handle<Node> screen = *opened;
+            pressBack();
+            advance(1);
+            EXPECT_FALSE(screen) << corner << " is still open";
+        }
+    }
+
     /// Gold bought with diamonds at the table is the table's to show, and the table carries on.
     void buyGold() {
         const int gold = model().money;
@@ -100,6 +118,7 @@ TEST_F(Tour, EveryTableTakesPacketsRechargesComesBackAndSwitchesToTheNext) {
 
         grabAPacket(stop);
         buyGold();
+        openEachCorner();
 
         const Handle<Scene> table = &scene();
         beAway(20);
