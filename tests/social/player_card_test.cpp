@@ -73,6 +73,7 @@ TEST_F(PlayerCard, ShowsAnotherPlayersPicturesRecordAndRights) {
     savePicture("social-card-other");
     click("btn_look");
     ASSERT_TRUE(find<PhotoLookLayer>());
+    savePicture("social-photo");
     tap(Vec2{20, 20});
 
     click("btn_opt__1");
