@@ -92,6 +92,8 @@ void playerCard(Catalog& art) {
 }
 
 void profile(Catalog& art) {
+    // The name's box on the own card, stretched to the name's width.
+    art.picture("UI/xol/LayerHall/shangcheng.png", {48, 48}, rimmed(rounded(12), Paint(0x16050A), 1.5));
     art.picture("Common/UserInfo/touciangkuang.png", {160, 160}, fill(ellipse(), kWhite));
     art.picture("Common/common-sex01.png", kSign, sexSign(true));
     art.picture("Common/common-sex02.png", kSign, sexSign(false));
