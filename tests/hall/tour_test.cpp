@@ -1,3 +1,4 @@
+#include "core/screens.h"
 #include "core/utils.h"
 #include "economy/recharge_layer.h"
 #include "economy/red_packets.h"
@@ -5,6 +6,7 @@
 #include "hall/game_hall.h"
 #include "net/clients.h"
 #include "support/scenario.h"
+#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
@@ -136,6 +138,53 @@ TEST_F(Tour, AClassicTableWhoseConnectionDiedMeanwhileSendsThePlayerBackToTheHal
     advance(1.5);
     EXPECT_TRUE(find<GameHall>());
     EXPECT_EQ(host.lastToast(), XOLModel::getStr("xolmodel_relogin_room_link_out"));
+}
+
+TEST_F(Tour, EveryHallButtonOpensAScreenThatTheBackKeyCloses) {
+    enterHall();
+    const auto shown = [&] {
+        std::vector<Node*> nodes = scene().children();
+        std::ranges::copy(mainLayer()->children(), std::back_inserter(nodes));
+        return nodes;
+    };
+    const auto expectBackCloses = [&](const std::function<void()>& open, const char* button) {
+        const std::vector<Node*> before = shown();
+        open();
+        advance(1);
+        const std::vector<Node*> after = shown();
+        const auto screen =
+            std::ranges::find_if(after, [&](Node* node) { return std::ranges::find(before, node) == before.end(); });
+        ASSERT_NE(screen, after.end()) << button;
+        const Handle<Node> opened = *screen;
+        pressBack();
+        advance(1);
+        EXPECT_FALSE(opened) << button << " is still open";
+        EXPECT_FALSE(find<AlertDialog>()) << "the back key reached the hall beneath " << button;
+    };
+    // The first back key in a new hall is taken for the tail of the one that left a table. The safe box asks for its
+    // password in a dialog, and the daily bonus waits for its close button: no back key closes those two.
+    pressBack();
+    int tried = 0;
+    for (const char* button :
+         {"btn_avatar",   "btn_money",    "btn_rmb_add",    "btn_shop",        "btn_shop2",      "btn_vip",
+          "Button_rank",  "btn_bigwheel", "btn_tree",       "Button_activity", "Button_newyear", "btn_red",
+          "Button_14",    "btn_renwu",    "btn_oneGetMore", "btn_fuli",        "btn_friend",     "btn_message",
+          "btn_activity", "btn_moneyPig", "btn_bag"}) {
+        if (!findName(button)) continue;
+        ++tried;
+        expectBackCloses([&] { tap(button); }, button);
+    }
+    EXPECT_EQ(tried, 21) << "the buttons that the practice server's configuration switches on";
+
+    for (const char* entry : {"Hall_shezhi_a.png", "Hall_gonggao_a.png", "Hall_fankui_a.png"}) {
+        expectBackCloses(
+            [&] {
+                tap("btn_more");
+                advance(0.2);
+                tap(entry);
+            },
+            entry);
+    }
 }
 
 }  // namespace
