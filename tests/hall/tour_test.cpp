@@ -127,6 +127,7 @@ TEST_F(Tour, EveryTableTakesPacketsRechargesComesBackAndSwitchesToTheNext) {
         advance(3);
         EXPECT_EQ(&scene(), table.get()) << "the table is still there after a short absence";
         EXPECT_TRUE(tableClient(model().curRoomID).isConnect());
+        EXPECT_FALSE(model().resumedInTable) << "the table has caught up, and its effects sound again";
         expectGoldInStep();
     }
 }
