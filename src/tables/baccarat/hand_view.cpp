@@ -108,9 +108,11 @@ void HandView::addHead() {
 
 // The first card lies beneath the second, so it is not turned: it is simply there when the two fan out.
 void HandView::openCard(int card, int index, float delay) {
+    // A value from the server that is no card shows as the back.
+    std::string picture = fmt::format("Room/baccaratcard/card_{:02x}.png", card);
+    if (!pictures::exists(picture)) picture = "Room/baccaratcard/card_back.png";
     Sprite* face = faces_[index] =
-        add<Sprite>({.at = placeOf(index == 2 ? 2 : 0), .z = kCardZ, .scale = kCardScale, .visible = false},
-                    fmt::format("Room/baccaratcard/card_{:02x}.png", card));
+        add<Sprite>({.at = placeOf(index == 2 ? 2 : 0), .z = kCardZ, .scale = kCardScale, .visible = false}, picture);
     face->setSkew({-5 * look_.outwards, 0});
 
     if (index == 0) {

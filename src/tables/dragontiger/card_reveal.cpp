@@ -27,7 +27,10 @@ CardReveal::CardReveal(int dragonCard, int tigerCard)
 // While the back slides off, a cover keeps the card's corner a secret until the last moment.
 Sprite* CardReveal::addCard(float x, int card, float uncoverDelay) {
     const Vec2 at{x, panel_->height() / 2 - kCardDrop};
-    auto* face = panel_->add<Sprite>({.at = at}, fmt::format("Room/baccaratcard/card_{:02x}.png", card));
+    // A value from the server that is no card shows as the back.
+    std::string picture = fmt::format("Room/baccaratcard/card_{:02x}.png", card);
+    if (!pictures::exists(picture)) picture = "Room/baccaratcard/card_back.png";
+    auto* face = panel_->add<Sprite>({.at = at}, picture);
     const Vec2 corner = at + Vec2{26 - face->width() / 2, face->height() / 2 - 28};
     auto* cover = panel_->add<Sprite>({.at = corner, .z = kCoverZ, .scale = 0.58f}, "lhd_game_cover.png");
     panel_->add<Sprite>({.at = at, .z = kBackZ}, "Room/baccaratcard/card_back.png")

@@ -1,0 +1,109 @@
+#include "economy/lottery/global_service.h"
+#include "endurance/mangle.h"
+#include "endurance/random_player.h"
+#include "net/web_agent.h"
+#include "support/test_peer.h"
+#include "tables/kit/table_scene.h"
+
+namespace game {
+namespace {
+
+/// What the practice server sends on a channel to a player who stays a while: the packets of real rounds.
+std::vector<Json::Value> record(support::TestServer& server, int channel, double seconds) {
+    support::TestPeer peer(server);
+    server.world().wallet.set(peer.uid(), server::Asset::Gold, 50'000'000);
+    peer.join(channel);
+    std::ignore = peer.await(-1, seconds);  // A command that never comes: the server plays on all that while.
+    return peer.takeAll();
+}
+
+/// GAMEHALL_HOSTILE_PACKETS mangled packets (some thousands in CI) go to each table's handler and to the hall's, built
+/// from what real rounds sent and handed over in any order. Now and then the game runs on for a while, so that what
+/// they started plays out. Nothing may crash or hang, and the nodes on screen may not grow without bound.
+class HostilePeer : public RandomPlayer {
+protected:
+    HostilePeer()
+        : RandomPlayer(static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228))),
+          mangler_(static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228))) {}
+
+    /// Feeds `count` packets to the handler, and returns how many nodes there were at most.
+    int feed(const std::vector<Json::Value>& recorded, long count, const std::function<void(const JPacket&)>& handle) {
+        int most = 0;
+        for (long fed = 0; fed < count && !HasFatalFailure(); ++fed) {
+            Json::Value mangled = mangler_.mangle(recorded[mangler_.below(std::ssize(recorded))]);
+            JPacket packet;
+            packet.tojson() = std::move(mangled);
+            handle(packet);
+            ++packets_;
+            if (fed % 50 == 49) {
+                step();
+                // A packet that raised a question would otherwise wait for an answer for ever.
+                if (fed % 1000 == 999) {
+                    advance(5);
+                    most = std::max(most, nodeCount());
+                    closePopups();
+                }
+            }
+        }
+        return most;
+    }
+
+    void closePopups() {
+        for (Node* child : scene().children()) {
+            if (child != mainLayer()) child->remove();
+        }
+        for (Node* child : director().overlay().children()) child->remove();
+    }
+
+    Mangler mangler_;
+    long packets_ = 0;
+};
+
+TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
+    const auto perHandler = static_cast<long>(fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 4000));
+    std::vector<std::pair<const char*, std::vector<Json::Value>>> recordings;
+    recordings.emplace_back("hall", record(server, server::Channel::kHall, 30));
+    recordings.emplace_back("lottery", record(server, server::Channel::kLottery, 60));
+    for (const TableKind& kind : kTableKinds) recordings.emplace_back(kind.name, record(server, kind.roomType, 60));
+    for (const auto& [name, packets] : recordings) ASSERT_GE(packets.size(), 1U) << name;
+    // The hall pushes little by itself, and a packet for another channel is as hostile as any.
+    for (const auto& [name, packets] : std::span(recordings).subspan(1)) {
+        recordings[0].second.insert(recordings[0].second.end(), packets.begin(), packets.end());
+    }
+
+    enterHall();
+    setGold(kRichGold);
+    const int hallNodes = nodeCount();
+    const int hallMost =
+        feed(recordings[0].second, perHandler, [](const JPacket& packet) { model().handler_cmd(packet); });
+    const int lotteryMost = feed(recordings[1].second, perHandler,
+                                 [](const JPacket& packet) { GlobalService::getInstance().handler_cmd(packet); });
+    EXPECT_LE(std::max(hallMost, lotteryMost), hallNodes * 12 + 1000);
+
+    for (std::size_t table = 0; table < std::size(kTableKinds); ++table) {
+        SCOPED_TRACE(kTableKinds[table].name);
+        ASSERT_TRUE(goHome()) << whereabouts();
+        setGold(kRichGold);
+        enterRoom(kTableKinds[table].roomType);
+        advance(2);
+        auto* scene = dynamic_cast<TableScene*>(mainLayer());
+        ASSERT_NE(scene, nullptr);
+        const int calm = nodeCount();
+        // The table may leave by itself, as on a refused login; the handler is then the hall's.
+        const int most = feed(recordings[table + 2].second, perHandler, [&](const JPacket& packet) {
+            if (auto* table = dynamic_cast<TableScene*>(mainLayer())) {
+                table->receive(packet);
+            } else {
+                model().handler_cmd(packet);
+            }
+        });
+        std::cout << fmt::format("[ figures  ] {}: {} nodes when calm, {} at most\n", kTableKinds[table].name, calm,
+                                 most);
+        EXPECT_LE(most, calm * 12 + 1000);
+    }
+    ASSERT_TRUE(goHome());
+    std::cout << fmt::format("[ figures  ] {} mangled packets fed\n", packets_);
+}
+
+}  // namespace
+}  // namespace game

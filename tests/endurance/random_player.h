@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdlib>
+#include <random>
+
+#include "core/screens.h"
+#include "core/utils.h"
+#include "engine/ui/widget.h"
+#include "hall/game_hall.h"
+#include "hall/room_loader.h"
+#include "net/clients.h"
+#include "support/memory.h"
+#include "support/scenario.h"
+#include "support/table_kinds.h"
+#include "widgets/my_button.h"
+#include "widgets/popup.h"
+
+namespace game {
+
+/// A number from the environment, for the long runs that are made by hand; `otherwise` in CI.
+inline double fromEnvironment(const char* name, double otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atof(value) : otherwise;
+}
+
+/// A player who does anything at all, anywhere: taps, drags, typing, back keys, absences and dropped connections.
+/// Seeded, so that a run can be repeated.
+class RandomPlayer : public Scenario {
+protected:
+    static constexpr int kRichGold = 50'000'000;
+
+    explicit RandomPlayer(unsigned seed) : random_(seed) {}
+
+    int below(int bound) { return std::uniform_int_distribution<>(0, bound - 1)(random_); }
+    double between(double low, double high) { return std::uniform_real_distribution<>(low, high)(random_); }
+
+    /// Plays for that much game time; returns early on a fatal failure.
+    void play(double seconds) {
+        const double end = gameSeconds() + seconds;
+        while (gameSeconds() < end && !HasFatalFailure()) act();
+    }
+
+    void act() {
+        ++actions_;
+        if (std::getenv("GAMEHALL_TRACE")) {
+            Node* layer = mainLayer();
+            std::cout << fmt::format("[ trace    ] {:.1f} s, {}\n", gameSeconds(), layer ? typeid(*layer).name() : "-");
+        }
+        if (model().exitDialogOpen) return pressBack();  // The one answer that ends the game, which is no test.
+        const int choice = below(100);
+        if (choice < 45) return tapSomething();
+        if (choice < 55) return tap(randomPoint());
+        if (choice < 62) return drag(randomPoint(), randomPoint(), 1 + below(20));
+        if (choice < 68) return typeSomething();
+        if (choice < 74) return pressBackUnlessAtTheDoor();
+        if (choice < 86) return advance(between(0.1, choice < 85 ? 3 : 40));
+        if (choice < 89) return away(between(1, choice == 86 && below(5) == 0 ? 1200 : 30));
+        if (choice < 92) return dropOne();
+        if (choice < 96) return hold(randomPoint(), between(0.2, 2));
+        // The hall's tiles lead to every table, but seldom under random taps.
+        if (inHall()) newLoadTabel::enter(kTableKinds[below(std::ssize(kTableKinds))].roomType, below(2) == 0);
+        advance(1);
+    }
+
+    bool inHall() { return dynamic_cast<GameHall*>(mainLayer()) && !director().inTransition(); }
+
+    /// Goes back to the hall as a player would: back keys, leave entries and yes to whatever asks.
+    [[nodiscard]] bool goHome() {
+        static constexpr const char* kWayOut[] = {"return_a.png", "newfanhui_a.png", "game_queding_a.png",
+                                                  "common_queding_a.png"};
+        bool tappedLast = false;
+        for (int attempt = 0; attempt < 60 && !HasFatalFailure(); ++attempt) {
+            if (waitUntil([this] { return inHall(); }, 2)) return closeHallPopups();
+            if (model().exitDialogOpen) pressBack();
+            // A way out may lie under a pop-up that back closes, so a tap that led nowhere is followed by back.
+            Node* wayOut = nullptr;
+            for (const char* picture : kWayOut) {
+                if (!wayOut) wayOut = frontmost(picture);
+            }
+            tappedLast = wayOut && !tappedLast;
+            if (tappedLast) {
+                tap(wayOut);
+            } else {
+                pressBack();
+            }
+            advance(0.5);
+        }
+        return inHall();
+    }
+
+    /// A shown picture inside a pop-up, which takes the touches before the screen beneath it.
+    Node* frontmost(std::string_view picture) {
+        const auto inPopup = [](const Node& node) {
+            for (const Node* up = &node; up; up = up->parent()) {
+                if (dynamic_cast<const Popup*>(up)) return true;
+            }
+            return false;
+        };
+        return find<Sprite>([&](Sprite& sprite) { return sprite.pictureName() == picture && inPopup(sprite); });
+    }
+
+    /// Where the player is, for a failure's message.
+    std::string whereabouts() {
+        Node* layer = mainLayer();
+        std::string text = layer ? typeid(*layer).name() : "no main layer";
+        for (Node* child : scene().children()) text += fmt::format(" | {}", typeid(*child).name());
+        for (const std::string& shown : texts()) text += fmt::format(" \"{}\"", shown);
+        return text;
+    }
+
+    /// Back keys up to the hall's tiles, bare of pop-ups, so that each visit counts the same nodes.
+    bool closeHallPopups() {
+        for (int press = 0; press < 20 && inHall(); ++press) {
+            if (scene().childCount() <= 1 && model().hallListMode == HallList::Tiles) return true;
+            pressBack();
+            advance(0.5);
+            if (model().exitDialogOpen) pressBack();
+        }
+        return inHall();
+    }
+
+    /// Once the hall shows and what was at stake is settled, the gold on screen is the wallet's.
+    void expectGoldComesBack() {
+        const bool matches = waitUntil(
+            [this] {
+                // Shown or not: a pop-up of the hall may cover it.
+                auto* label = inHall() ? mainLayer()->find<TextNode>("Label_money") : nullptr;
+                return model().money == serverGold() && label && label->text() == Utils::parseNums6(serverGold());
+            },
+            180);
+        EXPECT_TRUE(matches) << "model " << model().money << ", wallet " << serverGold();
+    }
+
+    int nodeCount() {
+        int count = 0;
+        const std::function<void(Node&)> visit = [&](Node& node) {
+            ++count;
+            for (Node* child : node.children()) visit(*child);
+        };
+        visit(scene());
+        visit(director().overlay());
+        return count;
+    }
+
+    double gameSeconds() const { return static_cast<double>(frames_) * kFrameSeconds + awaySeconds_; }
+    long actions() const { return actions_; }
+
+    void beforeFrame() override {
+        ++frames_;
+        Scenario::beforeFrame();
+    }
+
+    std::mt19937& random() { return random_; }
+
+private:
+    Vec2 randomPoint() {
+        const Size size = screenSize();
+        return {static_cast<float>(between(0, size.width)), static_cast<float>(between(0, size.height))};
+    }
+
+    /// A button or touchable widget that is shown, or else anywhere.
+    void tapSomething() {
+        std::vector<Node*> targets;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            if (!node.isVisible()) return;
+            const auto* widget = dynamic_cast<ui::Widget*>(&node);
+            if (dynamic_cast<MyButton*>(&node) || (widget && widget->isTouchable())) targets.push_back(&node);
+            for (Node* child : node.children()) collect(*child);
+        };
+        collect(scene());
+        if (targets.empty()) return tap(randomPoint());
+        // Those drawn last are most likely in front, and so the ones a player sees.
+        const int pick = std::max(below(std::ssize(targets)), below(std::ssize(targets)));
+        tap(targets[pick]->screenBounds().center());
+    }
+
+    void typeSomething() {
+        static constexpr const char* kTexts[] = {
+            "a",      "123456",      "你好",
+            "😀",      "\n",          "'; DROP TABLE chat;--",
+            "%s%n%x", "           ", "超长超长超长超长超长超长超长超长超长超长超长"};
+        type(kTexts[below(std::ssize(kTexts))]);
+    }
+
+    /// Back anywhere but the bare hall, where it only asks whether to leave the game.
+    void pressBackUnlessAtTheDoor() {
+        if (inHall() && scene().childCount() <= 1) return advance(0.2);
+        pressBack();
+    }
+
+    void away(double seconds) {
+        awaySeconds_ += seconds;
+        beAway(seconds);
+    }
+
+    void dropOne() {
+        const int channels[] = {server::Channel::kHall, server::Channel::kLottery, model().curRoomID};
+        if (const int channel = channels[below(3)]; world().channel(channel)) drop(channel);
+    }
+
+    std::mt19937 random_;
+    long frames_ = 0;
+    double awaySeconds_ = 0;
+    long actions_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "endurance/random_player.h"
+
+namespace game {
+namespace {
+
+/// GAMEHALL_RANDOM_HOURS of game time (a few minutes in CI), with the figures of each hour written out. Every hour
+/// the player goes back to the hall, where the gold must be the wallet's and nodes and memory are counted. From the
+/// first hour on, neither may grow.
+class RandomPlay : public RandomPlayer {
+protected:
+    RandomPlay() : RandomPlayer(static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228))) {}
+};
+
+TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
+    const double hours = fromEnvironment("GAMEHALL_RANDOM_HOURS", 0.1);
+    const double stretch = std::min(hours, 1.0) * 3600 / 4;
+    enterHall();
+    setGold(kRichGold);
+
+    struct Mark {
+        int nodes;
+        double megabytes;
+    };
+    std::vector<Mark> marks;
+    for (double next = stretch; next <= hours * 3600 + 1 && !HasFailure(); next += stretch) {
+        play(next - gameSeconds());
+        ASSERT_TRUE(goHome()) << "no way back to the hall after " << actions() << " actions, from " << whereabouts();
+        expectGoldComesBack();
+        advance(5);
+        marks.push_back({nodeCount(), support::residentMegabytes()});
+        std::cout << fmt::format("[ figures  ] {:.2f} h: {} actions, {} nodes in the hall, {:.1f} MB resident\n",
+                                 gameSeconds() / 3600, actions(), marks.back().nodes, marks.back().megabytes);
+        // Should the gold run out, more is given, as a shop would.
+        if (model().money < kRichGold / 10) setGold(kRichGold);
+    }
+    // A short run has not yet seen every table, and so has not loaded all that they keep.
+    if (hours < 2) return;
+    const Mark& hourOne = marks[3];
+    for (const Mark& mark : std::span(marks).subspan(4)) {
+        EXPECT_LE(mark.nodes, hourOne.nodes + 20);
+        EXPECT_LE(mark.megabytes, hourOne.megabytes * 1.1 + 10);
+    }
+}
+
+}  // namespace
+}  // namespace game
