@@ -141,6 +141,20 @@ TEST_F(Tour, AClassicTableWhoseConnectionDiedMeanwhileSendsThePlayerBackToTheHal
     EXPECT_EQ(host.lastToast(), XOLModel::getStr("xolmodel_relogin_room_link_out"));
 }
 
+TEST_F(Tour, AnAbsenceOfMoreThanTenMinutesAtATableSignsInAgainWithTheGoldInStep) {
+    for (const int room : {3, int{RoomType::DragonTiger}, int{RoomType::Contest}}) {
+        enterRoom(room);
+        const int starts = model().loadingStarts;
+        beAway(601);
+        advance(1.5);
+        EXPECT_EQ(model().loadingStarts, starts + 1) << room;
+        ASSERT_TRUE(waitUntil([&] { return find<GameHall>() || (atTable(room) && !director().inTransition()); }, 15))
+            << room;
+        advance(2);
+        expectGoldInStep();
+    }
+}
+
 TEST_F(Tour, EveryHallButtonOpensAScreenThatTheBackKeyCloses) {
     enterHall();
     const auto shown = [&] {
