@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "kit/controls.h"
 #include "kit/effects.h"
 #include "kit/text.h"
 

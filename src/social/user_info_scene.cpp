@@ -10,6 +10,7 @@
 #include "engine/effects/particles.h"
 #include "net/web_agent.h"
 #include "social/photo_list_layer.h"
+#include "social/profile_edit.h"
 #include "social/screen_parts.h"
 #include "widgets/tab.h"
 #include "widgets/tr_text_field.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/profile_edit.h"
+#include "net/web_answer.h"
 #include "widgets/popup.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include "tables/animals/animals_countdown.h"
 #include "tables/animals/animals_scene.h"
-#include "tables/kit/back_menu.h"
 
 namespace game::animals {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tables/banker/protocol.h"
 #include "tables/betting/banners.h"
 #include "tables/betting/chip_layer.h"
 #include "tables/betting/countdown.h"
