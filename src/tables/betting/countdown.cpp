@@ -1,5 +1,7 @@
 #include "tables/betting/countdown.h"
 
+#include "core/sound.h"
+
 namespace game::betting {
 
 BarCountdown::BarCountdown(Vec2 centre) {
@@ -26,6 +28,41 @@ void BarCountdown::updateBetTime(float elapsed) {
     if (remaining_ <= 0) return stopBetTime();
     digits_->setText(fmt::format("{:02}", static_cast<int>(std::ceil(remaining_)) - 1));
     bar_->setPercent(total_ > 1 ? 100 * (remaining_ - 1) / (total_ - 1) : 0);
+}
+
+SecondsCountdown::SecondsCountdown(const Look& look) : look_(look) {
+    if (look.backdrop) add<Sprite>({.at = look.backdropAt}, look.backdrop);
+    caption_ = add<Sprite>({.at = look.caption});
+    digits_ = add<AtlasLabel>({.at = look.digits, .anchor = anchor::kCenter}, "", "newRes/DiceRoom/dice_timeNum.png",
+                              Size{22, 30}, '0');
+}
+
+void SecondsCountdown::startBetTime(int seconds, Mode mode) {
+    stopBetTime();
+    if (seconds <= 0) return;
+    count_ = seconds - 1;
+    digits_->setText(std::to_string(count_));
+    digits_->setVisible(true);
+    caption_->setPicture(mode == Mode::Betting ? look_.betting : look_.waiting);
+    caption_->setPosition(look_.caption);
+    setVisible(true);
+    every(1, &SecondsCountdown::updateBetTime2);
+}
+
+void SecondsCountdown::showCaption(const char* picture, Vec2 at) {
+    stopBetTime();
+    caption_->setPicture(picture);
+    caption_->setPosition(at);
+    digits_->setVisible(false);
+    setVisible(true);
+}
+
+void SecondsCountdown::updateBetTime2() {
+    if (--count_ < 0) return stopBetTime();
+    digits_->setText(std::to_string(count_));
+    if (count_ > 3) return;
+    digits_->run(act::sequence(act::scaleTo(0.1f, 1.4f), act::scaleTo(0.1f, 1)));
+    sound().playGameEffect(count_ > 0 ? GameEffectId::BetTime : GameEffectId::BetTimeOver);
 }
 
 }  // namespace game::betting

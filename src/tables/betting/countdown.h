@@ -37,4 +37,33 @@ private:
     float remaining_ = 0;
 };
 
+/// Whole seconds beside a caption; the last three throb and bleep.
+class SecondsCountdown : public Countdown {
+public:
+    struct Look {
+        Vec2 caption;
+        Vec2 digits;
+        const char* betting;  ///< The caption's picture while bets are taken.
+        const char* waiting;
+        const char* backdrop = nullptr;
+        Vec2 backdropAt{};
+    };
+
+    explicit SecondsCountdown(const Look& look);
+
+    void startBetTime(int seconds, Mode mode) override;
+
+protected:
+    /// A caption of its own, without seconds, until the next countdown.
+    void showCaption(const char* picture, Vec2 at);
+
+private:
+    void updateBetTime2();
+
+    Look look_;
+    Sprite* caption_;
+    AtlasLabel* digits_;
+    int count_ = 0;
+};
+
 }  // namespace game::betting

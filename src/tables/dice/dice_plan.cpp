@@ -1,6 +1,5 @@
 // Where everything stands at the dice table.
 
-#include "tables/dice/dice_countdown.h"
 #include "tables/dice/dice_rules.h"
 #include "tables/dice/dice_scene.h"
 #include "tables/kit/back_menu.h"
@@ -13,6 +12,12 @@ using namespace betting;
 constexpr std::array<Vec2, kChairs> kChairPoints{
     {{55, 500}, {55, 335}, {55, 170}, {1225, 500}, {1225, 335}, {1225, 170}}};
 constexpr Vec2 kCrowdAt{130, 610};
+constexpr SecondsCountdown::Look kCountdown{.caption = {390, 575},
+                                            .digits = {285, 575},
+                                            .betting = "start_bet.png",
+                                            .waiting = "wait_bet.png",
+                                            .backdrop = "dice_time.png",
+                                            .backdropAt = {380, 579}};
 constexpr int kTotalsInARow = 7;
 
 BetArea wideArea(float x, float width, Faces faces) {
@@ -103,7 +108,7 @@ TablePlan tablePlan() {
         .chips = chips(),
         .selector = ChipSelector::Look{.first = {425, 55}},
         .timing = {.settlement = 0.5f, .balance = 6, .ownResult = 1.5f},
-        .makeCountdown = [] { return make<DiceCountdown>(); },
+        .makeCountdown = [] { return make<SecondsCountdown>(kCountdown); },
         .banners = {.closed = {"ttz_ts_02.png", "Sound/DiceAudio/kpTip.mp3"}},
         .historyKey = "dices",
         .chairs = {.points = {kChairPoints.begin(), kChairPoints.end()},

@@ -1,6 +1,6 @@
 #include "rooms/dice_room.h"
 #include "support/betting_scenario.h"
-#include "tables/dice/dice_countdown.h"
+#include "tables/betting/countdown.h"
 #include "tables/dice/dice_rules.h"
 #include "tables/dice/road_board.h"
 
@@ -89,11 +89,11 @@ TEST_F(Dice, ASnapshotsStripShowsTheNewestSixAndItsCountdownBleeps) {
                                      "dice_big.png", "dice_icon1.png"));
 
     takeSounds();
-    EXPECT_THAT(textsIn(find<DiceCountdown>()), ElementsAre("3"));
+    EXPECT_THAT(textsIn(find<betting::SecondsCountdown>()), ElementsAre("3"));
     advance(4.1);
     EXPECT_THAT(takeSounds(), ElementsAre("Sound/DiceAudio/bettime.mp3", "Sound/DiceAudio/bettime.mp3",
                                           "Sound/DiceAudio/bettimeover.mp3"));
-    EXPECT_FALSE(find<DiceCountdown>());
+    EXPECT_FALSE(find<betting::SecondsCountdown>());
 }
 
 TEST_F(Dice, TheBankerPlaysAgainstTheCrowd) {
