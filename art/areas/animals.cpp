@@ -120,17 +120,18 @@ Brush areaFigure(int area) {
     return emoji(pictographOf(rule::animalOf(area)));
 }
 
-// The total stands on the top edge and the player's stake over the figure, so the name and odds keep to the foot.
+// The total stands on the top edge and the player's stake over the figure's lower half, which leaves the foot, with
+// the name and odds, clear beneath the stake.
 Brush betArea(int area) {
     const rule::AreaRule& rule = rule::ruleOf(area);
     const AreaSpot spot = spotOf(area);
-    const Brush figure = areaFigure(area).faded(0.85).sized(area == rule::kSharkArea ? 70 : spot.w - 30, 46);
+    const Brush figure = areaFigure(area).faded(0.85).sized(area == rule::kSharkArea ? 66 : spot.w - 30, 42);
     const Brush foot =
         (fill(pill(), kBlack.alpha(0.45)) +
-         row({text(rule.name, 18, kBody), text(fmt::format("1:{}", rule.odds), 18, kAmount)}, 4).inset(8, 2))
-            .bottom(26)
-            .inset(6, 0, 6, 4);
-    const Brush ground = areaGround(areaHue(area), rounded(14)) + figure.moved(0, 4) + foot;
+         row({text(rule.name, 17, kBody), text(fmt::format("1:{}", rule.odds), 17, kAmount)}, 4).inset(8, 1))
+            .bottom(20)
+            .inset(6, 0, 6, 2);
+    const Brush ground = areaGround(areaHue(area), rounded(14)) + figure.moved(0, 6) + foot;
     return ground.at(spot.x - kBoardX + kBoard.w / 2, spot.y - kBoardY + kBoard.h / 2, spot.w, 105);
 }
 
@@ -165,15 +166,14 @@ Brush oddsTable() {
         names.push_back(row[0]);
         odds.push_back(row[1]);
     }
-    return grid(2, [&] {
-        std::vector<Brush> cells;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Paint ink = i == 0 ? Paint(kCaption) : Paint(kBody);
-            cells.push_back(text(names[i], 21, ink).inset(12, 2));
-            cells.push_back(text(odds[i], 22, i == 0 ? Paint(kCaption) : Paint(kAmount)));
-        }
-        return cells;
-    }());
+    // The eight single animals share a row, so the names take the wider column.
+    std::vector<Brush> nameCells;
+    std::vector<Brush> oddsCells;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        nameCells.push_back(text(names[i], 21, i == 0 ? Paint(kCaption) : Paint(kBody)).inset(12, 2));
+        oddsCells.push_back(text(odds[i], 22, i == 0 ? Paint(kCaption) : Paint(kAmount)));
+    }
+    return bySize([=](double w, double) { return column(nameCells).left(w - 200) + column(oddsCells).right(200); });
 }
 
 Brush rulesPicture() {
@@ -215,9 +215,10 @@ void table(Catalog& art, Album& sheet) {
     sheet.button({"betframe_2_a.png", "betframe_2_b.png"}, {135, 105}, areaLight(rounded(14)));
     sheet.button({"betframe_3_a.png", "betframe_3_b.png"}, {200, 105}, areaLight(rounded(14)));
 
-    sheet.picture("pleasebet.png", {150, 34}, (capsule() + text("请下注", 22, kAmount)).inset(0, 1));
-    sheet.picture("open_lottery.png", {150, 34}, (capsule() + text("等待下局", 22, kCaption)).inset(0, 1));
-    sheet.picture("gamerest.png", {150, 34}, (capsule() + text("休息一下", 22, kCaption)).inset(0, 1));
+    // Narrow enough to keep clear of the jackpot button on their right.
+    sheet.picture("pleasebet.png", {124, 32}, (capsule() + text("请下注", 21, kAmount)).inset(0, 1));
+    sheet.picture("open_lottery.png", {124, 32}, (capsule() + text("等待下局", 21, kCaption)).inset(0, 1));
+    sheet.picture("gamerest.png", {124, 32}, (capsule() + text("休息一下", 21, kCaption)).inset(0, 1));
     sheet.picture("newflag.png", {34, 22}, badge("新"));
     sheet.series("animal_%d.png", 0, rule::kLastAnimal, {70, 70}, [](int animal) { return token(animal); });
     for (int animal = 1; animal <= rule::kLastAnimal; ++animal) {
@@ -230,7 +231,8 @@ void table(Catalog& art, Album& sheet) {
 
     sheet.picture(
         "animals_jackpot.png", {226, 51},
-        rimmed(pill(), kWine.paint(), 2.5) + emoji("💰").at(26, 26, 34, 34) + title("彩金", 24).at(72, 26, 56, 34));
+        (rimmed(pill(), kWine.paint(), 2.5) + emoji("💰").at(23, 26, 32, 32) + title("彩金", 24).at(66, 26, 50, 34))
+            .inset(10, 0, 0, 0));
     sheet.picture("chairframe.png", {112, 112}, (glow(kGoldLight.alpha(0.35)) + stroke(ellipse(), gold(), 4).inset(8)));
     sheet.picture("chair.png", {96, 96}, emptyChair(ellipse()));
     sheet.button({"upbanker_a.png", "upbanker_b.png"}, {144, 48}, button("上庄", kGold));

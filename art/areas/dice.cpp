@@ -20,21 +20,22 @@ std::string oddsOf(int area) {
 
 // --- The board
 
-// Chips bury the middle of an area, so its name and odds are also in its top corners.
+// Chips bury the middle of an area, so its name and odds are also in its top corners. The player's stake stands on
+// the foot of an area, so what is written there keeps above it.
 
 Brush wideArea(int area, const char* meaning) {
     const Brush heading =
         title(rule::nameOf(area), 24).left(area == rule::kTriple ? 72 : 48) + text(oddsOf(area), 20, kAmount).right(62);
     return areaGround(kWideHues[area], rounded(12)) + heading.top(36) +
-           title(rule::nameOf(area), 56).sized(180, 76).moved(0, 6) +
-           text(meaning, 19, kCaption).sized(180, 26).moved(0, -42);
+           title(rule::nameOf(area), 52).sized(180, 64).moved(0, 10) +
+           text(meaning, 19, kCaption).sized(180, 24).moved(0, -26);
 }
 
 Brush totalArea(int area) {
     return areaGround(kPurple, rounded(10)) +
            (fill(rounded(7), kAmount) + text(rule::nameOf(area), 16, kGold.ink)).at(14, 108, 24, 21) +
-           title(rule::nameOf(area), 44).sized(90, 60).moved(0, 6) +
-           text(oddsOf(area), 19, kCaption).sized(90, 26).moved(0, -40);
+           title(rule::nameOf(area), 40).sized(90, 52).moved(0, 10) +
+           text(oddsOf(area), 18, kCaption).sized(90, 22).moved(0, -24);
 }
 
 Brush board() {

@@ -47,7 +47,12 @@ void RoomAnimalsJackPot::initUI() {
 }
 
 void RoomAnimalsJackPot::openRecords(bool jackpot) {
-    startPopup<RoomAnimalsPotAndShark>({.z = 150, .tag = RoomAnimalsPotAndShark::kTag}, news_, jackpot);
+    auto* records = startPopup<RoomAnimalsPotAndShark>({.z = 150, .tag = RoomAnimalsPotAndShark::kTag}, news_, jackpot);
+    if (records == nullptr) return;
+    // The list lies over this panel: one close cross at a time, the list's.
+    ui::Button& close = *layout().button("Button_close");
+    close.setVisible(false);
+    records->setOnClosed({this, [&close] { close.setVisible(true); }});
 }
 
 RoomAnimalsPotAndShark::RoomAnimalsPotAndShark(const JackpotNews& news, bool jackpot)
