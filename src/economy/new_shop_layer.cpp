@@ -6,7 +6,7 @@
 #include "core/screens.h"
 #include "core/utils.h"
 #include "economy/recharge_layer.h"
-#include "social/vip_rights.h"
+#include "widgets/vip_rights.h"
 
 namespace game {
 namespace {

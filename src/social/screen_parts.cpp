@@ -20,10 +20,6 @@ Avatar* showHead(Node& placeholder, AvatarOwner owner, std::string_view stencil)
     return head;
 }
 
-void chooseTab(ui::Widget& layout, fmt::format_string<int&> pattern, int count, int chosen) {
-    for (int tab = 0; tab < count; ++tab) layout.button({pattern, tab})->setEnabled(tab != chosen);
-}
-
 std::string giftIcon(int giftId) {
     std::string picture = fmt::format("UI/xol/LayerUser/gift/send_gift_{}.png", giftId);
     return pictures::exists(picture) ? picture : "";

@@ -10,9 +10,6 @@ namespace game {
 /// A round avatar in the placeholder's place, cut out by the stencil. A picture that its owner has uploaded is fetched.
 Avatar* showHead(Node& placeholder, AvatarOwner owner, std::string_view stencil = "UI/xol/LayerUser/touxiang.png");
 
-/// Of the buttons numbered from 0, the chosen one is lit and takes no touches.
-void chooseTab(ui::Widget& layout, fmt::format_string<int&> pattern, int count, int chosen);
-
 /// The picture of a gift; empty for one that has none.
 std::string giftIcon(int giftId);
 

@@ -11,7 +11,7 @@
 #include "social/photo_list_layer.h"
 #include "social/profile_edit.h"
 #include "social/screen_parts.h"
-#include "social/vip_rights.h"
+#include "widgets/vip_rights.h"
 
 namespace game {
 namespace {

@@ -45,4 +45,8 @@ Callback<> withClick(Callback<> handler) {
     };
 }
 
+void chooseTab(ui::Widget& layout, fmt::format_string<int&> pattern, int count, int chosen) {
+    for (int tab = 0; tab < count; ++tab) layout.button({pattern, tab})->setEnabled(tab != chosen);
+}
+
 }  // namespace game

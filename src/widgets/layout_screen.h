@@ -34,4 +34,7 @@ private:
 /// The handler, preceded by the click: `row.onTap("Button_buy", withClick([this, i] { buy(i); }))`.
 Callback<> withClick(Callback<> handler);
 
+/// Of the layout's buttons numbered from 0, the chosen one is lit and takes no touches.
+void chooseTab(ui::Widget& layout, fmt::format_string<int&> pattern, int count, int chosen);
+
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
-#include "social/screen_parts.h"
 
 namespace game {
 namespace {

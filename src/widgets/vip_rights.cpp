@@ -1,4 +1,4 @@
-#include "social/vip_rights.h"
+#include "widgets/vip_rights.h"
 
 #include "core/checked.h"
 #include "net/web_agent.h"
