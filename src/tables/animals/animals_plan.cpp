@@ -67,11 +67,12 @@ ChairLook chair(float resultShift) {
     return {.empty = {{"chairframe.png", {x, 76}}, {"chair.png", {x, 76}}},
             .occupant = {.avatar = around({x, 76}, {92, 92}),
                          .stencil = "dice_playerAvator.png",
-                         .ornaments = {{"chairframe.png", {x, 76}, 0}, {"table_player.png", {x, 4}}},
+                         // The plate overlaps the avatar's foot, so that a chair keeps clear of the name beneath it.
+                         .ornaments = {{"chairframe.png", {x, 76}, 0}, {"table_player.png", {x, 16}}},
                          .vipRingScale = 1,
                          .vipBadge = {90, 50},
                          .name = {.at = {x, 140}, .style = {.size = 18, .bold = true, .fitWidth = 120}},
-                         .money = {.at = {x, 3}, .style = {.size = 16, .color = {255, 198, 0}, .bold = true}}},
+                         .money = {.at = {x, 16}, .style = {.size = 16, .color = {255, 198, 0}, .bold = true}}},
             .resultShift = resultShift};
 }
 
