@@ -25,11 +25,9 @@ public:
     /// Asks the web API for the player first; nothing opens if `screen` closes meanwhile.
     static void openFor(int uid, Owner& screen, FriendLayer* friends = nullptr);
 
-    /// What the two callbacks get as the seat.
-    void setUserSeatId(int seatId) { player_.seatId = seatId; }
-    /// Hears the seat and the item, 0 to 5.
+    /// Hears the record's `seatId` and the item, 0 to 5.
     void setMagicItemSelector(Callback<int, int> onItem) { onMagicItem_ = std::move(onItem); }
-    /// Hears the seat and the gift's id.
+    /// Hears the record's `seatId` and the gift's id.
     void setGiftItemSelector(Callback<int, int> onGift) { onGiftItem_ = std::move(onGift); }
 
     /// Counts a gift, if it went to this card's player.
