@@ -1,3 +1,5 @@
+#include <json/writer.h>
+
 #include "economy/lottery/global_service.h"
 #include "endurance/mangle.h"
 #include "endurance/random_player.h"
@@ -58,6 +60,151 @@ protected:
     Mangler mangler_;
     long packets_ = 0;
 };
+
+/// The web actions whose answers a screen reads, and their slots.
+constexpr std::pair<WebTag, const char*> kWebActions[] = {
+    {WebTag::AchievementList, "AchievementList"},
+    {WebTag::AchievementReward, "AchievementReward"},
+    {WebTag::ActivityInfo, "ActivityInfo"},
+    {WebTag::ActivityReward, "ActivityReward"},
+    {WebTag::AutoRegister, "AutoRegister"},
+    {WebTag::BoxDrawMoney, "BoxDrawMoney"},
+    {WebTag::BoxPwdChecked, "BoxPwdChecked"},
+    {WebTag::BoxPwdSave, "BoxPwdSave"},
+    {WebTag::BoxSaveMoney, "BoxSaveMoney"},
+    {WebTag::BrokeGet, "BrokeGet"},
+    {WebTag::CardGetNew, "CardGetNew"},
+    {WebTag::ChannelGift, "ChannelGift"},
+    {WebTag::DailyLogin, "DailyLogin"},
+    {WebTag::ExchangeAward, "ExchangeAward"},
+    {WebTag::ExchangeMoney, "ExchangeMoney"},
+    {WebTag::Feedback, "Feedback"},
+    {WebTag::FriendsAdd, "FriendsAdd"},
+    {WebTag::FriendsDel, "FriendsDel"},
+    {WebTag::FriendsList, "FriendsList"},
+    {WebTag::FriendsReferred, "FriendsReferred"},
+    {WebTag::GamePort, "GamePort"},
+    {WebTag::GetChestReward, "GetChestReward"},
+    {WebTag::GetDaysReward, "GetDaysReward"},
+    {WebTag::GetExpReward, "GetExpReward"},
+    {WebTag::GetMessageMoney, "GetMessageMoney"},
+    {WebTag::GetTreeReward, "GetTreeReward"},
+    {WebTag::GetYesWinReward, "GetYesWinReward"},
+    {WebTag::GoodsList, "GoodsList"},
+    {WebTag::GoodsLog, "GoodsLog"},
+    {WebTag::HeartBeat, "HeartBeat"},
+    {WebTag::Login, "Login"},
+    {WebTag::LoginVipReward, "LoginVipReward"},
+    {WebTag::LuckyDraw, "LuckyDraw"},
+    {WebTag::LuckyDrawRecord, "LuckyDrawRecord"},
+    {WebTag::MessageList, "MessageList"},
+    {WebTag::ModifyInfo, "ModifyInfo"},
+    {WebTag::PayGiftsInfo, "PayGiftsInfo"},
+    {WebTag::PayGiftsReward, "PayGiftsReward"},
+    {WebTag::PayLotteryReward, "PayLotteryReward"},
+    {WebTag::PayLotteryTimes, "PayLotteryTimes"},
+    {WebTag::PayOrder, "PayOrder"},
+    {WebTag::PayOrder, "PayOrderWXNew"},
+    {WebTag::PiggyReward, "PiggyReward"},
+    {WebTag::RankList, "RankList"},
+    {WebTag::RedPacketGet, "RedPacketGet"},
+    {WebTag::RedPacketGive, "RedPacketGive"},
+    {WebTag::RedPacketList, "RedPacketList"},
+    {WebTag::RedPacketReturn, "RedPacketReturn"},
+    {WebTag::Register, "Register"},
+    {WebTag::RouletteReward, "RouletteReward"},
+    {WebTag::ToUserGift, "ToUserGift"},
+    {WebTag::Transfer, "Transfer"},
+    {WebTag::TransferList, "TransferList"},
+    {WebTag::TreeFer, "TreeFer"},
+    {WebTag::TreeInfo, "TreeInfo"},
+    {WebTag::TreePen, "TreePen"},
+    {WebTag::TreePick, "TreePick"},
+    {WebTag::TreeSeed, "TreeSeed"},
+    {WebTag::TreeWater, "TreeWater"},
+    {WebTag::Update, "Update"},
+    {WebTag::UserInfo, "UserInfo"},
+    {WebTag::VenueList, "VenueList"},
+    {WebTag::XolConfig, "XolConfig"},
+};
+
+/// While hostile, every web answer is a mangled copy of one that the practice server gave for that action earlier,
+/// or now and then no JSON or a failed request.
+class HostileWeb : public HostilePeer {
+protected:
+    /// What the slots hold after a while of play: the answers of real requests.
+    void recordAnswers() {
+        for (const auto& [tag, action] : kWebActions) {
+            if (const Json::Value& answer = web().slot(tag).answer; answer.isObject()) recorded_[action] = answer;
+        }
+    }
+
+    void beforeFrame() override {
+        if (hostile_ && frames_++ % 10 == 0) {
+            for (const auto& [action, answer] : recorded_) world().web.replyOnce(action, mangledReply(answer));
+        }
+        RandomPlayer::beforeFrame();
+        if (hostile_) countAnswers();
+    }
+
+    server::HttpReply mangledReply(const Json::Value& answer) {
+        switch (mangler_.below(20)) {
+            case 0: return {.status = server::HttpReply::kServerError, .body = "{}"};
+            case 1: return {.body = "<html>gateway</html>"};
+            case 2: return {.body = ""};
+            case 3: return {.body = "[1,2,"};
+            default: return {.body = Json::writeString(writer_, mangler_.mangle(answer))};
+        }
+    }
+
+    /// A slot whose answer has changed has received one more.
+    void countAnswers() {
+        for (const auto& [tag, action] : kWebActions) {
+            const Json::Value& answer = web().slot(tag).answer;
+            if (Json::Value& seen = seen_[tag]; answer != seen) {
+                seen = answer;
+                ++answers_;
+            }
+        }
+    }
+
+    std::map<std::string, Json::Value> recorded_;
+    std::map<WebTag, Json::Value> seen_;
+    Json::StreamWriterBuilder writer_;
+    bool hostile_ = false;
+    long frames_ = 0;
+    long answers_ = 0;
+};
+
+TEST_F(HostileWeb, NoAnswerBreaksAScreenOrTheSignIn) {
+    const double seconds = fromEnvironment("GAMEHALL_HOSTILE_SECONDS", 240);
+    enterHall();
+    setGold(kRichGold);
+    play(600);
+    recordAnswers();
+    // What the player did not reach, another player asks for, with no parameters.
+    support::TestPeer other(server);
+    for (const auto& [tag, action] : kWebActions) {
+        if (!recorded_.contains(action)) recorded_[action] = other.call(action);
+    }
+
+    hostile_ = true;
+    for (double left = seconds; left > 0 && !HasFatalFailure(); left -= 30) {
+        play(15);
+        // A sign-in from the start, on answers that make no sense.
+        screens::goToLoading();
+        advance(15);
+    }
+    hostile_ = false;
+    std::cout << fmt::format("[ figures  ] {} mangled web answers received, for {} actions, {} actions played\n",
+                             answers_, recorded_.size(), actions());
+
+    // With sane answers again, a new sign-in leads to the hall.
+    settle();
+    advance(2);
+    screens::goToLoading();
+    EXPECT_TRUE(goHome()) << whereabouts();
+}
 
 TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
     const auto perHandler = static_cast<long>(fromEnvironment("GAMEHALL_HOSTILE_PACKETS", 4000));

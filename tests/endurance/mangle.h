@@ -66,7 +66,8 @@ private:
             case 13: {
                 Json::Value many(Json::arrayValue);
                 const int count = below(4) == 0 ? 5000 : 60;
-                for (int i = 0; i < count; ++i) many.append(below(2) == 0 ? was : Json::Value(i - 3));
+                const bool small = !(was.isObject() || was.isArray());
+                for (int i = 0; i < count; ++i) many.append(small && below(2) == 0 ? was : Json::Value(i - 3));
                 return many;
             }
             case 14: {

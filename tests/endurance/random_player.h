@@ -70,7 +70,8 @@ protected:
                                                   "common_queding_a.png"};
         bool tappedLast = false;
         for (int attempt = 0; attempt < 60 && !HasFatalFailure(); ++attempt) {
-            if (waitUntil([this] { return inHall(); }, 2)) return closeHallPopups();
+            // The hall may give way to a new sign-in meanwhile, after an absence.
+            if (waitUntil([this] { return inHall(); }, 2) && closeHallPopups()) return true;
             if (model().exitDialogOpen) pressBack();
             // A way out may lie under a pop-up that back closes, so a tap that led nowhere is followed by back.
             Node* wayOut = nullptr;
@@ -103,8 +104,12 @@ protected:
     std::string whereabouts() {
         Node* layer = mainLayer();
         std::string text = layer ? typeid(*layer).name() : "no main layer";
+        if (director().inTransition()) text += " (in a transition)";
         for (Node* child : scene().children()) text += fmt::format(" | {}", typeid(*child).name());
+        for (Node* child : director().overlay().children()) text += fmt::format(" | overlay {}", typeid(*child).name());
         for (const std::string& shown : texts()) text += fmt::format(" \"{}\"", shown);
+        if (!host.toasts.empty()) text += " | last toast: " + host.lastToast();
+        if (!host.calls.empty()) text += " | last host call: " + host.calls.back();
         return text;
     }
 

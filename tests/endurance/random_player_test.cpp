@@ -18,6 +18,7 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
     setGold(kRichGold);
 
     struct Mark {
+        double hours;
         int nodes;
         double megabytes;
     };
@@ -27,16 +28,17 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
         ASSERT_TRUE(goHome()) << "no way back to the hall after " << actions() << " actions, from " << whereabouts();
         expectGoldComesBack();
         advance(5);
-        marks.push_back({nodeCount(), support::residentMegabytes()});
+        marks.push_back({gameSeconds() / 3600, nodeCount(), support::residentMegabytes()});
         std::cout << fmt::format("[ figures  ] {:.2f} h: {} actions, {} nodes in the hall, {:.1f} MB resident\n",
-                                 gameSeconds() / 3600, actions(), marks.back().nodes, marks.back().megabytes);
+                                 marks.back().hours, actions(), marks.back().nodes, marks.back().megabytes);
         // Should the gold run out, more is given, as a shop would.
         if (model().money < kRichGold / 10) setGold(kRichGold);
     }
     // A short run has not yet seen every table, and so has not loaded all that they keep.
     if (hours < 2) return;
-    const Mark& hourOne = marks[3];
-    for (const Mark& mark : std::span(marks).subspan(4)) {
+    const auto hourOne = *std::find_if(marks.begin(), marks.end(), [](const Mark& mark) { return mark.hours >= 1; });
+    for (const Mark& mark : marks) {
+        if (mark.hours <= hourOne.hours) continue;
         EXPECT_LE(mark.nodes, hourOne.nodes + 20);
         EXPECT_LE(mark.megabytes, hourOne.megabytes * 1.1 + 10);
     }
