@@ -69,10 +69,12 @@ protected:
         static constexpr const char* kWayOut[] = {"return_a.png", "newfanhui_a.png", "game_queding_a.png",
                                                   "common_queding_a.png"};
         bool tappedLast = false;
-        for (int attempt = 0; attempt < 60 && !HasFatalFailure(); ++attempt) {
+        for (int attempt = 0; attempt < 120 && !HasFatalFailure(); ++attempt) {
             // The hall may give way to a new sign-in meanwhile, after an absence.
             if (waitUntil([this] { return inHall(); }, 2) && closeHallPopups()) return true;
             if (model().exitDialogOpen) pressBack();
+            // A banker may not leave: first the bank is given up, which takes some rounds.
+            if (model().isBanker == 1 && resign()) continue;
             // A way out may lie under a pop-up that back closes, so a tap that led nowhere is followed by back.
             Node* wayOut = nullptr;
             for (const char* picture : kWayOut) {
@@ -87,6 +89,19 @@ protected:
             advance(0.5);
         }
         return inHall();
+    }
+
+    /// Asks to give up the bank from the queue's panel; false when neither is to be found.
+    bool resign() {
+        if (auto* button = findName<MyButton>("resign"); button && button->isEnabled()) {
+            tap(button);
+        } else if (findName("queue")) {
+            tap("queue");
+        } else {
+            return false;
+        }
+        advance(5);
+        return true;
     }
 
     /// A shown picture inside a pop-up, which takes the touches before the screen beneath it.
