@@ -131,6 +131,9 @@ TEST_F(Animals, AnOpenedJackpotPaysThoseOnTheWinningAreasAndKeepsTheRecord) {
     advance(0.5);
     ASSERT_TRUE(find<RoomAnimalsPotAndShark>());
     EXPECT_TRUE(findImage("newRes/AnimalsRoom/records_pot.png"));
+    // One close cross shows at a time: the list's, until the list is gone.
+    const ui::Button& beneathClose = *find<RoomAnimalsJackPot>()->layout().button("Button_close");
+    EXPECT_FALSE(beneathClose.isVisible());
     savePicture("animals-jackpot-records");
     // Taps on the pop-ups never reach the board beneath.
     waitFor(Phase::Betting);
@@ -141,6 +144,8 @@ TEST_F(Animals, AnOpenedJackpotPaysThoseOnTheWinningAreasAndKeepsTheRecord) {
 
     pressBack();
     advance(0.5);
+    EXPECT_FALSE(find<RoomAnimalsPotAndShark>());
+    EXPECT_TRUE(beneathClose.isVisible());
     pressBack();
     advance(0.5);
     EXPECT_FALSE(find<RoomAnimalsJackPot>());
