@@ -16,10 +16,6 @@ constexpr int kRewardZ = 1000;
 constexpr int kShopGoldTab = 0;
 constexpr float kQuickPurchaseYuan = 10;
 
-AvatarOwner ownerOf(JsonView entry) {
-    return {entry["uid"].asInt(), entry["avatar"].asString(), entry["sex"].asInt()};
-}
-
 }  // namespace
 
 TopLayer::TopLayer() : RankScreen("UI/LayerTopNew.json") {

@@ -19,6 +19,10 @@ Own<Node> makeClip(std::string_view stencil, Size size) {
 
 }  // namespace
 
+AvatarOwner ownerOf(JsonView record) {
+    return {record["uid"].asInt(), record["avatar"].asString(), record["sex"].asInt()};
+}
+
 Avatar::Avatar(AvatarOwner owner, Size size, std::string_view stencil)
     : picture_(addChild(makeClip(stencil, size), {.at = size.center()})->add<Sprite>({})) {
     setAnchor(anchor::kCenter);

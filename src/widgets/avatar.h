@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "net/json.h"
 
 namespace game {
 
@@ -11,6 +12,9 @@ struct AvatarOwner {
     int sex = 0;
     int kind = 0;
 };
+
+/// The owner that a server's record names by its "uid", "avatar" and "sex".
+AvatarOwner ownerOf(JsonView record);
 
 /// A player's cached picture, or the default for the sex, stretched to a size and cut to the shape of a stencil
 /// picture (which is shrunk if it is larger). Anchored at its centre.

@@ -21,9 +21,7 @@ LotteryHistory::LotteryHistory() : LayoutScreen("UI/LotteryHistory.json", {.dept
             ->setText(fmt::format("{:%Y%m%d %H:%M}", fmt::localtime(std::time_t{winner["ts"].asInt()})));
         row.label("Label_value")->setText(Utils::parseNums6(winner["value"].asInt()));
         row.label("Label_name")->setText(Utils::parseName(6, winner["name"].asString()));
-        showAvatarAt(*row.node("Image_avator"),
-                     {winner["uid"].asInt(), winner["avatar"].asString(), winner["sex"].asInt()},
-                     "UI/xol/LayerLottery/touxiangkuang.png");
+        showAvatarAt(*row.node("Image_avator"), ownerOf(winner), "UI/xol/LayerLottery/touxiangkuang.png");
     });
 }
 

@@ -15,10 +15,6 @@ std::string timeOf(JsonView record) {
     return fmt::format("{:%Y%m%d %H:%M}", fmt::localtime(static_cast<std::time_t>(record["ts"].asInt64())));
 }
 
-AvatarOwner ownerOf(JsonView record) {
-    return {record["uid"].asInt(), record["avatar"].asString(), record["sex"].asInt()};
-}
-
 }  // namespace
 
 RoomAnimalsJackPot::RoomAnimalsJackPot(const JackpotNews& news)

@@ -30,8 +30,7 @@ void RoomMillion2JackPotLayer::showWinner(JsonView winner) {
     layout().atlasLabel("AtlasLabel_gold_0")->setText(betting::totalText(winner["value"].asInt()));
     layout().label("Label_user_name")->setText(winner["name"].asString());
     layout().image("Button_headframe")->setVisible(true);
-    showAvatarAt(*layout().image("ImageView_head"),
-                 {winner["uid"].asInt(), winner["avatar"].asString(), winner["sex"].asInt()});
+    showAvatarAt(*layout().image("ImageView_head"), ownerOf(winner));
 }
 
 RoomMillion2Luzi::RoomMillion2Luzi(const betting::History& history) : Popup({.depth = 70}) {
