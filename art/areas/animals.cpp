@@ -193,10 +193,11 @@ Brush token(int animal) {
            figureOf(animal).part(0.5, 0.5, 0.72, 0.72);
 }
 
+// The captions of the result stand on the disc's lower part, so the figure keeps to its upper part.
 Brush bigAnimal(int animal) {
     return rays(kGoldLight.alpha(0.55), 16) + glow(kGoldLight.alpha(0.7)).inset(30) +
            (rimmed(ellipse(), radial({hueOf(animal).light, hueOf(animal).dark}), 6) +
-            emoji(pictographOf(animal)).inset(34))
+            emoji(pictographOf(animal)).inset(44).moved(0, 14))
                .inset(48)
                .shadowed(8);
 }
