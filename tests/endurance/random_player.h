@@ -46,7 +46,7 @@ protected:
             Node* layer = mainLayer();
             std::cout << fmt::format("[ trace    ] {:.1f} s, {}\n", gameSeconds(), layer ? typeid(*layer).name() : "-");
         }
-        if (model().exitDialogOpen) return pressBack();  // The one answer that ends the game, which is no test.
+        if (dismissExitQuestion()) return;  // Its yes ends the game, which is no test.
         const int choice = below(100);
         if (choice < 45) return tapSomething();
         if (choice < 55) return tap(randomPoint());
@@ -72,7 +72,7 @@ protected:
         for (int attempt = 0; attempt < 120 && !HasFatalFailure(); ++attempt) {
             // The hall may give way to a new sign-in meanwhile, after an absence.
             if (waitUntil([this] { return inHall(); }, 2) && closeHallPopups()) return true;
-            if (model().exitDialogOpen) pressBack();
+            dismissExitQuestion();
             // A banker may not leave: first the bank is given up, which takes some rounds.
             if (model().isBanker == 1 && resign()) continue;
             // A way out may lie under a pop-up that back closes, so a tap that led nowhere is followed by back.
@@ -89,6 +89,13 @@ protected:
             advance(0.5);
         }
         return inHall();
+    }
+
+    /// The question whether to leave the game ignores the back key; its no is tapped.
+    bool dismissExitQuestion() {
+        Node* no = model().exitDialogOpen ? frontmost("game_quxiao_a.png") : nullptr;
+        if (no) tap(no);
+        return no != nullptr;
     }
 
     /// Asks to give up the bank from the queue's panel; false when neither is to be found.
@@ -134,7 +141,7 @@ protected:
             if (scene().childCount() <= 1 && model().hallListMode == HallList::Tiles) return true;
             pressBack();
             advance(0.5);
-            if (model().exitDialogOpen) pressBack();
+            dismissExitQuestion();
         }
         return inHall();
     }

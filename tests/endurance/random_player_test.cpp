@@ -37,11 +37,14 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
     // A short run has not yet seen every table, and so has not loaded all that they keep.
     if (hours < 2) return;
     const auto hourOne = *std::find_if(marks.begin(), marks.end(), [](const Mark& mark) { return mark.hours >= 1; });
-    for (const Mark& mark : marks) {
-        if (mark.hours <= hourOne.hours) continue;
-        EXPECT_LE(mark.nodes, hourOne.nodes + 20);
-        EXPECT_LE(mark.megabytes, hourOne.megabytes * 1.1 + 10);
-    }
+    const auto halfway =
+        *std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) { return mark.hours >= hours / 2; });
+    // The hall may be showing a horn line or a shower of red packets, so one count may be higher than the next.
+    for (const Mark& mark : marks) EXPECT_LE(mark.nodes, hourOne.nodes * 2) << mark.hours << " h";
+    EXPECT_LE(marks.back().nodes, hourOne.nodes + 20);
+    // The first visits to screens and tables may come later than the first hour; after them, nothing grows.
+    EXPECT_LE(marks.back().megabytes, hourOne.megabytes * 1.25);
+    EXPECT_LE(marks.back().megabytes, halfway.megabytes * 1.05 + 5);
 }
 
 }  // namespace
