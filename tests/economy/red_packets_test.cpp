@@ -3,6 +3,7 @@
 #include "economy/red_packets/layer_new_year.h"
 #include "economy/red_packets/new_year_dialogs.h"
 #include "economy/red_packets/red_packets_item.h"
+#include "economy/reward_parts.h"
 #include "money_scenario.h"
 
 namespace game {
@@ -119,7 +120,7 @@ TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
     send();
     EXPECT_EQ(host.lastToast(), "金币不足") << "a packet of all the gold";
     press("Button_jian");
-    expectHarmless("RedPacketGive", send, "不行", kNewYearNetworkTrouble);
+    expectHarmless("RedPacketGive", send, "不行", kRequestFailed);
     send();
     expectBalances(900'000, 0);
 
@@ -131,7 +132,7 @@ TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
         press("Button_get");
         sitOutOpening();
     };
-    expectHarmless("RedPacketReturn", takeBack, "不行", kNewYearNetworkTrouble);
+    expectHarmless("RedPacketReturn", takeBack, "不行", kRequestFailed);
     takeBack();
     EXPECT_GE(model().money, 1'000'000);
     expectGoldInStep();

@@ -5,6 +5,7 @@
 #include "core/utils.h"
 #include "economy/red_packets/new_year_dialogs.h"
 #include "economy/red_packets/red_packets_item.h"
+#include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
 
@@ -29,7 +30,7 @@ WebTag askFor(new_year::Tab tab) {
 
 bool storeList(const WebAnswer& answer) {
     if (answer.ok()) model().redPacketList = answer.data().value();
-    if (!answer.ok()) showToast(answer.desc(kNewYearNetworkTrouble));
+    if (!answer.ok()) showToast(answer.desc(kRequestFailed));
     return answer.ok();
 }
 
@@ -146,7 +147,7 @@ void LayerNewYear::openPacket(std::function<WebTag()> request, bool explainsEver
         if (answer.ok()) {
             XOLModel::showSomeAdd(RewardKind::Gold, answer.data()["get_money"].asInt(), 0);
         } else if (explainsEveryFailure || answer.ret() == kGrabRefused) {
-            showToast(answer.desc(kNewYearNetworkTrouble));
+            showToast(answer.desc(kRequestFailed));
         }
         takeNewYearGold(answer);
         showResult(answer.ok());

@@ -3,6 +3,7 @@
 #include "core/bridge.h"
 #include "core/model.h"
 #include "core/utils.h"
+#include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
 
@@ -40,7 +41,7 @@ void RedPacketSend::send() {
     if (isAwaiting(*this, WebTag::RedPacketGive)) return;
     if (kGiveSteps[giveIndex_] >= model().money) return showToast("金币不足");
     awaitAnswer(*this, web().doRedPacketGive(model().uid, giveIndex_), [this](const WebAnswer& answer) {
-        if (!answer.ok()) return showToast(answer.desc(kNewYearNetworkTrouble));
+        if (!answer.ok()) return showToast(answer.desc(kRequestFailed));
         takeNewYearGold(answer);
         showToast("发压岁钱成功！");
         onSent_();

@@ -5,9 +5,6 @@
 
 namespace game {
 
-/// For an answer that brings no reason of its own.
-constexpr const char* kNewYearNetworkTrouble = "您网络异常,稍后再试!";
-
 /// Takes the new total from the answer of a new-year action, if it has one.
 void takeNewYearGold(const WebAnswer& answer);
 
