@@ -95,10 +95,6 @@ std::vector<Room*> World::rooms() const {
     return rooms;
 }
 
-void World::dropConnections() {
-    for (const auto& [id, channel] : channels_) channel->dropConnections();
-}
-
 Json::Value World::playerRecord(int uid) {
     const Account account = accounts.get(uid);
     const auto owned = [&](Asset asset) { return wallet.balance(uid, asset); };

@@ -78,7 +78,6 @@ public:
     Room* roomOf(int uid) const;
     std::vector<Room*> rooms() const;
     void addChannel(Channel& channel) { channels_[channel.id()] = &channel; }
-    void dropConnections();
 
     /// The player as seats, chairs and player cards show them: profile, statistics and balances.
     Json::Value playerRecord(int uid);
