@@ -82,6 +82,48 @@ TEST(Storage, SurvivesBeingKilledAtAnyMoment) {
     std::filesystem::remove_all(folder);
 }
 
+/// Runs `save` as if the disk were full: no file may grow.
+void whileFull(const std::function<void()>& save) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit none{0, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// The practice server prints what fails and plays on; the message must name the file.
+TEST(Storage, AFullDiskUndoesAPaymentOfThePracticeWalletAndNamesTheFile) {
+    std::string folder = std::filesystem::temp_directory_path() / "gamehall-disk-XXXXXX";
+    files::setWritablePath(mkdtemp(folder.data()));
+    auto world = openWorld();
+    const int owner = world->bots.all().front();
+    world->database.transaction([&] {
+        world->wallet.set(owner, Asset::Gold, kFortune);
+        world->wallet.set(owner, Asset::BoxGold, 0);
+    });
+    std::string message;
+    whileFull([&] {
+        for (int payment = 0; payment < 50 && message.empty(); ++payment) {
+            try {
+                world->attempt([&] {
+                    world->wallet.pay(owner, Asset::Gold, 7);
+                    world->wallet.credit(owner, Asset::BoxGold, 7);
+                });
+            } catch (const std::runtime_error& error) {
+                message = error.what();
+            }
+        }
+    });
+    EXPECT_THAT(message, HasSubstr(files::writablePath() / "practice.db"));
+
+    world.reset();
+    world = openWorld();
+    EXPECT_EQ(world->wallet.gold(owner) + world->wallet.balance(owner, Asset::BoxGold), kFortune);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Storage, AnUnwritableDataFolderIsNamed) {
     EXPECT_THAT([] { useDataFolder("/proc/gamehall"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("/proc/gamehall")));
@@ -92,15 +134,6 @@ using FullDisk = Scenario;
 TEST_F(FullDisk, IsToldToThePlayer) {
     enterHall();
     advance(1);
-    const auto whileFull = [](const std::function<void()>& save) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit none{0, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-        save();
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
     const std::function<void()> saves[] = {[] { chat_store::addRecord({.uid = kFriend, .content = "你好"}); },
                                            [] {
                                                settings().setInt("barrage", 0);
