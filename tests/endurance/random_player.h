@@ -138,7 +138,8 @@ protected:
     /// Back keys up to the hall's tiles, bare of pop-ups, so that each visit counts the same nodes.
     bool closeHallPopups() {
         for (int press = 0; press < 20 && inHall(); ++press) {
-            if (scene().childCount() <= 1 && model().hallListMode == HallList::Tiles) return true;
+            const bool bare = scene().childCount() <= 1 && director().overlay().childCount() == 0;
+            if (bare && model().hallListMode == HallList::Tiles) return true;
             pressBack();
             advance(0.5);
             dismissExitQuestion();

@@ -39,8 +39,8 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
     const auto hourOne = *std::find_if(marks.begin(), marks.end(), [](const Mark& mark) { return mark.hours >= 1; });
     const auto halfway =
         *std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) { return mark.hours >= hours / 2; });
-    // The hall may be showing a horn line or a shower of red packets, so one count may be higher than the next.
-    for (const Mark& mark : marks) EXPECT_LE(mark.nodes, hourOne.nodes * 2) << mark.hours << " h";
+    // A pop-up that back does not close, such as the prize wheel, may still be open, so one count may be higher.
+    for (const Mark& mark : marks) EXPECT_LE(mark.nodes, hourOne.nodes * 5 / 2) << mark.hours << " h";
     EXPECT_LE(marks.back().nodes, hourOne.nodes + 20);
     // The first visits to screens and tables may come later than the first hour; after them, nothing grows.
     EXPECT_LE(marks.back().megabytes, hourOne.megabytes * 1.25);
