@@ -7,6 +7,7 @@
 #include "core/utils.h"
 #include "economy/lottery/global_service.h"
 #include "engine/services/audio.h"
+#include "hall/scenery.h"
 #include "net/clients.h"
 #include "tables/banker/banker_model.h"
 
@@ -91,10 +92,15 @@ AppDelegate::~AppDelegate() {
     GlobalInstance::destroyInstance();
 }
 
+void AppDelegate::readAhead() {
+    for (const char* sheet : kSharedSheets) pictures::addSheet(sheet);
+    if (const Picture title = pictures::get(kTitlePicture)) title.texture->prepare();
+}
+
 bool AppDelegate::onLaunch() {
     director().setDesignSize(kDesignSize, ResolutionPolicy::ExactFit);
     files::addSearchPath("UI");
-    for (const char* sheet : kSharedSheets) pictures::addSheet(sheet);
+    readAhead();
 
     XOLModel& state = XOLModel::getInstance();
     bankerModel().init();

@@ -13,6 +13,10 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
+    /// Reads the shared sheets' frame lists and starts to decode the first scene's picture. It needs no window, so
+    /// it can run on another thread while one opens; the launch does it if it has not been done.
+    static void readAhead();
+
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include <cstdlib>
+#include <future>
 
 #include "app/app_delegate.h"
 #include "core/bridge.h"
@@ -35,7 +36,10 @@ void useDataFolder(const files::Path& folder) {
 
 void runGame(Size windowSize, const Callback<>& beforeLaunch) {
     srand48(std::random_device()());
+    // Opening the window takes the graphics driver a while, and what needs none is read meanwhile.
+    auto readingAhead = std::async(std::launch::async, &AppDelegate::readAhead);
     Window window("鹤汀斋", windowSize);
+    readingAhead.get();
     audio().openDevice();
     beforeLaunch();
     AppDelegate application;

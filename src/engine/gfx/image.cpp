@@ -1,13 +1,16 @@
 #include "engine/gfx/image.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
+
+// libjpeg's header needs the declarations of stdio before it.
+#include <jpeglib.h>
 
 namespace engine {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     unsigned value = 0;
@@ -30,10 +33,84 @@ Size statedSize(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? jpegSize(bytes) : Size{};
 }
 
-Surface opaqueView(const Image& image) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                               image.height, 32, 4 * image.width, SDL_PIXELFORMAT_XBGR8888),
-            &SDL_FreeSurface};
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    const bool read = png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr);
+    png_image_free(&png);
+    return read ? std::optional{std::move(image)} : std::nullopt;
+}
+
+/// libjpeg ends the process on an error unless it is given a way out.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf exit;
+
+    static void leave(j_common_ptr codec) { std::longjmp(reinterpret_cast<JpegErrors*>(codec->err)->exit, 1); }
+    static void quiet(j_common_ptr /*codec*/, int /*level*/) {}
+
+    jpeg_error_mgr* use() {
+        jpeg_std_error(&manager);
+        manager.error_exit = &leave;
+        manager.emit_message = &quiet;
+        return &manager;
+    }
+};
+
+// Only objects without destructors live between the jump's two ends.
+bool decodeJpegInto(std::string_view bytes, Image& image) {
+    jpeg_decompress_struct codec{};
+    JpegErrors errors;
+    codec.err = errors.use();
+    if (setjmp(errors.exit)) {
+        jpeg_destroy_decompress(&codec);
+        return false;
+    }
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&codec, TRUE);
+    codec.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&codec);
+    image.width = static_cast<int>(codec.output_width);
+    image.height = static_cast<int>(codec.output_height);
+    image.pixels.resize(4ul * image.width * image.height);
+    while (codec.output_scanline < codec.output_height) {
+        JSAMPROW row = image.pixels.data() + 4ul * image.width * codec.output_scanline;
+        jpeg_read_scanlines(&codec, &row, 1);
+    }
+    jpeg_finish_decompress(&codec);
+    jpeg_destroy_decompress(&codec);
+    return true;
+}
+
+bool encodeJpeg(const Image& image, std::FILE* file, int quality) {
+    jpeg_compress_struct codec{};
+    JpegErrors errors;
+    codec.err = errors.use();
+    if (setjmp(errors.exit)) {
+        jpeg_destroy_compress(&codec);
+        return false;
+    }
+    jpeg_create_compress(&codec);
+    jpeg_stdio_dest(&codec, file);
+    codec.image_width = image.width;
+    codec.image_height = image.height;
+    codec.input_components = 4;
+    codec.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&codec);
+    jpeg_set_quality(&codec, quality, TRUE);
+    jpeg_start_compress(&codec, TRUE);
+    while (codec.next_scanline < codec.image_height) {
+        auto* row = const_cast<JSAMPROW>(image.pixels.data() + 4ul * image.width * codec.next_scanline);
+        jpeg_write_scanlines(&codec, &row, 1);
+    }
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    return true;
 }
 
 }  // namespace
@@ -45,19 +122,16 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    // Decoding runs on several threads, and SDL_image would otherwise set itself up on each.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!measure(bytes)) return std::nullopt;
-    Surface surface{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                    &SDL_FreeSurface};
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::optional<Image> image;
+    if (bytes.starts_with("\x89PNG")) {
+        image = decodePng(bytes);
+    } else if (Image jpeg; decodeJpegInto(bytes, jpeg)) {
+        image = std::move(jpeg);
     }
-    if (!surface) return std::nullopt;
+    if (!image || image->pixels.size() != 4ul * image->width * image->height) return std::nullopt;
 
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    Image image{surface->w, surface->h, {first, first + 4ul * surface->w * surface->h}};
-    for (std::uint8_t *pixel = image.pixels.data(), *end = pixel + image.pixels.size(); pixel != end; pixel += 4) {
+    for (std::uint8_t *pixel = image->pixels.data(), *end = pixel + image->pixels.size(); pixel != end; pixel += 4) {
         if (pixel[3] == 255) continue;
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
@@ -70,12 +144,21 @@ Color Image::colorAt(int x, int y) const {
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
-    return IMG_SavePNG(opaqueView(*this).get(), path.c_str()) == 0;
+    std::vector<std::uint8_t> opaque;
+    opaque.reserve(3 * pixels.size() / 4);
+    for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) opaque.insert(opaque.end(), &pixels[at], &pixels[at + 3]);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = width;
+    png.height = height;
+    png.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&png, path.c_str(), 0, opaque.data(), 0, nullptr) != 0;
 }
 
 bool Image::saveJpeg(const std::filesystem::path& path) const {
     constexpr int kQuality = 90;
-    return IMG_SaveJPG(opaqueView(*this).get(), path.c_str(), kQuality) == 0;
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file{std::fopen(path.c_str(), "wb"), &std::fclose};
+    return file && encodeJpeg(*this, file.get(), kQuality) && std::fflush(file.get()) == 0;
 }
 
 }  // namespace engine

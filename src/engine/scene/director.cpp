@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -88,8 +90,12 @@ void Director::beginTransition() {
 void Director::endTransition() {
     if (leaving_) retire(std::move(leaving_));
     running_->finishTransition();
-    // By then no frame refers to the old scene's pictures any more.
-    running_->after(0.2f, pictures::forgetUnused);
+    // By then no frame refers to the old scene's pictures any more. What they and the scene took is handed back to
+    // the system, as the allocator would keep it for the next scene otherwise.
+    running_->after(0.2f, [] {
+        pictures::forgetUnused();
+        malloc_trim(0);
+    });
 }
 
 void Director::record(Canvas& canvas) {
