@@ -43,8 +43,9 @@ std::string clipboardLine() {
 }  // namespace
 
 Window::Window(const std::string& title, Size size) {
-    // Left to itself the allocator keeps every block that a picture was ever decoded into.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Blocks from this size on get mappings of their own, which go back to the system when freed. Left to itself the
+    // allocator would keep every block that a picture or a label of a finished scene was ever decoded into.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     preloadFonts();
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
