@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <ctime>
 
 #include "measure.h"
@@ -49,6 +51,8 @@ TEST_F(Engine, StillScene) {
     scene().add<Label>({.at = screenCenter()}, "游戏大厅");
     window().pumpEvents(application);
     window().present();
+    // The driver draws that first frame on threads of its own after the call returns; it is no part of standing still.
+    glFinish();
 
     scene().after(3, [] { director().end(); });
     const std::clock_t start = std::clock();
