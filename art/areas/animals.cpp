@@ -1,6 +1,7 @@
 // The animal wheel: the ring of 28 slots, the board of eleven areas, and the show of each result.
 
 #include "rules/animals.h"
+#include "tables/animals/board_spots.h"
 
 #include "areas/betting.h"
 
@@ -85,26 +86,12 @@ Brush ringFrame() {
 
 // --- The board
 
-struct AreaSpot {
-    double x;
-    double y;
-    double w;
-};
+using game::animals::AreaSpot;
+using game::animals::kAreaHeight;
+static_assert(game::animals::kAreaSpots.size() == rule::kAreas);
 
 AreaSpot spotOf(int area) {
-    constexpr double b = 333;
-    constexpr std::array<AreaSpot, rule::kAreas> kSpots{{{b, 377, 114},
-                                                         {b + 132.2, 377, 135},
-                                                         {b + 306.4, 377, 200},
-                                                         {b + 480.6, 377, 135},
-                                                         {b + 612.8, 377, 114},
-                                                         {b, 257.5, 114},
-                                                         {b + 122.9, 257.5, 114},
-                                                         {b + 245.8, 257.5, 114},
-                                                         {b + 368.7, 257.5, 114},
-                                                         {b + 491.6, 257.5, 114},
-                                                         {b + 614.5, 257.5, 114}}};
-    return kSpots[area];
+    return game::animals::kAreaSpots[area];
 }
 
 Hue areaHue(int area) {
@@ -125,14 +112,14 @@ Brush areaFigure(int area) {
 Brush betArea(int area) {
     const rule::AreaRule& rule = rule::ruleOf(area);
     const AreaSpot spot = spotOf(area);
-    const Brush figure = areaFigure(area).faded(0.85).sized(area == rule::kSharkArea ? 66 : spot.w - 30, 42);
+    const Brush figure = areaFigure(area).faded(0.85).sized(area == rule::kSharkArea ? 66 : spot.width - 30, 42);
     const Brush foot =
         (fill(pill(), kBlack.alpha(0.45)) +
          row({text(rule.name, 17, kBody), text(fmt::format("1:{}", rule.odds), 17, kAmount)}, 4).inset(8, 1))
             .bottom(20)
             .inset(6, 0, 6, 2);
     const Brush ground = areaGround(areaHue(area), rounded(14)) + figure.moved(0, 6) + foot;
-    return ground.at(spot.x - kBoardX + kBoard.w / 2, spot.y - kBoardY + kBoard.h / 2, spot.w, 105);
+    return ground.at(spot.x - kBoardX + kBoard.w / 2, spot.y - kBoardY + kBoard.h / 2, spot.width, kAreaHeight);
 }
 
 Point2 onBoard(double x, double y) {

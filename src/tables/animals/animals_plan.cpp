@@ -2,6 +2,7 @@
 
 #include "tables/animals/animals_countdown.h"
 #include "tables/animals/animals_scene.h"
+#include "tables/animals/board_spots.h"
 
 namespace game::animals {
 namespace {
@@ -12,31 +13,12 @@ constexpr std::array<Vec2, kChairs> kChairPoints{
     {{70, 530}, {70, 365}, {70, 200}, {1210, 530}, {1210, 365}, {1210, 200}}};
 constexpr Vec2 kCrowdAt{180, 680};
 constexpr Vec2 kBankerChips{302, 523};
-constexpr float kAreaHeight = 105;
 constexpr const char* kHouseName = "飞禽走兽";
 
-struct AreaSpot {
-    float x;
-    float y;
-    float width;
-};
-
-/// The top row from the left, then the bottom row: the offsets are the frames' widths and gaps.
-constexpr float kLeft = 333;
-constexpr std::array<AreaSpot, kAreas> kSpots{{{kLeft, 377, 114},
-                                               {kLeft + 132.2f, 377, 135},
-                                               {kLeft + 306.4f, 377, 200},
-                                               {kLeft + 480.6f, 377, 135},
-                                               {kLeft + 612.8f, 377, 114},
-                                               {kLeft, 257.5f, 114},
-                                               {kLeft + 122.9f, 257.5f, 114},
-                                               {kLeft + 245.8f, 257.5f, 114},
-                                               {kLeft + 368.7f, 257.5f, 114},
-                                               {kLeft + 491.6f, 257.5f, 114},
-                                               {kLeft + 614.5f, 257.5f, 114}}};
+static_assert(kAreaSpots.size() == kAreas);
 
 BetArea area(int id) {
-    const AreaSpot spot = kSpots[id];
+    const AreaSpot spot = kAreaSpots[id];
     const Vec2 at{spot.x, spot.y};
     const int frame = spot.width > 150 ? 3 : spot.width > 120 ? 2 : 1;
     const float spread = id == 2 ? 164 : id == 1 || id == 3 ? 114 : 80;
