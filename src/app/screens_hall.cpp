@@ -1,4 +1,3 @@
-#include "app/not_open_yet.h"
 #include "core/model.h"
 #include "core/screens.h"
 #include "hall/account_screens.h"

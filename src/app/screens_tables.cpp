@@ -1,4 +1,3 @@
-#include "app/not_open_yet.h"
 #include "core/screens.h"
 #include "tables/animals/animals_scene.h"
 #include "tables/baccarat/baccarat_scene.h"
@@ -11,8 +10,8 @@
 namespace game::screens {
 namespace {
 
+/// Every room id that has no table of its own is a classic room.
 Own<Scene> tableScene(int roomType) {
-    if (RoomType::isClassic(roomType)) return Room::scene();
     switch (roomType) {
         case RoomType::Animals: return TableScene::sceneOf<RoomAnimalsScene>();
         case RoomType::Banker: return TableScene::sceneOf<banker::RoomMillion2Scene>();
@@ -20,16 +19,14 @@ Own<Scene> tableScene(int roomType) {
         case RoomType::Contest: return RoomMillionScene::scene();
         case RoomType::Dice: return TableScene::sceneOf<RoomDiceScene>();
         case RoomType::DragonTiger: return TableScene::sceneOf<RoomDragonTigerScene>();
-        default: return nullptr;
+        default: return Room::scene();
     }
 }
 
 }  // namespace
 
 void goToTable(int roomType, Transition transition) {
-    Own<Scene> scene = tableScene(roomType);
-    if (!scene) return notOpenYet();
-    director().replaceScene(std::move(scene), transition);
+    director().replaceScene(tableScene(roomType), transition);
 }
 
 void stopWatchingBankerTable() {
