@@ -191,5 +191,46 @@ TEST_F(SceneTest, AnActionMayRemoveItsNodeOrStopItself) {
     EXPECT_EQ(stopped->position(), Vec2{});
 }
 
+TEST_F(SceneTest, AnActionWaitsForTheStageAndIsPosedInTheFrameItsNodeEnters) {
+    auto fading = make<Node>();
+    fading->run(act::fadeIn(1));
+    auto stopped = make<Node>();
+    stopped->run(act::moveBy(1, {50, 0}));
+    stopped->stopActions();
+    advance(1);
+    EXPECT_EQ(fading->opacity(), 255) << "nothing moves off stage";
+
+    Node* faded = fading.get();
+    Node* still = stopped.get();
+    scene().after(0, [&] {
+        scene().addChild(std::move(fading));
+        scene().addChild(std::move(stopped));
+    });
+    step();
+    EXPECT_EQ(faded->opacity(), 0) << "posed before it is drawn";
+    advance(1);
+    EXPECT_EQ(faded->opacity(), 255);
+    EXPECT_EQ(still->position(), Vec2{});
+}
+
+TEST_F(SceneTest, AnActionMayStopTheActionsBeforeAndAfterIt) {
+    Node* before = scene().add<Node>({});
+    Node* stopper = scene().add<Node>({});
+    Node* after = scene().add<Node>({});
+    before->run(act::moveBy(1, {30, 0}));
+    stopper->run(act::sequence(act::delay(0.5f), act::call([&] {
+                                   before->stopActions();
+                                   after->stopActions();
+                               })));
+    after->run(act::moveBy(1, {30, 0}));
+    stopper->run(act::moveBy(1, {30, 0}));
+
+    advance(1);
+    EXPECT_NEAR(before->position().x, 15, 0.01f);
+    EXPECT_NEAR(after->position().x, 14, 0.01f) << "a frame short, as it comes later";
+    EXPECT_NEAR(stopper->position().x, 30, 0.01f);
+    EXPECT_FALSE(before->hasActions() || after->hasActions() || stopper->hasActions());
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-Action::Action(std::unique_ptr<Motion> motion) : motion_(std::move(motion)) {}
-Action::Action(const Action& other) : motion_(other.motion_->clone()) {}
+Action::Action(const Action& other) : motion_(&other.motion_->copyTo(::operator new(other.motion_->footprint()))) {}
 Action::Action(Action&& other) noexcept = default;
 Action::~Action() = default;
 
@@ -21,23 +20,29 @@ double Action::duration() const {
     return motion_->duration();
 }
 
+void Action::Unplace::operator()(Motion* motion) const {
+    // The outermost motion starts the block.
+    std::destroy_at(motion);
+    ::operator delete(motion);
+}
+
 namespace act {
 namespace {
 
 /// A plain change. `Begin` looks at the node when the change starts and returns what poses it at each fraction.
 template <class Begin>
-class Change final : public Action::Motion {
+class Change final : public Leaf<Change<Begin>> {
 public:
     // A negative duration, or one that is not a number, counts as none.
-    Change(float seconds, Begin begin) : Motion(seconds > 0 ? seconds : 0), begin_(std::move(begin)) {}
+    Change(float seconds, Begin begin) : Leaf<Change>(seconds > 0 ? seconds : 0), begin_(std::move(begin)) {}
 
-    std::unique_ptr<Motion> clone() const override { return std::make_unique<Change>(*this); }
     void start(Node& node) override { pose_.emplace(begin_(node)); }
 
     void seek(const RunningAction& run, double time) override {
         // What follows a callback that stopped the action still happens, as long as it takes no time.
-        if (duration() == 0) return (*pose_)(1.f);
-        if (!run.stopped) (*pose_)(static_cast<float>(time / duration()));
+        const double duration = this->duration();
+        if (duration == 0) return (*pose_)(1.f);
+        if (!run.stopped) (*pose_)(static_cast<float>(time / duration));
     }
 
 private:
@@ -47,7 +52,7 @@ private:
 
 template <class Begin>
 Action change(float seconds, Begin begin) {
-    return Action{std::make_unique<Change<Begin>>(seconds, std::move(begin))};
+    return Action::place<Change<Begin>>(roomFor(sizeof(Change<Begin>)), seconds, std::move(begin));
 }
 
 template <class Effect>
@@ -103,7 +108,9 @@ Action progress(float seconds, std::optional<float> from, float to) {
 }  // namespace
 
 Action moveTo(float seconds, Vec2 position) {
-    return jumpTo(seconds, position, 0, 0);
+    return change(seconds, [position](Node& node) {
+        return [&node, position, from = node.position()](float t) { node.setPosition(mix(from, position, t)); };
+    });
 }
 
 Action moveBy(float seconds, Vec2 offset) {

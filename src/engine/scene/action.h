@@ -18,17 +18,27 @@ class Action {
 public:
     class Motion;
 
-    explicit Action(std::unique_ptr<Motion> motion);
     Action(const Action& other);
     Action(Action&& other) noexcept;
     Action& operator=(Action other) noexcept;
     ~Action();
 
+    /// Makes an action of a motion of class `M`, built from `args` in a block of `footprint` bytes.
+    template <class M, class... Args>
+    static Action place(std::size_t footprint, Args&&... args);
+
     double duration() const;
     Motion& motion() const { return *motion_; }
 
 private:
-    std::unique_ptr<Motion> motion_;
+    /// Ends the motion and frees its block.
+    struct Unplace {
+        void operator()(Motion* motion) const;
+    };
+
+    explicit Action(Motion* motion) : motion_(motion) {}
+
+    std::unique_ptr<Motion, Unplace> motion_;
 };
 
 /// Durations are in seconds; angles are in degrees, clockwise.

@@ -3,17 +3,29 @@
 namespace engine {
 
 RunningAction* ActionRunner::add(Node& node, Action action, int tag) {
-    return running_.emplace_back(std::make_unique<RunningAction>(RunningAction{&node, std::move(action), tag})).get();
+    RunningAction* run =
+        running_.emplace_back(std::make_unique<RunningAction>(RunningAction{&node, std::move(action), tag})).get();
+    waiting_.push_back(run);
+    return run;
 }
 
 void ActionRunner::step(double seconds) {
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) advance(*running_[i], seconds);
-    std::erase_if(running_, [](const auto& run) { return run->stopped; });
+    // Actions added meanwhile join at the end and move from the next frame on. The stopped ones are let go in the
+    // same pass, as the actions go on keeping their order.
+    const std::size_t count = running_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        advance(*running_[i], seconds);
+        if (!running_[i]->stopped) std::swap(running_[kept++], running_[i]);
+    }
+    std::erase_if(waiting_, [](const RunningAction* run) { return run->started || run->stopped; });
+    running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   running_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void ActionRunner::poseNewActions() {
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
-        if (!running_[i]->started) advance(*running_[i], 0);
+    for (std::size_t i = 0, count = waiting_.size(); i < count; ++i) {
+        if (!waiting_[i]->started) advance(*waiting_[i], 0);
     }
 }
 
