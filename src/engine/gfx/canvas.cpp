@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -19,8 +20,10 @@ const Picture& whiteDot() {
 
 /// With premultiplied colours, light is added by covering nothing: it needs no blend mode of its own.
 std::array<std::uint8_t, 4> vertexColor(const Paint& paint) {
+    const std::uint8_t cover = paint.additive ? 0 : 255;
+    if (paint.alpha == 1) return {paint.color.r, paint.color.g, paint.color.b, cover};
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>(std::lround(channel * paint.alpha)); };
-    return {faded(paint.color.r), faded(paint.color.g), faded(paint.color.b), faded(paint.additive ? 0 : 255)};
+    return {faded(paint.color.r), faded(paint.color.g), faded(paint.color.b), faded(cover)};
 }
 
 }  // namespace
@@ -33,20 +36,30 @@ void Canvas::reset(const Rect& view, Vec2 pixelScale) {
     pixelScale_ = pixelScale;
 }
 
+// The same as drawing the corners of the unit square, with the arithmetic that multiplies by 0 or 1 left out.
 void Canvas::draw(const Picture& picture, const Rect& area, const Affine& transform, const Paint& paint) {
-    const Affine unitSquare = transform * Affine{area.width, 0, 0, area.height, area.x, area.y};
-    draw(picture, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, unitSquare, paint);
+    const Affine m = transform * Affine{area.width, 0, 0, area.height, area.x, area.y};
+    if (!begin(picture, m, paint)) return;
+
+    const Rect& rect = picture.rect;
+    const Size texture = picture.texture->size();
+    const float left = (paint.flipX ? rect.x + rect.width : rect.x) / texture.width;
+    const float right = (paint.flipX ? rect.x : rect.x + rect.width) / texture.width;
+    const float bottom = (paint.flipY ? rect.y : rect.y + rect.height) / texture.height;
+    const float top = (paint.flipY ? rect.y + rect.height : rect.y) / texture.height;
+    const auto color = vertexColor(paint);
+    const Vertex quad[] = {
+        {{m.tx, m.ty}, {left, bottom}, color},
+        {{m.a + m.tx, m.b + m.ty}, {right, bottom}, color},
+        {{m.a + m.c + m.tx, m.b + m.d + m.ty}, {right, top}, color},
+        {{m.c + m.tx, m.d + m.ty}, {left, top}, color},
+    };
+    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
 }
 
 void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, const Affine& transform,
                   const Paint& paint) {
-    if (!picture || !shows(transform.apply(Rect{0, 0, 1, 1}))) return;
-
-    state_.shader = paint.shader;
-    if (batches_.empty() || batches_.back().texture != picture.texture || batches_.back().state != state_) {
-        batches_.push_back({picture.texture, state_});
-    }
-    ++batches_.back().quads;
+    if (!begin(picture, transform, paint)) return;
 
     const Rect& rect = picture.rect;
     const Size texture = picture.texture->size();
@@ -56,6 +69,16 @@ void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, co
                          rect.y + rect.height * (paint.flipY ? corner.y : 1 - corner.y)};
         vertices_.push_back({transform.apply(corner), {texel.x / texture.width, texel.y / texture.height}, color});
     }
+}
+
+bool Canvas::begin(const Picture& picture, const Affine& unitSquare, const Paint& paint) {
+    if (!picture || !shows(unitSquare.apply(Rect{0, 0, 1, 1}))) return false;
+    state_.shader = paint.shader;
+    if (batches_.empty() || batches_.back().texture != picture.texture || batches_.back().state != state_) {
+        batches_.push_back({picture.texture, state_});
+    }
+    ++batches_.back().quads;
+    return true;
 }
 
 void Canvas::fill(const Rect& area, const Affine& transform, const Paint& paint) {

@@ -73,6 +73,9 @@ public:
     bool operator==(const Canvas& other) const;
 
 private:
+    /// Counts a quad of the picture, whose unit square `unitSquare` maps to the screen; false if it cannot be seen.
+    bool begin(const Picture& picture, const Affine& unitSquare, const Paint& paint);
+
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     State state_;

@@ -7,23 +7,33 @@
 
 namespace engine {
 
-Action::Action(const Action& other) : motion_(&other.motion_->copyTo(::operator new(other.motion_->footprint()))) {}
+Action::Action(const Action& other) {
+    const Motion& motion = other.motion();
+    auto* run = new (::operator new(roomFor(sizeof(RunningAction)) + motion.footprint())) RunningAction;
+    motion.copyTo(&run->motion());
+    run_.reset(run);
+}
+
 Action::Action(Action&& other) noexcept = default;
 Action::~Action() = default;
 
 Action& Action::operator=(Action other) noexcept {
-    motion_ = std::move(other.motion_);
+    run_ = std::move(other.run_);
     return *this;
 }
 
 double Action::duration() const {
-    return motion_->duration();
+    return motion().duration();
 }
 
-void Action::Unplace::operator()(Motion* motion) const {
-    // The outermost motion starts the block.
-    std::destroy_at(motion);
-    ::operator delete(motion);
+Action::Motion& Action::motion() const {
+    return run_->motion();
+}
+
+void Action::Unplace::operator()(RunningAction* run) const {
+    std::destroy_at(&run->motion());
+    std::destroy_at(run);
+    ::operator delete(run);
 }
 
 namespace act {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Node;
+struct RunningAction;
 
 /// A change of a node over time, as a value: copy it to run it on several nodes.
 ///
@@ -28,17 +29,20 @@ public:
     static Action place(std::size_t footprint, Args&&... args);
 
     double duration() const;
-    Motion& motion() const { return *motion_; }
+    Motion& motion() const;
 
 private:
-    /// Ends the motion and frees its block.
+    friend class ActionRunner;
+
+    /// Ends the motion and frees the block.
     struct Unplace {
-        void operator()(Motion* motion) const;
+        void operator()(RunningAction* run) const;
     };
 
-    explicit Action(Motion* motion) : motion_(motion) {}
+    explicit Action(RunningAction* run) : run_(run) {}
 
-    std::unique_ptr<Motion, Unplace> motion_;
+    /// The start of the action's block; see `Motion`.
+    std::unique_ptr<RunningAction, Unplace> run_;
 };
 
 /// Durations are in seconds; angles are in degrees, clockwise.

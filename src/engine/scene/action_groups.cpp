@@ -33,39 +33,54 @@ double longestDuration(const std::vector<Action>& actions) {
     return longest;
 }
 
-/// Plays `count` steps one after the other, going round the list.
+/// Plays its steps one after the other, for `rounds` rounds.
 class Series final : public Group<Series> {
 public:
-    Series(double duration, Members steps, std::size_t count) : Group(duration, steps), count_(count) {}
+    Series(double duration, Members steps, std::size_t rounds) : Group(duration, steps), rounds_(rounds) {}
+
+    std::size_t rounds() const { return rounds_; }
 
     void start(Node&) override {
-        done_ = 0;
+        round_ = 0;
         step_ = 0;
         stepStart_ = 0;
         stepStarted_ = false;
     }
 
     void seek(const RunningAction& run, double time) override {
-        while (done_ < count_) {
-            Motion& step = *members()[step_];
+        const auto steps = members();
+        while (round_ < rounds_ && !steps.empty()) {
+            Motion& step = *steps[step_];
             if (run.stopped && step.duration() > 0) return;
             if (!stepStarted_) step.start(*run.node);
             stepStarted_ = true;
             if (!seekMember(step, run, time - stepStart_)) return;
             stepStarted_ = false;
             stepStart_ += step.duration();
-            ++done_;
-            step_ = step_ + 1 < members().size() ? step_ + 1 : 0;
+            if (++step_ == steps.size()) {
+                step_ = 0;
+                ++round_;
+            }
         }
     }
 
 private:
-    std::size_t count_;
-    std::size_t done_ = 0;
+    std::size_t rounds_;
+    std::size_t round_ = 0;
     std::size_t step_ = 0;
     double stepStart_ = 0;
     bool stepStarted_ = false;
 };
+
+/// Plays `action` for `rounds` rounds. The rounds of a sequence are rounds of its steps, which saves a level.
+Action series(const Action& action, double duration, std::size_t rounds) {
+    if (const auto* sequence = dynamic_cast<const Series*>(&action.motion()); sequence && sequence->rounds() == 1) {
+        const auto steps = sequence->members();
+        return Action::place<Series>(Series::footprintWith(steps), duration, steps, rounds);
+    }
+    const Action::Motion* const steps[] = {&action.motion()};
+    return Action::place<Series>(Series::footprintWith(steps), duration, steps, rounds);
+}
 
 /// As times only rise, a part has ended once the group has been at its end.
 class Parallel final : public Group<Parallel> {
@@ -108,11 +123,6 @@ private:
     double rate_;
 };
 
-Action series(std::span<const Action> steps, double duration, std::size_t count) {
-    const auto members = motionsOf(steps);
-    return Action::place<Series>(Series::footprintWith(members), duration, members, count);
-}
-
 Action eased(const Action& action, float rate, Eased::Curve curve) {
     const Action::Motion* const inner[] = {&action.motion()};
     return Action::place<Eased>(Eased::footprintWith(inner), inner, curve, rate);
@@ -121,9 +131,8 @@ Action eased(const Action& action, float rate, Eased::Curve curve) {
 }  // namespace
 
 Action sequence(std::vector<Action> steps) {
-    const double duration = totalDuration(steps);
-    const std::size_t count = steps.size();
-    return series(steps, duration, count);
+    const auto members = motionsOf(steps);
+    return Action::place<Series>(Series::footprintWith(members), totalDuration(steps), members, 1);
 }
 
 Action parallel(std::vector<Action> parts) {
@@ -134,14 +143,14 @@ Action parallel(std::vector<Action> parts) {
 Action repeat(Action action, int times) {
     if (times <= 0) return delay(0);
     const double duration = action.duration() * times;
-    return series({&action, 1}, duration, static_cast<std::size_t>(times));
+    return series(action, duration, static_cast<std::size_t>(times));
 }
 
 Action forever(Action action) {
     // A round that takes no time would never let the frame end.
     constexpr float kShortestRound = 1e-3f;
     if (action.duration() < kShortestRound) action = sequence(std::move(action), delay(1.f / 30));
-    return series({&action, 1}, std::numeric_limits<double>::infinity(), std::numeric_limits<std::size_t>::max());
+    return series(action, std::numeric_limits<double>::infinity(), std::numeric_limits<std::size_t>::max());
 }
 
 Action easeIn(Action action, float rate) {

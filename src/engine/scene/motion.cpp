@@ -3,20 +3,22 @@
 namespace engine {
 
 RunningAction* ActionRunner::add(Node& node, Action action, int tag) {
-    RunningAction* run =
-        running_.emplace_back(std::make_unique<RunningAction>(RunningAction{&node, std::move(action), tag})).get();
+    RunningAction* run = running_.emplace_back(std::move(action)).run_.get();
+    run->node = &node;
+    run->tag = tag;
     waiting_.push_back(run);
     return run;
 }
 
 void ActionRunner::step(double seconds) {
     // Actions added meanwhile join at the end and move from the next frame on. The stopped ones are let go in the
-    // same pass, as the actions go on keeping their order.
+    // same pass, as the others keep their order.
     const std::size_t count = running_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        advance(*running_[i], seconds);
-        if (!running_[i]->stopped) std::swap(running_[kept++], running_[i]);
+        RunningAction& run = *running_[i].run_;
+        advance(run, seconds);
+        if (!run.stopped) std::swap(running_[kept++], running_[i]);
     }
     std::erase_if(waiting_, [](const RunningAction* run) { return run->started || run->stopped; });
     running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -31,7 +33,7 @@ void ActionRunner::poseNewActions() {
 
 void ActionRunner::advance(RunningAction& run, double seconds) {
     if (run.stopped || !run.node->isOnStage()) return;
-    Action::Motion& motion = run.action.motion();
+    Action::Motion& motion = run.motion();
     if (!run.started) motion.start(*run.node);
     run.started = true;
     run.time += seconds;

@@ -7,21 +7,17 @@
 
 namespace engine {
 
-/// One action on one node.
-struct RunningAction {
-    Node* node;
-    Action action;
-    int tag;
-    double time = 0;
-    bool started = false;
-    bool stopped = false;
-};
+/// The room that `bytes` take in an action's block: everything in it starts where any object may.
+constexpr std::size_t roomFor(std::size_t bytes) {
+    constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 /// What an action does. `seek` is called with times that rise from 0 to the duration, and with the duration last.
 ///
-/// The motions of one action make one block of memory, so that running it reads one short stretch: a group is
-/// followed by the list of its members and then by each member's own block. A motion is therefore only made in room
-/// of its `footprint`, by `Action::place` or `copyTo`.
+/// An action is one block of memory, so that running it reads one short stretch: the state of its run, its motion,
+/// and for a group the list of its members followed by each member's own motions. A motion is therefore only made
+/// in room of its `footprint`, by `Action::place` or `copyTo`.
 class Action::Motion {
 public:
     explicit Motion(double duration) : duration_(duration) {}
@@ -42,16 +38,29 @@ private:
     double duration_;
 };
 
-/// The room that `bytes` take in a block: every motion starts where any object may.
-constexpr std::size_t roomFor(std::size_t bytes) {
-    constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+/// One action on one node, at the start of the action's block.
+struct RunningAction {
+    Node* node = nullptr;
+    double time = 0;
+    int tag = kNoTag;
+    bool started = false;
+    bool stopped = false;
+
+    /// What it runs, which follows it.
+    Action::Motion& motion();
+};
+
+inline Action::Motion& RunningAction::motion() {
+    return *std::launder(
+        reinterpret_cast<Action::Motion*>(reinterpret_cast<std::byte*>(this) + roomFor(sizeof(RunningAction))));
 }
 
 template <class M, class... Args>
 Action Action::place(std::size_t footprint, Args&&... args) {
     static_assert(std::derived_from<M, Motion> && alignof(M) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    return Action{new (::operator new(footprint)) M(std::forward<Args>(args)...)};
+    auto* run = new (::operator new(roomFor(sizeof(RunningAction)) + footprint)) RunningAction;
+    new (&run->motion()) M(std::forward<Args>(args)...);
+    return Action{run};
 }
 
 /// A motion that stands alone.
@@ -81,15 +90,18 @@ public:
     std::size_t footprint() const final { return footprintWith(members()); }
     Motion& copyTo(void* room) const final { return *new (room) Self(static_cast<const Self&>(*this)); }
 
+    std::span<Motion* const> members() const {
+        return {reinterpret_cast<Motion* const*>(reinterpret_cast<const std::byte*>(this) + roomFor(sizeof(Self))),
+                size_};
+    }
+
 protected:
     /// Lays out copies of `members`.
     Group(double duration, Members members) : Motion(duration) { layOut(members); }
     Group(const Group& other) : Motion(other) { layOut(other.members()); }
     ~Group() override {
-        for (Motion* member : members_) std::destroy_at(member);
+        for (Motion* member : members()) std::destroy_at(member);
     }
-
-    std::span<Motion* const> members() const { return members_; }
 
 private:
     void layOut(Members members) {
@@ -100,10 +112,10 @@ private:
             *list++ = &member->copyTo(room);
             room += member->footprint();
         }
-        members_ = {list - members.size(), members.size()};
+        size_ = members.size();
     }
 
-    std::span<Motion*> members_;
+    std::size_t size_ = 0;
 };
 
 /// Durations arrive as floats: this close to its end, a motion has ended.
@@ -120,7 +132,7 @@ public:
 private:
     static void advance(RunningAction& run, double seconds);
 
-    std::vector<std::unique_ptr<RunningAction>> running_;
+    std::vector<Action> running_;
     /// Those of `running_` that have not started yet, as their nodes may not be on stage.
     std::vector<RunningAction*> waiting_;
 };

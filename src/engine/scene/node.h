@@ -223,6 +223,24 @@ private:
     void leaveStage();
     void end();
 
+    // What a frame does not need comes first, so that what it reads lies together, next to what a derived class
+    // draws with.
+    std::string name_;
+    std::optional<TouchListening> touchListening_;
+    std::optional<BackRole> backRole_;
+    std::vector<RunningAction*> actions_;
+    Node* parent_ = nullptr;
+    int tag_ = kNoTag;
+    bool transitionEnded_ = false;
+    bool removed_ = false;
+
+    bool onStage_ = false;
+    bool visible_ = true;
+    bool fadesChildren_ = false;
+    bool pivotsAtCenter_ = false;
+    std::uint8_t opacity_ = 255;
+    Color color_;
+    int z_ = 0;
     Vec2 position_;
     Vec2 anchor_;
     Size size_;
@@ -230,22 +248,7 @@ private:
     Vec2 skew_;
     float rotation_ = 0;
     float orbit_ = 0;
-    Color color_;
-    std::uint8_t opacity_ = 255;
-    bool visible_ = true;
-    bool fadesChildren_ = false;
-    bool pivotsAtCenter_ = false;
-    bool onStage_ = false;
-    bool transitionEnded_ = false;
-    bool removed_ = false;
-    int z_ = 0;
-    int tag_ = kNoTag;
-    Node* parent_ = nullptr;
     std::vector<Own<Node>> children_;
-    std::vector<struct RunningAction*> actions_;
-    std::optional<TouchListening> touchListening_;
-    std::optional<BackRole> backRole_;
-    std::string name_;
 };
 
 }  // namespace engine

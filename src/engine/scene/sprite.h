@@ -36,9 +36,10 @@ protected:
     virtual void fitPicture() { Node::setSize(picture_.size()); }
 
 private:
+    // What drawing reads first.
     Picture picture_;
-    Rect whole_;
     Paint paint_;
+    Rect whole_;
     std::string pictureName_;
 };
 
