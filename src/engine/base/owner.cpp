@@ -35,8 +35,9 @@ void Owner::cancel(TimerKey key) {
 }
 
 void Owner::cancelTimers() {
-    for (const auto& timer : timers_) timer->owner = nullptr;
-    timers_.clear();
+    if (!state_) return;
+    for (const auto& timer : state_->timers) timer->owner = nullptr;
+    state_->timers.clear();
 }
 
 bool Owner::isScheduled(TimerKey key) const {
@@ -44,13 +45,15 @@ bool Owner::isScheduled(TimerKey key) const {
 }
 
 std::weak_ptr<void> Owner::lifetime() const {
-    if (!alive_ && !ended_) alive_ = std::make_shared<char>();
-    return alive_;
+    if (ended_) return {};
+    std::shared_ptr<void>& alive = state().alive;
+    if (!alive) alive = std::make_shared<char>();
+    return alive;
 }
 
 void Owner::endLifetime() {
     ended_ = true;
-    alive_.reset();
+    if (state_) state_->alive.reset();
     cancelTimers();
 }
 
@@ -66,17 +69,24 @@ void Owner::schedule(TimerKey key, float interval, bool repeats, Tick tick) {
 }
 
 Timer& Owner::startTimer() {
-    std::erase_if(timers_, [](const auto& timer) { return !timer->owner; });
-    const auto& timer = timers_.emplace_back(std::make_shared<Timer>(Timer{.owner = this}));
+    auto& timers = state().timers;
+    std::erase_if(timers, [](const auto& timer) { return !timer->owner; });
+    const auto& timer = timers.emplace_back(std::make_shared<Timer>(Timer{.owner = this}));
     scheduler().timers_.push_back(timer);
     return *timer;
 }
 
 Timer* Owner::findTimer(TimerKey key) const {
-    for (const auto& timer : timers_) {
+    if (!state_) return nullptr;
+    for (const auto& timer : state_->timers) {
         if (timer->owner && timer->key == key) return timer.get();
     }
     return nullptr;
+}
+
+Owner::State& Owner::state() const {
+    if (!state_) state_ = std::make_unique<State>();
+    return *state_;
 }
 
 }  // namespace engine

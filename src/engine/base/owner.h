@@ -89,12 +89,18 @@ private:
         };
     }
 
+    /// What an owner keeps once it has timers or has been asked for its lifetime; most of the scene never has.
+    struct State {
+        std::vector<std::shared_ptr<Timer>> timers;
+        std::shared_ptr<void> alive;
+    };
+
     void schedule(TimerKey key, float interval, bool repeats, Tick tick);
     Timer& startTimer();
     Timer* findTimer(TimerKey key) const;
+    State& state() const;
 
-    std::vector<std::shared_ptr<Timer>> timers_;
-    mutable std::shared_ptr<void> alive_;
+    mutable std::unique_ptr<State> state_;
     bool ended_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -48,13 +47,12 @@ void Canvas::draw(const Picture& picture, const Rect& area, const Affine& transf
     const float bottom = (paint.flipY ? rect.y : rect.y + rect.height) / texture.height;
     const float top = (paint.flipY ? rect.y + rect.height : rect.y) / texture.height;
     const auto color = vertexColor(paint);
-    const Vertex quad[] = {
-        {{m.tx, m.ty}, {left, bottom}, color},
-        {{m.a + m.tx, m.b + m.ty}, {right, bottom}, color},
-        {{m.a + m.c + m.tx, m.b + m.d + m.ty}, {right, top}, color},
-        {{m.c + m.tx, m.d + m.ty}, {left, top}, color},
-    };
-    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+    vertices_.resize(vertices_.size() + 4);
+    Vertex* quad = &vertices_.back() - 3;
+    quad[0] = {{m.tx, m.ty}, {left, bottom}, color};
+    quad[1] = {{m.a + m.tx, m.b + m.ty}, {right, bottom}, color};
+    quad[2] = {{m.a + m.c + m.tx, m.b + m.d + m.ty}, {right, top}, color};
+    quad[3] = {{m.c + m.tx, m.d + m.ty}, {left, top}, color};
 }
 
 void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, const Affine& transform,

@@ -15,7 +15,7 @@ void Input::touchDown(Vec2 position) {
     // A copy: handlers open and close screens. What they remove stays in memory until the frame ends.
     for (const TouchListener& listener : std::vector{touchListeners_}) {
         Node& node = *listener.node;
-        if (!node.isOnStage() || !node.touchListening_ || !node.onTouchBegan(touch_)) continue;
+        if (!node.isOnStage() || !node.touchListening() || !node.onTouchBegan(touch_)) continue;
         claimants_.emplace_back(&node);
         if (listener.swallows) break;
     }
@@ -50,7 +50,7 @@ void Input::pressBack() {
     if (director().inTransition()) return;
 
     const auto screenOf = [](Node* node) {
-        while (node && node->backRole_ != BackRole::Screen) node = node->parent();
+        while (node && node->backRole() != BackRole::Screen) node = node->parent();
         return node;
     };
     const auto newest = std::find_if(backListeners_.rbegin(), backListeners_.rend(), [](const BackListener& listener) {

@@ -18,7 +18,9 @@ void ActionRunner::step(double seconds) {
     for (std::size_t i = 0; i < count; ++i) {
         RunningAction& run = *running_[i].run_;
         advance(run, seconds);
-        if (!run.stopped) std::swap(running_[kept++], running_[i]);
+        if (run.stopped) continue;
+        if (kept != i) std::swap(running_[kept], running_[i]);
+        ++kept;
     }
     std::erase_if(waiting_, [](const RunningAction* run) { return run->started || run->stopped; });
     running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept),

@@ -7,10 +7,12 @@
 
 namespace engine {
 
-/// The room that `bytes` take in an action's block: everything in it starts where any object may.
+/// How an action's block aligns what it holds: motions hold numbers, pointers and callables.
+constexpr std::size_t kMotionAlignment = alignof(void*);
+
+/// The room that `bytes` take in an action's block.
 constexpr std::size_t roomFor(std::size_t bytes) {
-    constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    return (bytes + kMotionAlignment - 1) / kMotionAlignment * kMotionAlignment;
 }
 
 /// What an action does. `seek` is called with times that rise from 0 to the duration, and with the duration last.
@@ -57,7 +59,7 @@ inline Action::Motion& RunningAction::motion() {
 
 template <class M, class... Args>
 Action Action::place(std::size_t footprint, Args&&... args) {
-    static_assert(std::derived_from<M, Motion> && alignof(M) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static_assert(std::derived_from<M, Motion> && alignof(M) <= kMotionAlignment);
     auto* run = new (::operator new(roomFor(sizeof(RunningAction)) + footprint)) RunningAction;
     new (&run->motion()) M(std::forward<Args>(args)...);
     return Action{run};
@@ -69,7 +71,10 @@ class Leaf : public Action::Motion {
 public:
     using Motion::Motion;
 
-    std::size_t footprint() const final { return roomFor(sizeof(Self)); }
+    std::size_t footprint() const final {
+        static_assert(alignof(Self) <= kMotionAlignment);
+        return roomFor(sizeof(Self));
+    }
     Motion& copyTo(void* room) const final { return *new (room) Self(static_cast<const Self&>(*this)); }
 };
 
@@ -82,6 +87,7 @@ public:
 
     /// The bytes that a group of these members takes.
     static std::size_t footprintWith(Members members) {
+        static_assert(alignof(Self) <= kMotionAlignment);
         std::size_t bytes = roomFor(sizeof(Self)) + roomFor(members.size() * sizeof(Motion*));
         for (const Motion* member : members) bytes += member->footprint();
         return bytes;

@@ -27,7 +27,7 @@ void Node::adopt(Own<Node> child, const Place& where) {
     if (where.rotation) added.setRotation(*where.rotation);
     if (where.opacity) added.setOpacity(*where.opacity);
     if (where.visible) added.setVisible(*where.visible);
-    if (!where.name.empty()) added.name_ = where.name;
+    if (!where.name.empty()) added.setName(std::string{where.name});
 
     added.parent_ = this;
     insertByZ(std::move(child));
@@ -80,6 +80,16 @@ Node* Node::findIf(const std::function<bool(Node&)>& matches) {
     return nullptr;
 }
 
+const std::string& Node::name() const {
+    static const std::string kNone;
+    return extras_ ? extras_->name : kNone;
+}
+
+Node::Extras& Node::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 bool Node::isWithin(const Node& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
 }
@@ -94,8 +104,9 @@ void Node::setZ(int z) {
 void Node::enterStage() {
     if (onStage_) return;
     onStage_ = true;
-    if (touchListening_) input().addTouchListener({this, touchListening_->priority, touchListening_->swallows});
-    if (backRole_) input().addBackListener({this, *backRole_});
+    if (const auto listening = touchListening())
+        input().addTouchListener({this, listening->priority, listening->swallows});
+    if (const auto role = backRole()) input().addBackListener({this, *role});
     onEnter();
     for (Node* each : children()) {
         if (onStage_ && each->parent_ == this) each->enterStage();
@@ -113,8 +124,8 @@ void Node::leaveStage() {
     if (!onStage_) return;
     onStage_ = false;
     transitionEnded_ = false;
-    if (touchListening_) input().removeTouchListener(this);
-    if (backRole_) input().removeBackListener(this);
+    if (touchListening()) input().removeTouchListener(this);
+    if (backRole()) input().removeBackListener(this);
     if (input().textFocus() == this) input().endTextInput();
     for (Node* each : children()) each->leaveStage();
     onExit();
@@ -134,7 +145,7 @@ void Node::setAnchor(Vec2 anchor) {
     pivotsAtCenter_ = false;
 }
 
-Affine Node::toParent() const {
+Affine Node::turnedScale() const {
     Affine m{.a = scale_.x, .d = scale_.y};
     if (orbit_ != 0) m.a *= std::cos(radians(orbit_));
     if (skew_ != Vec2{}) m = m * Affine{.b = std::tan(radians(skew_.y)), .c = std::tan(radians(skew_.x))};
@@ -142,10 +153,6 @@ Affine Node::toParent() const {
         const float angle = radians(std::fmod(rotation_, 360.f));
         m = Affine{std::cos(angle), -std::sin(angle), std::sin(angle), std::cos(angle)} * m;
     }
-    const Vec2 pivot = pivotsAtCenter_ ? size_.center() : size_.at(anchor_);
-    const Vec2 offset = (pivotsAtCenter_ ? position_ + pivot : position_) - m.apply(pivot);
-    m.tx = offset.x;
-    m.ty = offset.y;
     return m;
 }
 
@@ -197,24 +204,26 @@ bool Node::hasActions() const {
 
 void Node::listenForTouches(int priority, bool swallows) {
     stopListeningForTouches();
-    touchListening_ = {priority, swallows};
+    extras().touchListening = {priority, swallows};
     if (onStage_) input().addTouchListener({this, priority, swallows});
 }
 
 void Node::stopListeningForTouches() {
-    if (touchListening_) input().removeTouchListener(this);
-    touchListening_.reset();
+    if (!touchListening()) return;
+    input().removeTouchListener(this);
+    extras_->touchListening.reset();
 }
 
 void Node::listenForBack(BackRole role) {
     stopListeningForBack();
-    backRole_ = role;
+    extras().backRole = role;
     if (onStage_) input().addBackListener({this, role});
 }
 
 void Node::stopListeningForBack() {
-    if (backRole_) input().removeBackListener(this);
-    backRole_.reset();
+    if (!backRole()) return;
+    input().removeBackListener(this);
+    extras_->backRole.reset();
 }
 
 }  // namespace engine

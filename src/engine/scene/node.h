@@ -102,7 +102,7 @@ public:
     template <class T = Node>
     T* find(std::string_view name) {
         const auto isOfClass = [](Node* node) { return dynamic_cast<T*>(node) != nullptr; };
-        return static_cast<T*>(findIf([&](Node& node) { return node.name_ == name && isOfClass(&node); }));
+        return static_cast<T*>(findIf([&](Node& node) { return node.name() == name && isOfClass(&node); }));
     }
 
     Node* findIf(const std::function<bool(Node&)>& matches);
@@ -114,8 +114,8 @@ public:
     void setZ(int z);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const;
+    void setName(std::string name) { extras().name = std::move(name); }
 
     // --- Geometry. The anchor, a fraction of the size, stands at the position; children count from the lower left.
 
@@ -215,6 +215,18 @@ private:
         bool swallows;
     };
 
+    /// What few nodes have.
+    struct Extras {
+        std::string name;
+        std::optional<TouchListening> touchListening;
+        std::optional<BackRole> backRole;
+    };
+
+    Extras& extras();
+    std::optional<TouchListening> touchListening() const { return extras_ ? extras_->touchListening : std::nullopt; }
+    std::optional<BackRole> backRole() const { return extras_ ? extras_->backRole : std::nullopt; }
+    /// The scale, skew, orbit and rotation of `toParent`.
+    Affine turnedScale() const;
     void adopt(Own<Node> child, const Place& where);
     void insertByZ(Own<Node> child);
     Own<Node> release(const Node& child);
@@ -225,9 +237,7 @@ private:
 
     // What a frame does not need comes first, so that what it reads lies together, next to what a derived class
     // draws with.
-    std::string name_;
-    std::optional<TouchListening> touchListening_;
-    std::optional<BackRole> backRole_;
+    std::unique_ptr<Extras> extras_;
     std::vector<RunningAction*> actions_;
     Node* parent_ = nullptr;
     int tag_ = kNoTag;
@@ -250,5 +260,15 @@ private:
     float orbit_ = 0;
     std::vector<Own<Node>> children_;
 };
+
+// In the header, as every frame asks it of every node; most are neither turned nor skewed.
+inline Affine Node::toParent() const {
+    Affine m = orbit_ != 0 || skew_ != Vec2{} || rotation_ != 0 ? turnedScale() : Affine{.a = scale_.x, .d = scale_.y};
+    const Vec2 pivot = pivotsAtCenter_ ? size_.center() : size_.at(anchor_);
+    const Vec2 offset = (pivotsAtCenter_ ? position_ + pivot : position_) - m.apply(pivot);
+    m.tx = offset.x;
+    m.ty = offset.y;
+    return m;
+}
 
 }  // namespace engine
