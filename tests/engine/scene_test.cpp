@@ -163,6 +163,15 @@ TEST_F(SceneTest, ActionsPoseTheNodeOnTheWayAndAtTheEnd) {
         {"two at once", act::parallel(act::moveBy(2, {40, 0}), act::moveBy(1, {0, 40})), {30, 50}, {50, 50}},
         {"many a frame", act::repeat(act::moveBy(0.01f, {1, 0}), 200), {110, 10}, {210, 10}},
         {"for ever", act::sequence(act::delay(1), act::forever(act::moveBy(0.25f, {5, 0}))), {10, 10}, {30, 10}},
+        {"rounds of steps",
+         act::repeat(act::sequence(act::moveBy(0.25f, {10, 0}), act::moveBy(0.25f, {-5, 0})), 3),
+         {20, 10},
+         {25, 10}},
+        {"steps for ever",
+         act::forever(act::sequence(act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {0, 10}))),
+         {20, 20},
+         {30, 30}},
+        {"rounds of nothing", act::repeat(act::sequence(std::vector<Action>{}), 3), {10, 10}, {10, 10}},
     };
     for (const Case& each : cases) {
         Node* node = scene().add<Node>({.at = {10, 10}});
