@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "generator/fonts.h"
 #include "generator/hand_written.h"
 #include "generator/writer.h"
 
@@ -13,6 +14,7 @@ namespace fs = std::filesystem;
 
 struct Options {
     std::vector<std::string> areas;
+    std::vector<fs::path> fontTexts;
     fs::path out, handWritten, contact, manifest;
 };
 
@@ -35,7 +37,7 @@ void updateManifest(const Options& options, const std::vector<std::string>& writ
 
 void generate(Options options) {
     const art::Catalogs catalogs = describeAreas();
-    const bool everyArea = options.areas.empty() && options.handWritten.empty();
+    const bool everyArea = options.areas.empty() && options.handWritten.empty() && options.fontTexts.empty();
     std::set<std::string> generated;
     for (const auto& [area, catalog] : catalogs) {
         for (const std::string& name : catalog.files()) generated.insert(name);
@@ -58,6 +60,9 @@ void generate(Options options) {
             written.push_back(name);
         }
     }
+    if (!options.fontTexts.empty()) {
+        std::ranges::copy(art::writeFonts(options.fontTexts, options.out), std::back_inserter(written));
+    }
     if (!options.manifest.empty()) updateManifest(options, written, generated);
 }
 
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
     auto* out = target->add_option("--out", options.out, "Write the resources into this folder");
     target->add_option("--contact", options.contact, "Write a contact sheet for each area into this folder");
     app.add_option("--hand-written", options.handWritten, "Copy this folder's files and merge its texts")->needs(out);
+    app.add_option("--fonts", options.fontTexts, "Cut the fonts down to the characters of the texts in these folders")
+        ->needs(out);
     app.add_option("--manifest", options.manifest, "Keep the list of written files here; delete stale ones")
         ->needs(out);
     CLI11_PARSE(app, argc, argv);

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "support/driver.h"
 
 namespace engine {
@@ -94,6 +97,28 @@ TEST_F(DrawingTest, TextIsSharpAtTheWindowsScale) {
     director().setDesignSize({640, 360}, ResolutionPolicy::ExactFit);
     label->setStyle({.size = 30});
     EXPECT_LT(blurredShare(capture()), atDesignSize * 1.2);
+}
+
+TEST_F(DrawingTest, TheGamesOwnTextsComeFromItsSmallFontsAndAnyOtherFromTheWholeOne) {
+    const auto isMapped = [](std::string_view file) {
+        std::ostringstream maps;
+        maps << std::ifstream("/proc/self/maps").rdbuf();
+        return maps.str().find(file) != std::string::npos;
+    };
+    const auto litPixels = [](const Image& image) {
+        return std::ranges::count_if(image.pixels, [](std::uint8_t channel) { return channel > 128; });
+    };
+    scene().add<Label>({.at = {300, 200}}, "快速开始 300.00万", TextStyle{.size = 30});
+    scene().add<Label>({.at = {300, 100}}, "确定要退出游戏吗？", TextStyle{.size = 30, .bold = true});
+    const auto gameTexts = litPixels(capture());
+    EXPECT_TRUE(isMapped("fonts/hall-sans-regular.otf"));
+    EXPECT_TRUE(isMapped("fonts/hall-sans-bold.otf"));
+    EXPECT_FALSE(isMapped("NotoSansCJK"));
+
+    // No text of the game has this character, as a player's name or chat line may.
+    scene().add<Label>({.at = {300, 300}}, "龘", TextStyle{.size = 30});
+    EXPECT_GT(litPixels(capture()), gameTexts + 100);
+    EXPECT_TRUE(isMapped("NotoSansCJK-Regular"));
 }
 
 TEST_F(DrawingTest, UnreadablePicturesGiveAnEmptySprite) {

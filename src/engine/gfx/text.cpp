@@ -1,11 +1,13 @@
 #include "engine/gfx/text.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <future>
 #include <memory>
 
+#include "engine/base/files.h"
 #include "engine/base/utf8.h"
 
 namespace engine {
@@ -23,7 +25,7 @@ Layout layOut(PangoContext* context, std::string_view text, const TextStyle& sty
 
     PangoFontDescription* font = pango_font_description_new();
     // Pictographs come by fallback. Naming their font here would let it claim the digits too.
-    pango_font_description_set_family_static(font, "Noto Sans CJK SC");
+    pango_font_description_set_family_static(font, "Hall Sans,Noto Sans CJK SC");
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, std::max(style.size, 1.f) * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
@@ -54,7 +56,25 @@ float shrinkToFit(Size natural, const TextStyle& style) {
     return style.fitWidth > 0 && natural.width > style.fitWidth ? style.fitWidth / natural.width : 1;
 }
 
+/// The resources' fonts are the system's sans cut down to the game's own characters, which then map a few pages of
+/// a small file instead of scattered pages of a large one. They are named apart, so that the whole font still
+/// follows them for any other character.
+void addOwnFonts() {
+    static constexpr const char* kNaming = R"(<?xml version="1.0"?>
+        <fontconfig><match target="scan">
+            <test name="file" compare="contains"><string>/fonts/hall-sans-</string></test>
+            <edit name="family" mode="assign_replace"><string>Hall Sans</string></edit>
+        </match></fontconfig>)";
+    FcConfig* config = FcConfigGetCurrent();
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kNaming), FcTrue);
+    for (const char* cut : {"fonts/hall-sans-regular.otf", "fonts/hall-sans-bold.otf"}) {
+        const files::Path path = files::resourceRoot() / cut;
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+    }
+}
+
 PangoContext* openFonts() {
+    addOwnFonts();
     PangoFontMap* fonts = pango_cairo_font_map_new();
     PangoContext* context = pango_font_map_create_context(fonts);
     g_object_unref(fonts);
