@@ -1,6 +1,16 @@
 #include "engine/scene/motion.h"
 
+#include "engine/base/prefetch.h"
+
 namespace engine {
+namespace {
+
+/// What a frame reads of an action: its run, its outer motions and the first inner one.
+constexpr std::size_t kFrameBytes = 192;
+/// How many actions ahead of the one that runs they are fetched.
+constexpr std::size_t kAhead = 4;
+
+}  // namespace
 
 RunningAction* ActionRunner::add(Node& node, Action action, int tag) {
     RunningAction* run = running_.emplace_back(std::move(action)).run_.get();
@@ -16,6 +26,7 @@ void ActionRunner::step(double seconds) {
     const std::size_t count = running_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) prefetch(running_[i + kAhead].run_.get(), kFrameBytes);
         RunningAction& run = *running_[i].run_;
         advance(run, seconds);
         if (run.stopped) continue;

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/motion.h"
 
 namespace engine {
+namespace {
+
+/// What drawing reads of a node: its own fields and those that a class of picture draws with.
+constexpr std::size_t kFrameBytes = 256;
+/// How many children ahead of the one that is drawn they are fetched.
+constexpr std::ptrdiff_t kAhead = 4;
+
+}  // namespace
 
 Node::Node() = default;
 
@@ -178,7 +187,10 @@ void Node::drawSubtree(Canvas& canvas, const Affine& transform, float alpha) {
     auto next = children_.begin();
     for (; next != children_.end() && (*next)->z_ < 0; ++next) (*next)->visit(canvas, transform, childAlpha);
     if (ownAlpha > 0) draw(canvas, transform, ownAlpha);
-    for (; next != children_.end(); ++next) (*next)->visit(canvas, transform, childAlpha);
+    for (; next != children_.end(); ++next) {
+        if (children_.end() - next > kAhead) prefetch(next[kAhead].get(), kFrameBytes);
+        (*next)->visit(canvas, transform, childAlpha);
+    }
 }
 
 // --- Actions
