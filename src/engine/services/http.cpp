@@ -1,11 +1,10 @@
 #include "engine/services/http.h"
 
-#include <curl/curl.h>
-
 #include <list>
 #include <utility>
 
 #include "engine/base/scheduler.h"
+#include "engine/services/curl_library.h"
 
 namespace engine {
 namespace {
@@ -17,48 +16,50 @@ bool isLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
-CURLM* startCurl() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = curl_multi_init();
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
-    return multi;
-}
-
 }  // namespace
 
 /// One request in flight.
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest sent) : request(std::move(sent)), multi_(multi) {
-        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{request.connectSeconds});
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{request.totalSeconds});
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    Transfer(const CurlLibrary& curl, CURLM* multi, HttpRequest sent)
+        : request(std::move(sent)), handle(curl.easyInit()), curl_(curl), multi_(multi) {
+        const auto set = [&](CURLoption option, auto value) { curl_.easySetopt(handle, option, value); };
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_CONNECTTIMEOUT, long{request.connectSeconds});
+        set(CURLOPT_TIMEOUT, long{request.totalSeconds});
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
         // An idle connection would tie up one of a small server's threads.
-        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-        if (isLoopback(request.url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        set(CURLOPT_FORBID_REUSE, 1L);
+        if (isLoopback(request.url)) set(CURLOPT_PROXY, "");
         if (request.body) {
-            headers_ = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
-            curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_);
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            headers_ = curl_.slistAppend(nullptr, "Content-Type: application/octet-stream");
+            set(CURLOPT_HTTPHEADER, headers_);
+            set(CURLOPT_POSTFIELDS, request.body->data());
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         }
-        curl_multi_add_handle(multi_, handle);
+        curl_.multiAddHandle(multi_, handle);
     }
 
     Transfer(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi_, handle);
-        curl_easy_cleanup(handle);
-        curl_slist_free_all(headers_);
+        curl_.multiRemoveHandle(multi_, handle);
+        curl_.easyCleanup(handle);
+        curl_.slistFreeAll(headers_);
+    }
+
+    /// The answer's status, or 0 when the transfer itself failed.
+    int status(bool completed) const {
+        long status = 0;
+        if (completed) curl_.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        return static_cast<int>(status);
     }
 
     HttpRequest request;
-    CURL* handle = curl_easy_init();
+    CURL* handle;
     std::string received;
 
 private:
@@ -69,20 +70,21 @@ private:
         return count;
     }
 
+    const CurlLibrary& curl_;
     CURLM* multi_;
     curl_slist* headers_ = nullptr;
 };
 
-HttpClient::HttpClient() : multi_(startCurl()), worker_(&HttpClient::work, this) {}
+HttpClient::HttpClient() : worker_(&HttpClient::work, this) {}
 
 HttpClient::~HttpClient() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    wake();
     worker_.join();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_->multiCleanup(multi_);
 }
 
 void HttpClient::send(HttpRequest request) {
@@ -91,7 +93,7 @@ void HttpClient::send(HttpRequest request) {
         waiting_.push_back(std::move(request));
         ++unanswered_;
     }
-    curl_multi_wakeup(multi_);
+    wake();
 }
 
 bool HttpClient::waitUntilIdle(std::chrono::milliseconds timeout) {
@@ -99,35 +101,60 @@ bool HttpClient::waitUntilIdle(std::chrono::milliseconds timeout) {
     return becameIdle_.wait_for(lock, timeout, [this] { return unanswered_ == 0; });
 }
 
+void HttpClient::wake() {
+    const std::lock_guard lock(mutex_);
+    if (multi_) curl_->multiWakeup(multi_);
+    arrived_.notify_one();
+}
+
 void HttpClient::work() {
+    const CurlLibrary* curl = openCurl();
+    if (!curl) return refuseAll();
+    {
+        const std::lock_guard lock(mutex_);
+        curl_ = curl;
+        multi_ = curl->multiInit();
+        curl->multiSetopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    }
+
     std::list<Transfer> transfers;
     for (;;) {
         {
             const std::lock_guard lock(mutex_);
             if (stopping_) return;
-            for (HttpRequest& request : std::exchange(waiting_, {})) transfers.emplace_back(multi_, std::move(request));
+            for (HttpRequest& request : std::exchange(waiting_, {})) {
+                transfers.emplace_back(*curl, multi_, std::move(request));
+            }
         }
 
         int left = 0;
-        curl_multi_perform(multi_, &left);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        curl->multiPerform(multi_, &left);
+        while (const CURLMsg* message = curl->multiInfoRead(multi_, &left)) {
             const auto done = std::ranges::find(transfers, message->easy_handle, &Transfer::handle);
-            finish(*done, message->data.result == CURLE_OK);
+            const bool completed = message->data.result == CURLE_OK;
+            finish(std::move(done->request), done->status(completed), std::move(done->received));
             transfers.erase(done);
         }
-        curl_multi_poll(multi_, nullptr, 0, kLongestSleepMs, nullptr);
+        curl->multiPoll(multi_, nullptr, 0, kLongestSleepMs, nullptr);
     }
 }
 
-void HttpClient::finish(Transfer& transfer, bool completed) {
-    HttpResponse response{.tag = std::move(transfer.request.tag)};
-    if (completed) {
-        long status = 0;
-        curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
-        response.status = static_cast<int>(status);
-        response.body = std::move(transfer.received);
+void HttpClient::refuseAll() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        arrived_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        std::vector<HttpRequest> refused = std::exchange(waiting_, {});
+        lock.unlock();
+        for (HttpRequest& request : refused) finish(std::move(request), 0, {});
+        lock.lock();
     }
-    scheduler().post([respond = std::move(transfer.request.onResponse), response = std::move(response)] {
+}
+
+void HttpClient::finish(HttpRequest request, int status, std::string body) {
+    HttpResponse response{.tag = std::move(request.tag), .status = status};
+    if (status != 0) response.body = std::move(body);
+    scheduler().post([respond = std::move(request.onResponse), response = std::move(response)] {
         if (respond) respond(response);
     });
 

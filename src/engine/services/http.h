@@ -49,11 +49,16 @@ public:
 private:
     class Transfer;
 
+    void wake();
     void work();
-    void finish(Transfer& transfer, bool completed);
+    /// Answers every request with a failure: the network library could not be opened.
+    void refuseAll();
+    void finish(HttpRequest request, int status, std::string body);
 
-    void* multi_;
+    const struct CurlLibrary* curl_ = nullptr;
+    void* multi_ = nullptr;
     std::mutex mutex_;
+    std::condition_variable arrived_;
     std::condition_variable becameIdle_;
     std::vector<HttpRequest> waiting_;
     int unanswered_ = 0;
