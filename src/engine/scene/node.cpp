@@ -200,7 +200,11 @@ void Node::run(Action action, int tag) {
 }
 
 void Node::stopAction(int tag) {
-    std::erase_if(actions_, [tag](RunningAction* run) { return run->stopped = run->tag == tag; });
+    std::erase_if(actions_, [tag](RunningAction* run) {
+        if (run->tag != tag) return false;
+        run->stopped = true;
+        return true;
+    });
 }
 
 void Node::stopActions() {
