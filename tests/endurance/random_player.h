@@ -64,6 +64,37 @@ protected:
 
     bool inHall() { return dynamic_cast<GameHall*>(mainLayer()) && !director().inTransition(); }
 
+    /// Every table and every screen that the hall opens, each once and left again as a player leaves it, so that what
+    /// a first visit loads (sheets, caches, pages of the fonts) is in at the start. Random taps reach some of them only
+    /// after hours.
+    void visitEverything() {
+        for (const TableKind& kind : kTableKinds) {
+            visitTable(kind.roomType);
+            if (HasFatalFailure()) return;
+        }
+        static constexpr const char* kHallButtons[] = {
+            "btn_avatar",  "btn_money",    "btn_rmb_add",  "btn_shop",       "btn_shop2",       "btn_vip",
+            "btn_banker",  "Button_rank",  "btn_bigwheel", "btn_tree",       "Button_activity", "Button_newyear",
+            "btn_red",     "Button_14",    "btn_renwu",    "btn_oneGetMore", "btn_fuli",        "btn_friend",
+            "btn_message", "btn_activity", "btn_moneyPig", "btn_bag",        "btn_onlineGift",  "btn_yue_chong"};
+        for (const char* button : kHallButtons) {
+            visitFromHall([&] { return tapIfShown(button); }, button);
+            if (HasFatalFailure()) return;
+        }
+        static constexpr const char* kMoreEntries[] = {"Hall_shezhi_a.png", "Hall_qiandao_a.png", "Hall_gonggao_a.png",
+                                                       "Hall_fankui_a.png", "Hall_share.png"};
+        for (const char* entry : kMoreEntries) {
+            visitFromHall(
+                [&] {
+                    if (!tapIfShown("btn_more")) return false;
+                    advance(0.2);
+                    return tapIfShown(entry);
+                },
+                entry);
+            if (HasFatalFailure()) return;
+        }
+    }
+
     /// Goes back to the hall as a player would: back keys, leave entries and yes to whatever asks.
     [[nodiscard]] bool goHome() {
         static constexpr const char* kWayOut[] = {"return_a.png", "newfanhui_a.png", "game_queding_a.png",
@@ -73,8 +104,17 @@ protected:
             // The hall may give way to a new sign-in meanwhile, after an absence.
             if (waitUntil([this] { return inHall(); }, 2) && closeHallPopups()) return true;
             dismissExitQuestion();
-            // A banker may not leave: first the bank is given up, which takes some rounds.
-            if (model().isBanker == 1 && resign()) continue;
+            // Some pop-ups wait for their close button or a touch beside their panel, and they cover the buttons
+            // that give up a bank or a seat.
+            if (Popup* popup = find<Popup>(); popup && attempt % 4 == 3) {
+                closeByHand(*popup);
+                advance(0.5);
+                continue;
+            }
+            // A banker may not leave, nor one of the contest's five seated players: first the bank or the seat is
+            // given up, which takes some rounds.
+            const bool seated = model().curRoomID == RoomType::Contest && model().mySeat != -1;
+            if ((model().isBanker == 1 || seated) && resign()) continue;
             // A way out may lie under a pop-up that back closes, so a tap that led nowhere is followed by back.
             Node* wayOut = nullptr;
             for (const char* picture : kWayOut) {
@@ -111,6 +151,21 @@ protected:
         return true;
     }
 
+    void closeByHand(Popup& popup) {
+        Node* close = find<Node>([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            const bool closes = node.name() == "Button_close" || node.name() == "btn_close" || node.name() == "close" ||
+                                (sprite && (sprite->pictureName() == kCloseFaces.normal ||
+                                            sprite->pictureName() == "safe_quxiao_b.png"));
+            if (!closes) return false;
+            for (const Node* up = &node; up; up = up->parent()) {
+                if (up == &popup) return true;
+            }
+            return false;
+        });
+        tap(close ? close->screenBounds().center() : Vec2{1, 1});
+    }
+
     /// A shown picture inside a pop-up, which takes the touches before the screen beneath it.
     Node* frontmost(std::string_view picture) {
         const auto inPopup = [](const Node& node) {
@@ -127,6 +182,10 @@ protected:
         Node* layer = mainLayer();
         std::string text = layer ? typeid(*layer).name() : "no main layer";
         if (director().inTransition()) text += " (in a transition)";
+        if (const auto* table = model().inTable ? world().channel(model().curRoomID) : nullptr) {
+            text += fmt::format(" (room {}, seat {}, banker {}, {} by the server)", model().curRoomID, model().mySeat,
+                                model().isBanker, table->has(model().uid) ? "seen" : "not seen");
+        }
         for (Node* child : scene().children()) text += fmt::format(" | {}", typeid(*child).name());
         for (Node* child : director().overlay().children()) text += fmt::format(" | overlay {}", typeid(*child).name());
         for (const std::string& shown : texts()) text += fmt::format(" \"{}\"", shown);
@@ -135,12 +194,19 @@ protected:
         return text;
     }
 
-    /// Back keys up to the hall's tiles, bare of pop-ups, so that each visit counts the same nodes.
+    /// Back keys up to the hall's tiles, bare of pop-ups, so that each visit counts the same nodes. The hall opens
+    /// some screens inside itself, so a pop-up is looked for anywhere. A few of them wait for their close button or
+    /// for a touch beside their panel, and are closed that way once back keys have not helped.
     bool closeHallPopups() {
         for (int press = 0; press < 20 && inHall(); ++press) {
-            const bool bare = scene().childCount() <= 1 && director().overlay().childCount() == 0;
+            Popup* popup = find<Popup>();
+            const bool bare = !popup && scene().childCount() <= 1 && director().overlay().childCount() == 0;
             if (bare && model().hallListMode == HallList::Tiles) return true;
-            pressBack();
+            if (popup && press % 3 == 2) {
+                closeByHand(*popup);
+            } else {
+                pressBack();
+            }
             advance(0.5);
             dismissExitQuestion();
         }
@@ -181,6 +247,47 @@ protected:
     std::mt19937& random() { return random_; }
 
 private:
+    bool tapIfShown(std::string_view what) {
+        Node* shown = findName(what);
+        if (!shown) shown = findPicture(what);
+        if (shown) tap(shown);
+        return shown != nullptr;
+    }
+
+    /// What is typed may need pages of the fonts for characters of its own.
+    void typeIntoAField() {
+        auto* field = find<ui::TextField>();
+        if (!field) return;
+        tap(field);
+        for (const char* text : kTexts) type(text);
+    }
+
+    /// Into a round or two, then each of the table's own screens, each closed again.
+    void visitTable(int roomType) {
+        ASSERT_TRUE(goHome()) << "before table " << roomType << ", from " << whereabouts();
+        newLoadTabel::enter(roomType, below(2) == 0);
+        if (!waitUntil([this] { return model().inTable && !director().inTransition(); }, 30)) return;
+        advance(30);
+        for (const char* button : {"tasks", "redPackets", "newYear", "fireworks", "lottery", "friends", "share",
+                                   "recharge", "chat", "queue", "roadMap", "marks", "latest", "settlement"}) {
+            if (!model().inTable || !tapIfShown(button)) continue;
+            advance(1);
+            typeIntoAField();
+            pressBack();
+            advance(1);
+            dismissExitQuestion();
+        }
+        ASSERT_TRUE(goHome()) << "after table " << roomType << ", from " << whereabouts();
+    }
+
+    void visitFromHall(const std::function<bool()>& open, std::string_view what) {
+        ASSERT_TRUE(goHome()) << "before " << what << ", from " << whereabouts();
+        if (!open()) return;
+        advance(1.5);
+        typeIntoAField();
+        ASSERT_TRUE(goHome()) << "after " << what << ", from " << whereabouts();
+    }
+
     Vec2 randomPoint() {
         const Size size = screenSize();
         return {static_cast<float>(between(0, size.width)), static_cast<float>(between(0, size.height))};
@@ -202,13 +309,11 @@ private:
         tap(targets[pick]->screenBounds().center());
     }
 
-    void typeSomething() {
-        static constexpr const char* kTexts[] = {
-            "a",      "123456",      "你好",
-            "😀",      "\n",          "'; DROP TABLE chat;--",
-            "%s%n%x", "           ", "超长超长超长超长超长超长超长超长超长超长超长"};
-        type(kTexts[below(std::ssize(kTexts))]);
-    }
+    static constexpr const char* kTexts[] = {"a",      "123456",      "你好",
+                                             "😀",      "\n",          "'; DROP TABLE chat;--",
+                                             "%s%n%x", "           ", "超长超长超长超长超长超长超长超长超长超长超长"};
+
+    void typeSomething() { type(kTexts[below(std::ssize(kTexts))]); }
 
     /// Back anywhere but the bare hall, where it only asks whether to leave the game.
     void pressBackUnlessAtTheDoor() {

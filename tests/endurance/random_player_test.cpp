@@ -3,19 +3,23 @@
 namespace game {
 namespace {
 
-/// GAMEHALL_RANDOM_HOURS of game time (a few minutes in CI), with the figures of each hour written out. Every hour
-/// the player goes back to the hall, where the gold must be the wallet's and nodes and memory are counted. From the
-/// first hour on, neither may grow.
+/// GAMEHALL_RANDOM_HOURS of game time (a few minutes in CI), with figures written out four times an hour. It begins
+/// with a visit to every table and screen, then plays at random. Each quarter of an hour the player goes back to the
+/// hall, where the gold must be the wallet's and nodes and memory are counted. From the first hour on, neither may
+/// grow.
 class RandomPlay : public RandomPlayer {
 protected:
     RandomPlay() : RandomPlayer(static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228))) {}
 };
 
 TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
-    const double hours = fromEnvironment("GAMEHALL_RANDOM_HOURS", 0.1);
+    const double hours = fromEnvironment("GAMEHALL_RANDOM_HOURS", 0.25);
     const double stretch = std::min(hours, 1.0) * 3600 / 4;
     enterHall();
     setGold(kRichGold);
+    visitEverything();
+    std::cout << fmt::format("[ figures  ] {:.2f} h: first visits done, {:.1f} MB resident\n", gameSeconds() / 3600,
+                             support::residentMegabytes());
 
     struct Mark {
         double hours;
@@ -34,17 +38,20 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
         // Should the gold run out, more is given, as a shop would.
         if (model().money < kRichGold / 10) setGold(kRichGold);
     }
-    // A short run has not yet seen every table, and so has not loaded all that they keep.
+    // A short run has no hour one to compare with.
     if (hours < 2) return;
     const auto hourOne = *std::find_if(marks.begin(), marks.end(), [](const Mark& mark) { return mark.hours >= 1; });
-    const auto halfway =
-        *std::find_if(marks.begin(), marks.end(), [&](const Mark& mark) { return mark.hours >= hours / 2; });
     // A pop-up that back does not close, such as the prize wheel, may still be open, so one count may be higher.
     for (const Mark& mark : marks) EXPECT_LE(mark.nodes, hourOne.nodes * 5 / 2) << mark.hours << " h";
     EXPECT_LE(marks.back().nodes, hourOne.nodes + 20);
-    // The first visits to screens and tables may come later than the first hour; after them, nothing grows.
-    EXPECT_LE(marks.back().megabytes, hourOne.megabytes * 1.25);
-    EXPECT_LE(marks.back().megabytes, halfway.megabytes * 1.05 + 5);
+    // Every table and screen has been visited by then, so nothing new need be kept. What still moves is which
+    // pictures are on the graphics device: up to their budget of 32 MB beyond those on screen, as the last screens
+    // drawn left them, and the allocator's share of that. In ten-hour runs of four seeds memory stayed within 6.1 % of
+    // hour one, while textures that outlived their budget had it 17 % above by hour five.
+    for (const Mark& mark : marks) {
+        if (mark.hours <= hourOne.hours) continue;
+        EXPECT_LE(mark.megabytes, hourOne.megabytes * 1.08) << mark.hours << " h";
+    }
 }
 
 }  // namespace

@@ -155,5 +155,35 @@ TEST_F(DrawingTest, ASheetIsDecodedWhenDrawnAndAStillFrameOnlyOnce) {
     EXPECT_TRUE(window().present());
 }
 
+/// Over the budget of 32 MB, a texture that has not been drawn for seconds gives up its pixels, however few frames
+/// were drawn since: a still screen, or a screenshot now and then, draws seldom.
+TEST_F(DrawingTest, TexturesOverBudgetThatWereDrawnSecondsAgoAreUnloaded) {
+    const auto big = [] {
+        constexpr int kSide = 2048;  // 16 MB of pixels.
+        return Picture{std::make_shared<Texture>(Size{kSide, kSide}, [] { return filled(kSide, kRed); }),
+                       {0, 0, kSide, kSide}};
+    };
+    const Picture first = big();
+    const Picture second = big();
+    const Picture third = big();
+    const auto show = [&](const Picture& picture) {
+        scene().removeChildren();
+        scene().add<Sprite>({.at = {100, 100}}, picture);
+        capture();
+    };
+
+    show(first);
+    show(second);
+    advance(1);
+    show(third);
+    EXPECT_TRUE(first.texture->isLoaded()) << "drawn a second ago, so still in use";
+
+    advance(2);
+    show(first);
+    EXPECT_TRUE(first.texture->isLoaded());
+    EXPECT_FALSE(second.texture->isLoaded()) << "the stalest";
+    EXPECT_TRUE(third.texture->isLoaded()) << "within the budget again";
+}
+
 }  // namespace
 }  // namespace engine

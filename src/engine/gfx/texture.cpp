@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
+
 namespace engine {
 namespace {
 
 constexpr double kBudgetBytes = 32 << 20;
-/// A texture drawn within this many frames is in use, whatever the budget says.
-constexpr std::uint64_t kFramesInUse = 60;
+/// A texture drawn in this frame or within this time is in use, whatever the budget says. It is time and not a count
+/// of frames, for frames are drawn only when the screen changes: after a still spell, or when a screenshot is the
+/// only frame drawn, the last sixty frames may span hours and hold every screen's pictures.
+constexpr std::chrono::seconds kTimeInUse{2};
 
 struct Device {
     std::vector<Texture*> loaded;
@@ -43,6 +47,7 @@ void Texture::prepare() {
 
 bool Texture::bind() {
     lastBound_ = device().frame;
+    lastBoundAt_ = wall_clock::now();
     if (isLoaded()) {
         glBindTexture(GL_TEXTURE_2D, name_);
         return true;
@@ -74,12 +79,16 @@ void Texture::unload() {
 }
 
 void Texture::trim() {
-    ++device().frame;
+    const auto now = wall_clock::now();
     while (device().bytes > kBudgetBytes) {
         Texture* stalest = *std::ranges::min_element(device().loaded, {}, &Texture::lastBound_);
-        if (stalest->lastBound_ + kFramesInUse >= device().frame) return;
+        // A clock set back makes the age negative; such a texture is not taken for one in use.
+        const auto age = now - stalest->lastBoundAt_;
+        const bool inUse = stalest->lastBound_ == device().frame || (age >= age.zero() && age < kTimeInUse);
+        if (inUse) break;
         stalest->unload();
     }
+    ++device().frame;
 }
 
 void Texture::unloadAll() {

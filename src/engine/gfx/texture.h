@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -43,6 +44,7 @@ private:
     Thread thread_;
     std::future<std::optional<Image>> pixels_;
     std::uint64_t lastBound_ = 0;
+    std::chrono::system_clock::time_point lastBoundAt_;
     unsigned name_ = 0;
     bool broken_ = false;
 };
