@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <fstream>
 #include <future>
+#include <random>
 
 namespace server {
 namespace {
@@ -22,6 +24,27 @@ HttpReply answerOnLoop(Network& network, const HttpListener::Handler& handler, c
         }
     });
     return reply.get();
+}
+
+/// The lowest port that the system hands out as the source of an outgoing connection.
+int firstSourcePort() {
+    int first = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> first;
+    return first;
+}
+
+/// A free port below those of outgoing connections: one of those could take a port of their range between two runs
+/// of the server, whose address its clients remember.
+int bindToFreePort(httplib::Server& http) {
+    constexpr int kLowest = 10000;
+    constexpr int kAttempts = 64;
+    const int highest = firstSourcePort() - 1;
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> anyPort(kLowest, std::max(kLowest, highest));
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (const int port = anyPort(random); http.bind_to_port(kLoopback, port)) return port;
+    }
+    return http.bind_to_any_port(kLoopback);
 }
 
 }  // namespace
@@ -70,7 +93,7 @@ HttpListener::HttpListener(Network& network, int preferredPort, Handler handler)
     });
 
     const bool gotPreferred = preferredPort != 0 && http.bind_to_port(kLoopback, preferredPort);
-    service_->port = gotPreferred ? preferredPort : http.bind_to_any_port(kLoopback);
+    service_->port = gotPreferred ? preferredPort : bindToFreePort(http);
     if (service_->port <= 0) throw std::runtime_error("no free loopback port for the web API");
 
     service_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
