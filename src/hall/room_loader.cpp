@@ -127,6 +127,9 @@ newLoadTabel* newLoadTabel::startRoomLoadTabel() {
 }
 
 void newLoadTabel::enter(int roomType, bool propShortcut) {
+    // The loader takes its answers for the current room: another room asked for meanwhile would be connected to the
+    // first one's port, and keep it.
+    if (director().runningScene()->child<newLoadTabel>(kOverlayTag)) return;
     XOLModel& state = model();
     state.curRoomID = roomType;
     state.matchEntry = 0;

@@ -32,7 +32,7 @@ class newLoadTabel : public RoomLoader {
 public:
     /// Returns the overlay that is already there, or adds one.
     static newLoadTabel* startRoomLoadTabel();
-    /// Sets the room and its entry flags, then starts the overlay.
+    /// Sets the room and its entry flags, then starts the overlay; does nothing while a room is loading.
     static void enter(int roomType, bool propShortcut);
 
     newLoadTabel();

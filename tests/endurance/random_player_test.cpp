@@ -40,17 +40,21 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
     }
     // A short run has no hour one to compare with.
     if (hours < 2) return;
-    const auto hourOne = *std::find_if(marks.begin(), marks.end(), [](const Mark& mark) { return mark.hours >= 1; });
+    const auto firstHour = std::find_if(marks.begin(), marks.end(), [](const Mark& mark) { return mark.hours >= 1; });
+    const Mark& hourOne = *firstHour;
     // A pop-up that back does not close, such as the prize wheel, may still be open, so one count may be higher.
     for (const Mark& mark : marks) EXPECT_LE(mark.nodes, hourOne.nodes * 5 / 2) << mark.hours << " h";
     EXPECT_LE(marks.back().nodes, hourOne.nodes + 20);
     // Every table and screen has been visited by then, so nothing new need be kept. What still moves is which
-    // pictures are on the graphics device: up to their budget of 32 MB beyond those on screen, as the last screens
-    // drawn left them, and the allocator's share of that. In ten-hour runs of four seeds memory stayed within 6.1 % of
-    // hour one, while textures that outlived their budget had it 17 % above by hour five.
-    for (const Mark& mark : marks) {
-        if (mark.hours <= hourOne.hours) continue;
-        EXPECT_LE(mark.megabytes, hourOne.megabytes * 1.08) << mark.hours << " h";
+    // pictures are on the graphics device, up to their budget of 32 MB beyond those on screen, and what the allocator
+    // keeps of the busiest moments: a band some 10 MB wide, so the first hour's highest mark is the measure. In
+    // ten-hour runs of eight seeds memory stayed within 6 % of it, while textures that outlived their budget had
+    // memory 17 % above hour one by hour five.
+    const double firstHigh = std::max_element(marks.begin(), firstHour + 1, [](const Mark& a, const Mark& b) {
+                                 return a.megabytes < b.megabytes;
+                             })->megabytes;
+    for (auto mark = firstHour + 1; mark != marks.end(); ++mark) {
+        EXPECT_LE(mark->megabytes, firstHigh * 1.08) << mark->hours << " h";
     }
 }
 

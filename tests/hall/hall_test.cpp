@@ -159,6 +159,17 @@ TEST_F(Hall, TheLoaderFollowsAMoveAndEndsOnAnUnknownVenue) {
     EXPECT_EQ(model().curRoomID, 802);
 }
 
+TEST_F(Hall, ARoomAskedForWhileAnotherLoadsIsLeftAside) {
+    enterHall();
+    const int contestPort = model().venues.at(RoomType::Contest).port;
+    newLoadTabel::enter(RoomType::Dice, false);
+    newLoadTabel::enter(RoomType::Contest, false);
+    ASSERT_TRUE(waitUntil([&] { return model().inTable && !director().inTransition(); }, 10));
+    EXPECT_EQ(model().curRoomID, RoomType::Dice);
+    EXPECT_TRUE(world().channel(RoomType::Dice)->has(model().uid));
+    EXPECT_EQ(model().venues.at(RoomType::Contest).port, contestPort) << "the dice room's port";
+}
+
 TEST_F(Hall, TheLoaderSceneRetriesOrGoesBack) {
     enterHall();
     model().curRoomID = 999;
