@@ -4,25 +4,15 @@
 #include <string>
 
 #include "rules/betting.h"
+#include "tables/animals/animal_ids.h"
 
 /// The animal wheel: 28 slots round a board of eleven areas. Both the pictures and the server read it from here.
 namespace rules::animals {
 
-/// What a slot holds, as "win_animal" names it.
-enum Animal {
-    kDove = 1,
-    kSwallow,
-    kShark,
-    kRabbit,
-    kMonkey,
-    kAllPay,
-    kPanda,
-    kLion,
-    kEagle,
-    kPeacock,
-    kAllLose,
-    kLastAnimal = kAllLose
-};
+/// What a slot holds, by the ids of the wire, which the client's table reads from the same header.
+using Animal = game::animals::AnimalId;
+using enum game::animals::AnimalId;
+constexpr Animal kLastAnimal = kAllLose;
 
 enum class Kind { Bird, Beast, Special };
 

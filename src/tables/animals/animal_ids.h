@@ -1,7 +1,7 @@
 #pragma once
 
 /// The animals as the server names them in "win_animal" and in the history. Which slot holds which, and what each
-/// area pays, the server alone knows; the board's pictures show it.
+/// area pays, the server alone knows; the board's pictures show it. Plain data, which the practice server reads too.
 namespace game::animals {
 
 enum AnimalId {
