@@ -59,7 +59,8 @@ private:
     void buildSetPassword();
     void buildEnterPassword();
     void buildChangePassword();
-    void buildPasswordPanel(std::string title, float fontSize, float belowTop, std::function<bool()> send);
+    void buildPasswordPanel(std::string title, float fontSize, float belowTop,
+                            std::function<std::string_view()> complaint, std::function<void()> send);
     TRTextField* addPasswordField(int tag, float belowTop, std::string_view frame, std::string placeholder);
 
     /// On the panel: at a fraction of its width, and that far above its bottom or below its top.

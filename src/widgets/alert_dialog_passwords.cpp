@@ -19,6 +19,7 @@ constexpr Size kButton{190, 70};
 constexpr float kButtonY = 100;
 constexpr std::string_view kPanel = "Common/common_new_bg1.png";
 constexpr std::string_view kFrame = "safebox_kuang.png";
+constexpr std::string_view kEmpty = "密码不能为空";
 
 }  // namespace
 
@@ -26,48 +27,50 @@ void AlertDialog::buildSetPassword() {
     addPanel(kPanel);
     const auto* password = addPasswordField(kPasswordField, 180, kFrame, "设置保险箱密码(6～8位字母或数字)");
     const auto* repeated = addPasswordField(kRepeatField, 280, kFrame, "再输入一次");
-    buildPasswordPanel("设置密码", 32, 70, [password, repeated] {
-        if (password->text().empty() || password->text() != repeated->text()) return false;
-        web().doNewSetBoxPwd(password->text(), "");
-        return true;
-    });
+    buildPasswordPanel(
+        "设置密码", 32, 70,
+        [password, repeated]() -> std::string_view {
+            if (password->text().empty() || repeated->text().empty()) return kEmpty;
+            return password->text() == repeated->text() ? "" : "两次输入的密码不一致";
+        },
+        [password] { web().doNewSetBoxPwd(password->text(), ""); });
 }
 
 void AlertDialog::buildEnterPassword() {
     const float middle = addPanel(kPanel)->height() / 2;
     const auto* password = addPasswordField(kPasswordField, middle, kFrame, "输入保险箱密码(6～8位字母或数字)");
-    buildPasswordPanel("输入保险箱密码", 32, 120, [password] {
-        if (password->text().empty()) return false;
-        web().doNewComfireBoxPwd(password->text());
-        return true;
-    });
+    buildPasswordPanel(
+        "输入保险箱密码", 32, 120, [password]() -> std::string_view { return password->text().empty() ? kEmpty : ""; },
+        [password] { web().doNewComfireBoxPwd(password->text()); });
 }
 
 void AlertDialog::buildChangePassword() {
     addPanel(kPanel);
     const auto* wanted = addPasswordField(kNewField, 200, kFrame, "输入新密码(6～8位字母或数字)");
     const auto* old = addPasswordField(kOldField, 300, "safebox_kuang_bg.png", "输入旧密码(6～8位字母或数字)");
-    buildPasswordPanel("修改密码", 30, 120, [wanted, old] {
-        const bool incomplete = wanted->text().empty() || old->text().empty();
-        if (incomplete || wanted->text() == old->text()) {
-            showToast(incomplete ? "密码不能为空" : "修改失败，新旧密码相同");
-            return false;
-        }
-        web().doNewSetBoxPwd(wanted->text(), old->text());
-        return true;
-    });
+    buildPasswordPanel(
+        "修改密码", 30, 120,
+        [wanted, old]() -> std::string_view {
+            if (wanted->text().empty() || old->text().empty()) return kEmpty;
+            return wanted->text() == old->text() ? "修改失败，新旧密码相同" : "";
+        },
+        [wanted, old] { web().doNewSetBoxPwd(wanted->text(), old->text()); });
 }
 
-void AlertDialog::buildPasswordPanel(std::string title, float fontSize, float belowTop, std::function<bool()> send) {
+void AlertDialog::buildPasswordPanel(std::string title, float fontSize, float belowTop,
+                                     std::function<std::string_view()> complaint, std::function<void()> send) {
     showTitle(std::move(title), belowTop, {.size = fontSize, .color = ink::kCaption});
     addAnswer({.at = fromBottom(0.25, kButtonY), .tag = kCancelButton}, {"safe_quxiao_b.png", "safe_quxiao_a.png"},
               kButton, kCancel);
 
-    // Without a request there is no report: the caller would take an old answer for this one's.
-    const auto confirm = [this, send = std::move(send)] {
+    // An entry that cannot be sent keeps the dialog and the typing, and says why. Without a request there is no
+    // report either: the caller would take an old answer for this one's.
+    const auto confirm = [this, complaint = std::move(complaint), send = std::move(send)] {
         if (isClosing()) return;
+        if (const auto why = complaint(); !why.empty()) return showToast(std::string(why));
         close();
-        if (send()) onResult_(kOk);
+        send();
+        onResult_(kOk);
     };
     addButton(*panel(), {.at = fromBottom(0.75, kButtonY), .tag = kSendButton}, {"xiaoqueding1.png", "xiaoqueding.png"},
               kButton, confirm);

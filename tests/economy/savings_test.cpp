@@ -56,6 +56,8 @@ TEST_F(Savings, ThePasswordIsAskedOncePerSignInAndCanBeChanged) {
     openBox();
     press("safebox_shuo.png");
     submit({{112, "same11"}, {113, "same11"}});
+    EXPECT_EQ(host.lastToast(), "修改失败，新旧密码相同");
+    press("safe_quxiao_b.png");
     press("safebox_shuo.png");
     submit({{112, "xyz789"}, {113, "abc123"}});
     EXPECT_EQ(host.lastToast(), "保险箱密码修改成功");

@@ -85,6 +85,17 @@ TEST_F(SceneTest, BackGoesToTheNewestScreenAndItsChildren) {
     popup->remove();
     pressBack();
     EXPECT_THAT(take(), ElementsAre("hall", "bar"));
+
+    // A pop-up added later but behind an earlier one waits until the one in front has gone.
+    Probe* gift = scene().add<Probe>({.z = 151}, log, "gift");
+    gift->listenForBack(BackRole::Screen);
+    Probe* offer = scene().add<Probe>({.z = 150}, log, "offer");
+    offer->listenForBack(BackRole::Screen);
+    pressBack();
+    EXPECT_THAT(take(), ElementsAre("gift"));
+    gift->remove();
+    pressBack();
+    EXPECT_THAT(take(), ElementsAre("offer"));
 }
 
 TEST_F(SceneTest, ChildrenSortByZAndTagsGiveTheFirstMatchOfAClass) {

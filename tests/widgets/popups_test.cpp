@@ -157,19 +157,19 @@ private:
     std::string requests_;
 };
 
-TEST_F(Online, APasswordDialogReportsOnlyWhenItSentItsRequest) {
+TEST_F(Online, APasswordDialogSendsASoundEntryAndKeepsAnUnsoundOneWithItsReason) {
     struct Case {
         AlertDialogKind kind;
         std::map<int, std::string> typed;
-        std::string request;
+        std::string request;  // empty: the entry is refused, and the dialog stays with the typing
         std::string toast;
     };
     const std::vector<Case> cases{
         {SetPassword, {{110, "abc123"}, {111, "abc123"}}, "BoxPwdSave.*abc123"},
-        {SetPassword, {{110, "abc123"}, {111, "abc124"}}},
-        {SetPassword, {}},
+        {SetPassword, {{110, "abc123"}, {111, "abc124"}}, "", "两次输入的密码不一致"},
+        {SetPassword, {}, "", "密码不能为空"},
         {EnterPassword, {{110, "abc12345678"}}, "BoxPwdChecked.*\"abc12345\""},
-        {EnterPassword, {}},
+        {EnterPassword, {}, "", "密码不能为空"},
         {ChangePassword, {{112, "abc123"}, {113, "abc999"}}, "BoxPwdSave.*newpwd.{1,6}abc123"},
         {ChangePassword, {{112, "abc123"}}, "", "密码不能为空"},
         {ChangePassword, {{112, "abc123"}, {113, "abc123"}}, "", "修改失败，新旧密码相同"}};
@@ -186,10 +186,20 @@ TEST_F(Online, APasswordDialogReportsOnlyWhenItSentItsRequest) {
         tap("xiaoqueding1.png");
         advance(0.3);
 
-        EXPECT_THAT(takeRequests(), ContainsRegex(each.request.empty() ? "^$" : each.request));
-        EXPECT_EQ(std::exchange(heard_, {}), std::vector(each.request.empty() ? 0 : 1, AlertDialog::kOk));
+        const bool sent = !each.request.empty();
+        EXPECT_THAT(takeRequests(), ContainsRegex(sent ? each.request : "^$"));
+        EXPECT_EQ(std::exchange(heard_, {}), std::vector(sent ? 1 : 0, AlertDialog::kOk));
         EXPECT_EQ(host_.lastToast(), each.toast);
-        EXPECT_EQ(findTag(AlertDialog::kTag), nullptr);
+        if (sent) {
+            EXPECT_EQ(findTag(AlertDialog::kTag), nullptr);
+            continue;
+        }
+        ASSERT_NE(findTag(AlertDialog::kTag), nullptr);
+        for (const auto& [tag, text] : each.typed)
+            EXPECT_EQ(dynamic_cast<TRTextField*>(findTag(tag))->text(), text.substr(0, 8));
+        tap("safe_quxiao_b.png");
+        advance(0.3);
+        EXPECT_EQ(std::exchange(heard_, {}), std::vector{AlertDialog::kCancel});
     }
 }
 

@@ -46,6 +46,28 @@ void Input::moveTouchTo(Vec2 position) {
     touch_.previous = std::exchange(touch_.position, position);
 }
 
+namespace {
+
+// Whether a is drawn in front of b: a node before its ancestors, siblings in their drawing order.
+bool drawnInFront(const Node& a, const Node& b) {
+    const auto pathFromRoot = [](const Node& node) {
+        std::vector<const Node*> path;
+        for (const Node* each = &node; each; each = each->parent()) path.push_back(each);
+        std::ranges::reverse(path);
+        return path;
+    };
+    const auto pathA = pathFromRoot(a);
+    const auto pathB = pathFromRoot(b);
+    const auto [endA, endB] = std::ranges::mismatch(pathA, pathB);
+    if (endA == pathA.end()) return false;
+    if (endB == pathB.end()) return true;
+    if (endA == pathA.begin()) return false;
+    const std::vector<Node*> siblings = (*std::prev(endA))->children();
+    return std::ranges::find(siblings, *endA) > std::ranges::find(siblings, *endB);
+}
+
+}  // namespace
+
 void Input::pressBack() {
     if (director().inTransition()) return;
 
@@ -53,10 +75,12 @@ void Input::pressBack() {
         while (node && node->backRole() != BackRole::Screen) node = node->parent();
         return node;
     };
-    const auto newest = std::find_if(backListeners_.rbegin(), backListeners_.rend(), [](const BackListener& listener) {
-        return listener.role == BackRole::Screen && listener.node->isShown();
-    });
-    const Node* screen = newest == backListeners_.rend() ? nullptr : newest->node;
+    // The screen in front hears it: a pop-up added later may stand behind one added before it.
+    const Node* screen = nullptr;
+    for (const BackListener& listener : backListeners_) {
+        const bool candidate = listener.role == BackRole::Screen && listener.node->isShown();
+        if (candidate && (!screen || !drawnInFront(*screen, *listener.node))) screen = listener.node;
+    }
 
     std::vector<Node*> hearers;
     for (const BackListener& listener : backListeners_) {
