@@ -61,6 +61,10 @@ void RedPackets::send(int uid, const Json::Value& request) {
     const bool fits =
         packet.gold >= kLeastGold && packet.gold <= kMostGold && packet.shares >= 1 && packet.shares <= kMostShares;
     if (!fits || !world_.wallet.debit(uid, Asset::Gold, packet.gold)) return world_.hall.send(uid, Message::Refused);
+    for (Room* room : world_.rooms()) {
+        const bool here = packet.venue != 0 && room->type() == packet.venue && room->has(uid);
+        if (here && room->catchRedPacket(uid, packet.gold, packet.shares)) return;
+    }
     world_.hall.send(uid, Message::Sent, object({{"money", world_.wallet.gold(uid)}}));
     offer(packet);
 }

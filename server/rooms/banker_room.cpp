@@ -25,12 +25,15 @@ enum class Message {
     GameEnd = 4014,
     BetAccepted = 4027,
     AllBets = 4028,
+    Box = 4025,
     Applied = 4030,
     BettingOpens = 4034,
     BettingCloses = 4035,
     OwnResult = 4036,
     BetRefused = 4037,
     ApplicationRefused = 4038,
+    PacketCaught = 4039,
+    PacketThrown = 4040,
     Queue = 4042,
     Comparison = 4043,
     Resigned = 4044,
@@ -50,6 +53,8 @@ constexpr int kRoomType = 7;
 constexpr int kQueueFull = 103;
 constexpr int kBettingState = 3;
 constexpr int kClosedState = 5;
+/// The treasure box's "type" that holds gold.
+constexpr int kGoldBox = 2;
 
 // The client has shown the last hand 7.5 s after the comparison, and starts to pay and to count down at 9 s.
 constexpr double kDealSeconds = 3.2;
@@ -248,7 +253,9 @@ void BankerRoom::announceDraw(const Draw& draw) {
 
 void BankerRoom::announceSettlement(const Draw& /*draw*/, const Settlement& settlement) {
     jackpot_.pay(shares_);
+    dropBox();
     for (const auto& [uid, net] : settlement.net) tellResult(uid, net);
+    letWinnerThrow(settlement);
     for (const auto& [uid, share] : std::exchange(shares_, {})) {
         send(uid, Message::JackpotShare, object({{"pot_money", share}, {"money", world_.wallet.gold(uid)}}));
     }
@@ -269,6 +276,56 @@ void BankerRoom::tellResult(int uid, std::int64_t net) {
     if (away_.contains(uid)) return send(uid, Message::AwayResult, result);
     send(uid, Message::OwnResult, result);
     if (payAll_) send(uid, Message::PayAllResult, object({{"addmoney", net}, {"money", result["money"]}}));
+}
+
+void BankerRoom::dropBox() {
+    std::vector<int> backed;
+    for (int area = 0; area < areas(); ++area) {
+        if (totals().gold[area] > 0) backed.push_back(area);
+    }
+    if (backed.empty() || world_.random.between(1, 100) > figure("box_percent")) return;
+
+    const int area = world_.random.pick(backed);
+    const int gold = figure("box_gold");
+    for (const auto& [uid, bets] : allBets()) {
+        if (bets.gold[area] > 0) world_.wallet.credit(uid, Asset::Gold, gold);
+    }
+    broadcast(Message::Box, object({{"seatid", area + 1}, {"type", kGoldBox}, {"value", gold}}));
+}
+
+void BankerRoom::letWinnerThrow(const Settlement& settlement) {
+    int winner = 0;
+    std::int64_t most = 0;
+    for (const auto& [uid, net] : settlement.net) {
+        if (net > most && world_.bots.contains(uid)) std::tie(winner, most) = std::pair{uid, net};
+    }
+    const int gold = figure("red_packet_gold");
+    if (winner == 0 || world_.random.between(1, 100) > figure("red_packet_percent")) return;
+    if (world_.wallet.debit(winner, Asset::Gold, gold)) scatter(winner, gold, figure("red_packet_shares"));
+}
+
+bool BankerRoom::catchRedPacket(int sender, int gold, int shares) {
+    send(sender, Message::PacketThrown, object({{"money", world_.wallet.gold(sender)}}));
+    scatter(sender, gold, shares);
+    return true;
+}
+
+// What no player catches goes to the bots around the table, whose purses are topped up whenever they are hired.
+void BankerRoom::scatter(int thrower, int gold, int shares) {
+    if (shares <= 0) return;
+    const std::string name = world_.accounts.get(thrower).name;
+    int left = shares;
+    for (const int uid : members()) {
+        if (uid == thrower || left == 0) continue;
+        const int share = --left == 0 ? gold - gold / shares * (shares - 1) : gold / shares;
+        world_.wallet.credit(uid, Asset::Gold, share);
+        send(uid, Message::PacketCaught,
+             object({{"money", world_.wallet.gold(uid)}, {"prize", share}, {"target_name", name}}));
+    }
+}
+
+int BankerRoom::figure(std::string_view key) const {
+    return intOf(world_.data["banker_table"], key);
 }
 
 void BankerRoom::announceEnd(const Settlement& settlement, int fed) {

@@ -17,6 +17,8 @@ public:
     /// Fixes the next comparison of a table that is open.
     void rig(const Hands& hands) { rigged_ = hands; }
 
+    bool catchRedPacket(int sender, int gold, int shares) override;
+
 private:
     Draw draw() override;
     Hands shuffleAndDeal();
@@ -35,6 +37,14 @@ private:
     void announceDraw(const Draw& draw) override;
     void announceSettlement(const Draw& draw, const Settlement& settlement) override;
     void tellResult(int uid, std::int64_t net);
+    /// Now and then a box falls on an area that somebody has backed, with gold for each of its backers.
+    void dropBox();
+    /// Now and then the bot who has won most throws a red packet at the table.
+    void letWinnerThrow(const Settlement& settlement);
+    /// Shares out a red packet among those at the table, who stay here until their result if they have left.
+    void scatter(int thrower, int gold, int shares);
+    /// A figure of the data file's "banker_table".
+    int figure(std::string_view key) const;
     void announceEnd(const Settlement& settlement, int fed);
 
     /// Promises a hand's part of the jackpot to those who back it, and returns that part.

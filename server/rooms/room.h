@@ -13,6 +13,9 @@ public:
     int type() const { return id(); }
     /// This room's entry of the venue lists: "base_money", "min_money", "info" and so on.
     const Json::Value& venue() const;
+    /// A player here throws a red packet at the room. Returns whether the room hands it out itself; the gold has
+    /// been paid.
+    virtual bool catchRedPacket(int /*sender*/, int /*gold*/, int /*shares*/) { return false; }
 
 protected:
     /// The player has been sent 4000: send the snapshot. A player who reconnects joins again, perhaps without

@@ -16,6 +16,7 @@ namespace game::banker {
 namespace {
 
 constexpr const char* kBetSound = "Sound/coins_fly_in_short.mp3";
+constexpr int kLeastGold = 10'000;
 
 const std::map<int, const char*> kRefusals = {
     {101, "当前状态不能下注"}, {102, "自己是庄家不能下注"},     {103, "下注额超过自己的金币数"},
@@ -28,10 +29,13 @@ void RoomMillion2Scene::betCallback(int area) {
     if (bankerModel().betLocked) return;
     model().payKind = PayKind::Recharge;
     const int chip = buttons_->selector().selected();
-    if (chip > model().money) return table_popups::offerMoreGold();
+    if (chip > model().money || model().money < kLeastGold) return table_popups::offerMoreGold();
 
+    // The stake that the classic table recorded, if there is one.
+    const int mark = model().myStakeMark;
+    const int recorded = mark > XOLModel::kStakeMarkBase ? mark - XOLModel::kStakeMarkBase : 0;
     bankerModel().betLocked = true;
-    client().send(Request::Bet, {{"seatid", area}, {"my_bet", 0}, {"my_cout", 1}, {"my_money", chip}});
+    client().send(Request::Bet, {{"seatid", area}, {"my_bet", recorded}, {"my_cout", 1}, {"my_money", chip}});
 }
 
 void RoomMillion2Scene::betAgainCallback() {

@@ -6,6 +6,7 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/player_record.h"
+#include "core/sound.h"
 #include "tables/banker/banker_scene.h"
 #include "tables/banker/looks.h"
 #include "tables/banker/popups.h"
@@ -23,6 +24,13 @@ constexpr float kShareDelay = 5;
 constexpr float kShareStep = 0.8f;
 constexpr std::size_t kKeptRounds = 20;
 constexpr Vec2 kExperienceSpark{50, 97};
+
+/// Every spark of a level or of experience comes with the reward sound.
+void spark(Node& stage, Vec2 at, float scale, bool level) {
+    sound().playGameEffect(GameEffectId::Celebration);
+    if (level) return effects::showLevel(stage, at, scale);
+    effects::showMyLevel(stage, at, scale);
+}
 
 }  // namespace
 
@@ -241,15 +249,15 @@ void RoomMillion2Scene::handler_server_game_end_bc(const JPacket& packet) {
 void RoomMillion2Scene::takeOwnExperience(int exp) {
     XOLModel& me = model();
     if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
-        effects::showLevel(tips_->stage(), kOwnFace, 1);
+        spark(tips_->stage(), kOwnFace, 1, true);
         me.levelGift(exp);
     }
-    if (exp > me.exp) effects::showMyLevel(tips_->stage(), kExperienceSpark, 2);
+    if (exp > me.exp) spark(tips_->stage(), kExperienceSpark, 2, false);
     me.exp = exp;
 }
 
 void RoomMillion2Scene::takeExperience(PlayerModel& player, int exp, Vec2 sparkAt) {
-    if (XOLModel::getLevel(exp) > XOLModel::getLevel(player.exp)) effects::showLevel(tips_->stage(), sparkAt, 1.5f);
+    if (XOLModel::getLevel(exp) > XOLModel::getLevel(player.exp)) spark(tips_->stage(), sparkAt, 1.5f, true);
     player.exp = exp;
 }
 

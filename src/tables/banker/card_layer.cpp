@@ -30,6 +30,8 @@ constexpr Vec2 kDealingPoint{1070, 700};
 constexpr float kScale = 0.8f;
 constexpr float kDealStep = 0.17f;
 constexpr const char* kBack = "Room/card/card_00.png";
+/// The banker's, when the player comes to a table whose cards have been dealt.
+constexpr const char* kSnapshotBack = "Room/card/card_back.png";
 
 Vec2 placeOf(int hand, int index) {
     return kSpots[hand].first + Vec2{kSpots[hand].spacing * static_cast<float>(index), 0};
@@ -69,6 +71,7 @@ void RoomMillion2CardLayer::hideCard(int hand) {
 }
 
 void RoomMillion2CardLayer::showBacks() {
+    for (Sprite* card : hands_[kBankerSeat]) card->setPicture(kSnapshotBack);
     for (int hand = 0; hand < kHands; ++hand) {
         for (Sprite* card : hands_[hand]) card->setVisible(true);
     }

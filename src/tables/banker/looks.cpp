@@ -35,10 +35,11 @@ betting::Chairs::Look chairs() {
                                                 .stencil = "avator_a.png",
                                                 .ornaments = {{"zuowei_bg1.png", kMiddle, -1}},
                                                 .vipBadge = {26, 43},
-                                                .vipTitle = {57, 155},
-                                                .name = {.at = {57, 133}, .style = kText},
+                                                .vipTitle = {57, 152},
+                                                .titleWithoutVip = true,
+                                                .name = {.at = {57, 132}, .style = kText},
                                                 .nameLimit = 5,
-                                                .money = {.at = {57, 17}, .style = kText}}};
+                                                .money = {.at = {57, 18}, .style = kText}}};
     return {.points = {kChairPoints.begin(), kChairPoints.end()},
             .size = {114, 150},
             .left = chair,
@@ -55,10 +56,10 @@ betting::OwnPanel::Look ownPanel() {
                        .stencil = "avator_a.png",
                        .ornaments = {{"Throughfiel_touxiang_a.png", {50, 52}},
                                      {"Throughfiel_jinbi_bg.png", {205, 30}},
-                                     {"Room/sicbo_chips_1.png", {122, 30}, 2}},
-                       .name = {{104, 72}, anchor::kLeft, {.size = 26, .fitWidth = 210}},
+                                     {"Common/common-money.png", {102, 30}, 10, false, {}, 0.8f, anchor::kLeft}},
+                       .name = {{102, 80}, anchor::kLeft, {.size = 26, .fitWidth = 210}},
                        .nameLimit = 8,
-                       .money = {{144, 30}, anchor::kLeft, {.size = 26, .color = ink::kYellow, .fitWidth = 128}}},
+                       .money = {{152, 30}, anchor::kLeft, {.size = 26, .color = ink::kYellow, .fitWidth = 120}}},
             .levelAt = {0, 98},
             .experienceAt = {28, 98}};
 }
@@ -68,7 +69,9 @@ betting::BankerPanel::Look bankerPanel() {
     return {.origin = kBankerPoint,
             .player = {.avatar = around({0, 15}, {100, 100}),
                        .stencil = "avator_a.png",
-                       .ornaments = {{"bankeravatorframe.png", {0, 15}}, {"Throughfiel_name_bg.png", {0, -64}}, mark},
+                       .ornaments = {{"avatar_kuang.png", {0, 15}, 1, false, {106, 106}},
+                                     {"Throughfiel_name_bg.png", {0, -64}},
+                                     mark},
                        .vipBadge = {-38, -22},
                        .vipTitle = {0, 68},
                        .name = {.at = {0, -53}, .style = {.size = 20, .fitWidth = 136}},
@@ -96,6 +99,7 @@ betting::UpList::Look queue() {
 
 betting::Balance::Look balance() {
     return {.picture = "newRes/common/balance_bg.png",
+            .tag = 3332133,
             .seconds = 4,
             .bankerKey = "banker_uid",
             .lift = 40,

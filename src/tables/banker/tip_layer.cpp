@@ -45,7 +45,7 @@ RoomMillion2TipLayer::RoomMillion2TipLayer()
     : verdicts_(add<Node>({.z = kAmountsZ})),
       readyMarks_(add<Node>({})),
       chips_(add<ChipLayer>({.z = kChipsZ}, looks::areas(), looks::chips())),
-      countdown_(add<betting::BarCountdown>({.z = kCountdownZ}, kCountdownAt)),
+      countdown_(add<betting::BarCountdown>({.z = kCountdownZ}, kCountdownAt, true)),
       stage_(add<Layer>({.z = kStageZ})),
       banners_(add<betting::Banners>({.z = kBannersZ}, looks::banners())) {
     for (const AreaSpots& spots : kAreaSpots) {

@@ -5,8 +5,6 @@
 namespace game::betting {
 namespace {
 
-constexpr int kTag = 32133;
-constexpr int kListedPlayers = 3;
 constexpr float kLineStep = 54;
 constexpr float kAmountShift = 160;
 
@@ -20,7 +18,7 @@ Balance::Balance(const Look& look) : Popup({.depth = 120, .dim = 100}), look_(lo
 }
 
 Balance* Balance::startRoomBalance(const Look& look) {
-    return startPopup<Balance>({.tag = kTag}, look);
+    return startPopup<Balance>({.tag = look.tag}, look);
 }
 
 void Balance::addItem(JsonView result, const std::string& bankerName, int ownResult) {
@@ -30,7 +28,7 @@ void Balance::addItem(JsonView result, const std::string& bankerName, int ownRes
     addLine(y, house ? look_.houseName : bankerName, result["banker_win"].asInt(), look_.bankerInk);
 
     const JsonView players = result["players_win"];
-    for (int i = 0; i < std::min(players.size(), kListedPlayers); ++i) {
+    for (int i = 0; i < players.size(); ++i) {
         addLine(y -= kLineStep, players[i]["name"].asString(), players[i]["value"].asInt(), look_.ink);
     }
     addLine(look_.ownY, "", ownResult, look_.ink);

@@ -10,6 +10,7 @@ class Balance : public Popup {
 public:
     struct Look {
         const char* picture;
+        int tag = 32133;
         float seconds = 5;
         float bankerY = 265;  ///< The players' lines follow beneath.
         float ownY = 49;

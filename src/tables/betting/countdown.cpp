@@ -4,7 +4,7 @@
 
 namespace game::betting {
 
-BarCountdown::BarCountdown(Vec2 centre) {
+BarCountdown::BarCountdown(Vec2 centre, bool endsAtZero) : lead_(endsAtZero ? 0 : 1) {
     add<Sprite>({.at = centre}, "game_over.png");
     add<Sprite>({.at = centre + Vec2{0, -13}}, "program1.png");
     add<Sprite>({.at = centre + Vec2{80, 10}}, "kill_miao.png");
@@ -15,19 +15,19 @@ BarCountdown::BarCountdown(Vec2 centre) {
 }
 
 void BarCountdown::startBetTime(int seconds, Mode mode) {
-    total_ = remaining_ = static_cast<float>(std::min(seconds, 3600));
+    total_ = remaining_ = static_cast<float>(std::min(seconds, 3600)) - (1 - lead_);
     caption_->setPicture(mode == Mode::Betting ? "xiazhuzhong.png" : "game_end.png");
     setVisible(true);
     everyFrame(&BarCountdown::updateBetTime);
     updateBetTime(0);
 }
 
-// The last second shows 0 over an empty bar.
+// Unless it ends at zero, the last second shows 0 over an empty bar.
 void BarCountdown::updateBetTime(float elapsed) {
     remaining_ -= elapsed;
     if (remaining_ <= 0) return stopBetTime();
-    digits_->setText(fmt::format("{:02}", static_cast<int>(std::ceil(remaining_)) - 1));
-    bar_->setPercent(total_ > 1 ? 100 * (remaining_ - 1) / (total_ - 1) : 0);
+    digits_->setText(fmt::format("{:02}", static_cast<int>(std::ceil(remaining_) - lead_)));
+    bar_->setPercent(total_ > lead_ ? 100 * (remaining_ - lead_) / (total_ - lead_) : 0);
 }
 
 SecondsCountdown::SecondsCountdown(const Look& look) : look_(look) {

@@ -23,7 +23,8 @@ protected:
 /// A caption and the seconds above a bar that runs out.
 class BarCountdown : public Countdown {
 public:
-    explicit BarCountdown(Vec2 centre);
+    /// With `endsAtZero` the countdown is gone as its seconds reach 0, rather than a second after.
+    explicit BarCountdown(Vec2 centre, bool endsAtZero = false);
 
     void startBetTime(int seconds, Mode mode) override;
 
@@ -33,6 +34,7 @@ private:
     Sprite* caption_;
     AtlasLabel* digits_;
     Progress* bar_;
+    float lead_;  ///< The seconds that the digits show below what remains.
     float total_ = 0;
     float remaining_ = 0;
 };

@@ -14,7 +14,7 @@ constexpr int kTopVip = 13;
 
 void addOrnaments(Node& parent, const std::vector<Ornament>& ornaments) {
     for (const Ornament& ornament : ornaments) {
-        const Place where{.at = ornament.at, .z = ornament.z};
+        const Place where{.at = ornament.at, .anchor = ornament.anchor, .z = ornament.z, .scale = ornament.scale};
         Sprite* sprite = ornament.stretched.empty()
                              ? parent.add<Sprite>(where, ornament.picture)
                              : parent.add<NineSlice>(where, ornament.picture, ornament.stretched);
@@ -42,9 +42,13 @@ void PlayerView::addInsignia(const PlayerLook& look, int vipLevel) {
         add<Sprite>({.at = look.avatar.center(), .scale = look.vipRingScale},
                     fmt::format("vip{}.png", std::min(vipLevel, kTopRing)));
     }
-    if (vipLevel == 0 || vipLevel > kTopVip) return;
-    if (look.vipBadge) add<Sprite>({.at = look.vipBadge, .z = kInsigniaZ}, fmt::format("newvip{}.png", vipLevel));
-    if (look.vipTitle) add<Sprite>({.at = look.vipTitle, .z = kInsigniaZ}, fmt::format("viptitle_{}.png", vipLevel));
+    if (vipLevel > kTopVip) return;
+    if (look.vipBadge && vipLevel > 0) {
+        add<Sprite>({.at = look.vipBadge, .z = kInsigniaZ}, fmt::format("newvip{}.png", vipLevel));
+    }
+    if (look.vipTitle && (vipLevel > 0 || look.titleWithoutVip)) {
+        add<Sprite>({.at = look.vipTitle, .z = kInsigniaZ}, fmt::format("viptitle_{}.png", vipLevel));
+    }
 }
 
 void PlayerView::showMoney(int gold) {

@@ -14,6 +14,8 @@ struct Ornament {
     int z = 1;
     bool mirrored = false;
     Size stretched;  ///< Empty for the picture's own size.
+    float scale = 1;
+    Vec2 anchor = anchor::kCenter;
 };
 
 struct TextSpot {
@@ -33,6 +35,7 @@ struct PlayerLook {
     float vipRingScale = 0;  ///< Of the ring around the avatar; 0 for none.
     OptionalVec2 vipBadge;
     OptionalVec2 vipTitle;
+    bool titleWithoutVip = false;  ///< A player below the first level wears that level's title too.
     TextSpot name;
     int nameLimit = 4;
     TextSpot money;

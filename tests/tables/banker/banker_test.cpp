@@ -50,6 +50,7 @@ protected:
     Banker() { setPayAllPercent(0); }
 
     void setPayAllPercent(int percent) { world().data["crowd_tables"]["pay_all_percent"] = percent; }
+    void setChance(const char* what, int percent) { world().data["banker_table"][what] = percent; }
     void betOn(int area, int chip) { bet(area - 1, chip); }
 
     void open(std::string_view button) {
@@ -102,6 +103,7 @@ TEST_F(Banker, ABettorIsPaidByTheMultiplesAndRepeatsTheStakes) {
 
 TEST_F(Banker, APlayerTakesAChairThenTheBankAndGivesItUp) {
     enter(100'000'000);
+    EXPECT_TRUE(findPicture("viptitle_0.png")) << "a chair's title, whatever the level";
     tap("zuoxia.png");
     advance(0.3);
     EXPECT_TRUE(find<betting::Chairs>()->isSeated(model().uid));
@@ -175,6 +177,7 @@ TEST_F(Banker, APayAllRoundTakesNoMoreThanTheStake) {
 }
 
 TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
+    setChance("red_packet_percent", 100);
     enter();
     room().rig(kMixed);
     betOn(1, 100'000);
@@ -184,6 +187,8 @@ TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
     ASSERT_TRUE(waitForHall());
     waitFor(Phase::Resting);
     EXPECT_THAT(host.toasts, Contains("恭喜你，百人场赢得300000"));
+    EXPECT_THAT(host.toasts, Contains(HasSubstr("撒的红包，打开一看，居然有10000金币")))
+        << "a bot's packet, heard away";
     expectGoldInStep();
     EXPECT_FALSE(room().has(model().uid));
 
@@ -193,6 +198,77 @@ TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
     EXPECT_FALSE(findPicture("newRes/common/tishi_jiesuan.png"));
     betOn(4, 10'000);
     expectGoldOnScreen();
+}
+
+TEST_F(Banker, ATreasureBoxFallsOnTheBackedAreaAndPaysItsBackers) {
+    withoutBots();
+    setChance("box_percent", 100);
+    enter();
+    room().rig(kMixed);
+    betOn(2, 100'000);
+    waitFor(Phase::Resting);
+    advance(0.5);
+    const Node* box = findPicture("Room/box/box.png");
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->screenBounds().center().x, 713, 1) << "area 2's box spot";
+    EXPECT_NEAR(box->screenBounds().center().y, 319, 1);
+    advance(1.3);
+    savePicture("banker-treasure-box");
+    EXPECT_EQ(finishRound(), -200'000 + 20'000);
+}
+
+TEST_F(Banker, RedPacketsAreThrownAtTheTableAndCaughtThere) {
+    setChance("red_packet_percent", 100);
+    enter();
+    open("redPackets");
+    tap(findText("本场")->screenBounds().center() - Vec2{65, 0});
+    tap("send_a.png");
+    advance(0.5);
+    EXPECT_EQ(host.lastToast(), "撒红包成功，小伙伴们在偷偷数钱呢！");
+    EXPECT_EQ(serverGold(), kStartGold - 500'000);
+    expectGoldOnScreen();
+
+    room().rig(kMixed);
+    waitFor(Phase::Resting);
+    EXPECT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 1));
+    savePicture("banker-red-packet");
+    expectGoldOnScreen();
+}
+
+TEST_F(Banker, AJoinDuringBettingShowsTheBanksBacksAndCountsDownToZero) {
+    withoutBots();
+    enter();
+    const auto pictures = [&](const char* name) {
+        int count = 0;
+        find<RoomMillion2CardLayer>()->findIf([&](Node& node) {
+            const auto* card = dynamic_cast<Sprite*>(&node);
+            count += card && node.isShown() && card->pictureName() == name;
+            return false;
+        });
+        return count;
+    };
+    receive(4006, {{"state", 3}, {"seatid", -1}, {"betting_timer_stamp", 5}});
+    step();
+    EXPECT_EQ(pictures("Room/card/card_back.png"), 3);
+    EXPECT_EQ(pictures("Room/card/card_00.png"), 12);
+    const auto countdown = [&] { return textsIn(find<betting::BarCountdown>()); };
+    EXPECT_THAT(countdown(), ElementsAre("04"));
+    advance(3.9);
+    EXPECT_THAT(countdown(), ElementsAre("01"));
+    advance(0.2);
+    EXPECT_FALSE(find<betting::BarCountdown>()) << "gone as it reaches 0";
+}
+
+TEST_F(Banker, TheBalanceSheetListsEveryoneTheServerNames) {
+    withoutBots();
+    enter();
+    receive(4014, {{"banker_uid", 0},
+                   {"banker_win", 25'000},
+                   {"players_win", *parseJson(R"([{"name": "甲", "value": 1}, {"name": "乙", "value": 2},
+                                                   {"name": "丙", "value": 3}, {"name": "丁", "value": -25000}])")}});
+    advance(0.5);
+    EXPECT_THAT(textsIn(find<betting::Balance>()),
+                testing::IsSupersetOf<std::string>({"系统庄家", "+2.50万", "甲", "丙", "丁", "-2.50万"}));
 }
 
 TEST_F(Banker, ChatItemsAndGiftsReachTheirPeople) {
