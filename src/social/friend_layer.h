@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "net/web_answer.h"
 #include "social/conversation.h"
 #include "widgets/layout_screen.h"
@@ -48,6 +50,7 @@ private:
     void flushRecommendFriend();
     void findFriend();
     void showCandidate(int card, JsonView player, int uid);
+    void showAddButtons();
 
     // friend_chat.cpp
     void buildChatPage();
@@ -65,6 +68,7 @@ private:
     Group recent_{"最近联系人"};
     Group friends_{"全部好友"};
     Conversation conversation_;
+    std::array<int, 5> candidateUids_{};  ///< The players on the add page's cards.
 };
 
 /// The little sign of a sex, as the friends screen shows it.

@@ -63,6 +63,13 @@ TEST_F(Friends, BefriendAndChat) {
     befriendOther();
     EXPECT_EQ(host.lastToast(), "添加好友成功");
     EXPECT_TRUE(findText("全部好友(3/3)"));
+    auto* added = findName<ui::Button>("Button_add");
+    EXPECT_EQ(added->caption()->text(), "已添加");
+    EXPECT_FALSE(added->isTouchable());
+    savePicture("social-friends-added");
+    enter("TextField_search", std::to_string(other.uid()));  // found again, the player is still a friend
+    click("Button_find");
+    EXPECT_EQ(findName<ui::Button>("Button_add")->caption()->text(), "已添加");
 
     tap(friendRow(kOtherName));
     const std::string tricky = "It's \"好\"); drop table 😀";
