@@ -110,7 +110,7 @@ void CornerButtons::addFriends(Vec2 at) {
 
 void CornerButtons::updateEffect() {
     const auto lottery = table_popups::glanceAtLottery();
-    countdown_->setText(lottery.secondsLeft >= 1 ? Utils::castDownTime3(lottery.secondsLeft) : "");
+    countdown_->setText(lottery.countdown);
     winHalo_->setVisible(lottery.won);
     stakeBadge_->setVisible(lottery.stake > 0);
     stake_->setText(std::to_string(lottery.stake / 10'000));

@@ -6,6 +6,7 @@
 #include "core/room_type.h"
 #include "core/screens.h"
 #include "economy/lottery/global_instance.h"
+#include "economy/lottery/global_service.h"
 #include "economy/lottery/new_lottery_layer.h"
 #include "economy/red_packets/layer_new_year.h"
 #include "economy/red_packets/red_packets.h"
@@ -115,7 +116,17 @@ void closeLotteryAndRedPackets() {
 
 LotteryGlance glanceAtLottery() {
     const GlobalInstance& state = lottery();
-    return {state.secondsLeft(), state.wonThisRound && state.phase == LotteryPhase::Drawn, sumOf(state.ownBets)};
+    const int seconds = state.secondsLeft();
+    return {seconds, seconds >= 1 ? GlobalService::castDownTime(seconds) : "",
+            state.wonThisRound && state.phase == LotteryPhase::Drawn, sumOf(state.ownBets)};
+}
+
+void resetBlindActions() {
+    lottery().blindActions = 0;
+}
+
+void countBlindAction() {
+    addTo(lottery().blindActions, 1);
 }
 
 }  // namespace game::table_popups

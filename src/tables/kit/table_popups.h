@@ -35,11 +35,16 @@ void closeLotteryAndRedPackets();
 
 /// What the lottery's button shows.
 struct LotteryGlance {
-    int secondsLeft = 0;  ///< 0 when no countdown runs.
-    bool won = false;     ///< In the draw that is on show.
+    int secondsLeft = 0;    ///< 0 when no countdown runs.
+    std::string countdown;  ///< Minutes and seconds, as the lottery's own screen shows them; empty below 1 s.
+    bool won = false;       ///< In the draw that is on show.
     std::int64_t stake = 0;
 };
 
 LotteryGlance glanceAtLottery();
+
+/// The lottery also keeps the classic table's count of moves made without looking at the cards.
+void resetBlindActions();
+void countBlindAction();
 
 }  // namespace game::table_popups
