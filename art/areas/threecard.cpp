@@ -48,6 +48,7 @@ void bettingButtons(Album& sheet) {
     add("raise", "加注", kGreen);
     add("allin", "全押", kPurple);
     add("call", "跟注", kGold);
+    sheet.button({"room-ready01.png", "room-ready02.png"}, {154, 42}, button("准备", kGold));
     sheet.series("room-callall%02d.png", 1, 2, {162, 68}, [](int number) {
         const bool on = number == 2;
         return button("", on ? kOrange : kWine) + checkBox(on).at(34, 35, 34, 34) +

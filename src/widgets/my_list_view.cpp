@@ -103,7 +103,7 @@ void MyListView::setScollPercent(float fraction) {
 
 bool MyListView::onTouchBegan(const Touch& touch) {
     if (!isVisible() || !covers(touch.position)) return false;
-    last_ = touch.position;
+    last_ = touchedAt_ = touch.position;
     state_ = State::Pressed;
     dragged_ = false;
 

@@ -58,6 +58,9 @@ public:
     void initPositionX(float x) { content_->setX(x); }
     void initPositionY(float y) { content_->setY(y); }
 
+    /// Where the touch that the listener hears of began, on the screen.
+    Vec2 touchedAt() const { return touchedAt_; }
+
     MyListViewListenner* listener = nullptr;
 
 private:
@@ -98,6 +101,7 @@ private:
 
     State state_ = State::Idle;
     Vec2 last_;
+    Vec2 touchedAt_;
     Vec2 dragStart_;
     int dragFrames_ = 0;
     int overshoot_ = 0;

@@ -62,6 +62,7 @@ TEST_F(ClassicRoom, MovesAgainstTheRulesAreRefusedAndTheTurnIsOfferedAgain) {
         dealt.play.opener = static_cast<int>(std::ranges::find(players, peer.uid(), &Player::uid) - players.begin());
     });
     peer.join(1);
+    peer.send(1003);
     const int other = (peer.await(4010, 20)["seatid"].asInt() + 1) % kTableSeats;
     const int gold = peer.gold();
     for (const Json::Value& move :
@@ -86,6 +87,8 @@ TEST_F(ClassicRoom, BotsFinishEveryHandWithoutAForbiddenMove) {
     });
     peer.join(1);
     for (int hand = 0; hand < 40; ++hand) {
+        ASSERT_FALSE(peer.await(4015, 30).isNull());
+        peer.send(1003);
         ASSERT_FALSE(peer.await(4009, 30).isNull());
         peer.send(1004, object({{"action", 2005}}));
         ASSERT_FALSE(peer.await(4014, 400).isNull());

@@ -37,9 +37,21 @@ protected:
         return found && found->isEnabled();
     }
 
-    /// Waits until the button can be pressed, with no quick-chat strip above it.
+    /// Waits until the button can be pressed, with no quick-chat strip above it. Meanwhile the player gets ready
+    /// whenever the table asks, unless `staysReady` is off.
     void await(std::string_view button) {
-        ASSERT_TRUE(waitUntil([&] { return isLive(button) && !findPicture("anniu.png"); }, 90)) << button;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                if (staysReady) getReadyIfAsked();
+                return isLive(button) && !findPicture("anniu.png");
+            },
+            90))
+            << button;
+    }
+
+    void getReadyIfAsked() {
+        const auto* ready = findName<MyButton>("ready");
+        if (ready && ready->isShown() && !findPicture("anniu.png")) tap(ready);
     }
 
     void play(std::string_view button) {
@@ -69,6 +81,7 @@ protected:
         step();
     }
 
+    bool staysReady = true;
     std::vector<rules::Card> ownCards{0x2C, 0x2D, 0x2E};
     std::function<rules::Move(const rules::Play&)> botMove = [](const rules::Play&) {
         return rules::Move{Action::Call};

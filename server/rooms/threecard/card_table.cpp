@@ -102,16 +102,30 @@ void CardTable::smallTalk() {
     if (const auto bots = botSeats(); !bots.empty() && random.chance(0.4)) room_.chatter(at(random.pick(bots)));
 }
 
-bool CardTable::startHand(Hand::OnOver onOver) {
-    const int ante = terms_.stake + terms_.firstCharge;
-    const std::vector<int> seats = seatsWhere([&](int uid) { return uid != 0 && world().wallet.gold(uid) >= ante; });
+int CardTable::purseOf(int uid) const {
+    if (!match) return world().wallet.gold(uid);
+    const auto chips = match->chips.find(uid);
+    return chips == match->chips.end() ? 0 : chips->second;
+}
+
+bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly) {
+    std::vector<int> seats;
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        if (at(seat) != 0 && (!readyOnly || seats_[seat].ready) && purseOf(at(seat)) >= ante()) seats.push_back(seat);
+    }
     if (seats.size() < 2) return false;
 
-    for (Seat& seat : seats_) seat.ready = false;
-    const auto conclude = [this, onOver = std::move(onOver)](int winner, Json::Value report) {
+    // Somebody who would not get ready has let the hand go by.
+    std::array<bool, kTableSeats> sitsOut{};
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const bool ready = std::exchange(seats_[seat].ready, false);
+        sitsOut[seat] = readyOnly && at(seat) != 0 && !ready;
+    }
+    const auto conclude = [this, sitsOut, onOver = std::move(onOver)](int winner, Json::Value report) {
         dealer_ = winner;
         for (int seat = 0; seat < kTableSeats; ++seat) {
-            seats_[seat].idleHands = hand_->hasTimedOut(seat) ? seats_[seat].idleHands + 1 : 0;
+            const bool idle = hand_->hasTimedOut(seat) || sitsOut[seat];
+            seats_[seat].idleHands = idle ? seats_[seat].idleHands + 1 : 0;
         }
         onOver(winner, std::move(report));
     };
@@ -132,6 +146,7 @@ bool CardTable::isPlaying(int uid) const {
 Json::Value CardTable::seatRecord(int seat, int viewer) const {
     Json::Value record = recordOf(at(seat));
     record["ready"] = seats_[seat].ready ? 1 : 0;
+    if (match) record["match_stake"] = purseOf(at(seat));
     if (hand() && seatInHand(at(seat), hand_->play()) >= 0) merge(record, hand_->describe(seat, viewer == at(seat)));
     return record;
 }
@@ -142,6 +157,9 @@ Json::Value CardTable::snapshot(int viewer) const {
                 {"cur_seat", -1},
                 {"betting_time", Hand::kTurnSeconds},
                 {"face_price", room_.magicPrices()},
+                {"match_board", match ? match->hands : 0},
+                {"match_state", match ? 1 : 0},
+                {"match_cur_round", match ? match->handNumber : 0},
                 {"players", arrayOf(occupiedSeats(), [&](int seat) { return seatRecord(seat, viewer); })}});
     if (hand()) {
         const Play& play = hand_->play();

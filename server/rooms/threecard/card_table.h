@@ -40,6 +40,7 @@ public:
     /// Whoever sits there gives up the hand, if in one.
     void vacate(int seat);
     void markReady(int seat);
+    bool isReady(int seat) const { return at(seat) != 0 && seats_[seat].ready; }
     /// The player has let several hands in a row time out.
     bool isIdle(int seat) const;
     /// Now and then a bot says something.
@@ -47,8 +48,8 @@ public:
 
     // --- The hand
 
-    /// Returns false, and does nothing, unless two seats can pay the ante.
-    bool startHand(Hand::OnOver onOver);
+    /// Returns false, and does nothing, unless two seats can pay the ante; with `readyOnly`, two that are ready.
+    bool startHand(Hand::OnOver onOver, bool readyOnly = false);
     /// Null between hands.
     Hand* hand() const { return hand_ && !hand_->isOver() ? hand_.get() : nullptr; }
     /// Of the hand in progress, or the last one.
@@ -56,6 +57,20 @@ public:
     /// The player's seat, if dealt into that hand there; else -1.
     int seatInHand(int uid, const rules::Play& play) const;
     bool isPlaying(int uid) const;
+
+    // --- A match: hands played for chips that the match gives out, which stay at the table
+
+    struct Match {
+        int hands = 0;
+        int handNumber = 0;  ///< Of the hand being played, from 1.
+        int ante = 0;
+        std::map<int, int> chips;  ///< By uid; only those who play the match have any.
+    };
+
+    std::optional<Match> match;
+    /// What the player's stakes come from: the chips of the match, else the gold.
+    int purseOf(int uid) const;
+    int ante() const { return match ? match->ante : terms_.stake + terms_.firstCharge; }
 
     /// The seat's player as `viewer` may see them.
     Json::Value seatRecord(int seat, int viewer = 0) const;

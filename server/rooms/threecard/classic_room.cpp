@@ -1,14 +1,21 @@
 // The classic rooms. Each opens tables as players come, fills their seats with bots, and closes the deserted ones.
 
 #include <list>
+#include <set>
 
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
 namespace {
 
+constexpr int kReady = 1003;
 constexpr int kChangeTable = 1007;
+constexpr int kReadyRefused = 4008;
+constexpr int kTreasureBox = 4025;
 constexpr int kOwnFlop = 4070;
+
+/// The "code" of a refused ready.
+enum class Unready { TooPoor = 1, MatchClosed = 2 };
 
 /// The "type" of a departure.
 enum class Departure { Own = 0, Idle = 1, OtherTable = 2, TooPoor = 3 };
@@ -16,14 +23,38 @@ enum class Departure { Own = 0, Idle = 1, OtherTable = 2, TooPoor = 3 };
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
 constexpr double kReadySeconds = 4;
+/// Those who have not got ready by then are left out of the hand; as long as the client counts down.
+constexpr double kLongestReadySeconds = 10;
+constexpr double kReadyCheckSeconds = 0.5;
+constexpr double kClosedMatchSeconds = 30;
 constexpr double kSettlementSeconds = 4.8;
 constexpr double kFadeSeconds = 0.7;
 
 constexpr double kBotsLeaving = 0.06;
 
+constexpr int kMatchHands = 5;
+/// Each player of a match starts with this many antes in chips.
+constexpr int kMatchAntes = 50;
+
+/// Now and then somebody at the table finds a treasure box after a hand.
+constexpr double kBoxChance = 0.2;
+
+struct Box {
+    int type;  ///< What the client shows.
+    Asset asset;
+    int least;
+    int most;
+};
+
+constexpr std::array kBoxes{Box{1, Asset::Diamonds, 1, 5},   Box{2, Asset::Gold, 500, 5000},
+                            Box{3, Asset::Tickets, 1, 10},   Box{5, Asset::ForbiddenCard, 1, 1},
+                            Box{6, Asset::ChangeCard, 1, 1}, Box{7, Asset::DoubleCard, 1, 1}};
+
 class ClassicRoom : public ThreeCardRoom {
 public:
-    ClassicRoom(World& world, int type, bool fiveCards) : ThreeCardRoom(world, type, kOwnFlop), fiveCards_(fiveCards) {
+    ClassicRoom(World& world, int type, bool fiveCards, bool matches)
+        : ThreeCardRoom(world, type, kOwnFlop), fiveCards_(fiveCards), matches_(matches) {
+        on(kReady, [this](int uid, const Json::Value&) { getReady(uid); });
         on(kChangeTable, [this](int uid, const Json::Value&) { changeTable(uid); });
     }
 
@@ -33,6 +64,8 @@ private:
             : CardTable(room, std::move(terms), Audience::Seated), id(number) {}
 
         const int id;
+        /// Who has entered the matches of this table, and takes part in each new one while seated.
+        std::set<int> entrants;
     };
 
     OpenTable* tableOf(int uid) const override {
@@ -50,7 +83,16 @@ private:
         return table ? table->at(intOf(request, "target_seatid")) : 0;
     }
 
-    int leastGold() const { return std::max(intOf(venue(), "min_money"), intOf(venue(), "base_money")); }
+    int leastGold() const {
+        return std::max(intOf(venue(), matches_ ? "money" : "min_money"), intOf(venue(), "base_money"));
+    }
+
+    /// A match venue is open from its "start_time" to its "end_time", in minutes of the day.
+    bool isOpen() const {
+        if (!matches_) return true;
+        const int minute = world_.clock.minuteOfDay();
+        return minute >= intOf(venue(), "start_time") && minute < intOf(venue(), "end_time");
+    }
 
     bool hasPeople(const CardTable& table) const { return !table.audience().empty(); }
 
@@ -102,6 +144,44 @@ private:
         timers_.after(kArrivalSeconds, [this, &table] { prepare(table); });
     }
 
+    // --- Getting ready. Only those who are ready are dealt in.
+
+    void getReady(int uid) {
+        OpenTable* table = tableOf(uid);
+        if (!table) return;
+        if (world_.wallet.gold(uid) < leastGold()) return refuseReady(uid, Unready::TooPoor);
+        if (!isOpen()) return refuseReady(uid, Unready::MatchClosed);
+        if (matches_) table->entrants.insert(uid);
+        if (!table->isPlaying(uid)) table->markReady(table->seatOf(uid));
+    }
+
+    void refuseReady(int uid, Unready why) { send(uid, kReadyRefused, object({{"code", static_cast<int>(why)}})); }
+
+    /// Bots get ready by themselves, and so do the entrants of a match.
+    void offerReady(OpenTable& table) {
+        for (const int seat : table.occupiedSeats()) {
+            const int uid = table.at(seat);
+            const bool bot = world_.bots.contains(uid);
+            if (!bot && !(table.entrants.contains(uid) && (table.match || isOpen()))) continue;
+            timers_.after(world_.random.real(0.2, 2), [&table, seat, uid] {
+                if (table.at(seat) == uid) table.markReady(seat);
+            });
+        }
+    }
+
+    /// Whether everybody who could be dealt in is ready.
+    bool allReady(const OpenTable& table) const {
+        return std::ranges::all_of(table.occupiedSeats(), [&](int seat) {
+            return table.isReady(seat) || table.purseOf(table.at(seat)) < table.ante() ||
+                   (matches_ && !table.match && !isOpen());
+        });
+    }
+
+    void awaitReady(OpenTable& table, double waited) {
+        if (waited >= kLongestReadySeconds || allReady(table)) return deal(table);
+        timers_.after(kReadyCheckSeconds, [this, &table, waited] { awaitReady(table, waited + kReadyCheckSeconds); });
+    }
+
     void unseat(CardTable& table, int seat, Departure why) {
         const int uid = table.at(seat);
         table.vacate(seat);
@@ -142,19 +222,79 @@ private:
             table.tell(Report::SatDown, table.seatRecord(seat));
         }
         table.tell(Report::PreReady, object({{"seatids", arrayOf(table.occupiedSeats())}}));
-        for (int seat = 0; seat < rules::kTableSeats; ++seat) {
-            timers_.after(world_.random.real(0.2, 2), [&table, seat] { table.markReady(seat); });
-        }
-        timers_.after(kReadySeconds, [this, &table] { deal(table); });
+        offerReady(table);
+        timers_.after(kReadySeconds, [this, &table] { awaitReady(table, kReadySeconds); });
     }
 
     void deal(OpenTable& table) {
-        const bool started = hasPeople(table) && table.startHand([this, &table](int, const Json::Value& report) {
-            table.tell(Report::HandEnd, report);
-            timers_.after(kSettlementSeconds / 2, [&table] { table.smallTalk(); });
-            timers_.after(kSettlementSeconds, [this, &table] { prepare(table); });
+        if (matches_ && !table.match && !startMatch(table)) {
+            return timers_.after(kClosedMatchSeconds, [this, &table] { prepare(table); });
+        }
+        if (table.match) ++table.match->handNumber;
+        const bool started =
+            hasPeople(table) &&
+            table.startHand(
+                [this, &table](int winner, Json::Value report) {
+                    if (table.match) endMatchHand(table, winner, report);
+                    table.tell(Report::HandEnd, report);
+                    if (world_.random.chance(kBoxChance))
+                        timers_.after(kSettlementSeconds / 2, [this, &table, report] { giveBox(table, report); });
+                    timers_.after(kSettlementSeconds / 2, [&table] { table.smallTalk(); });
+                    timers_.after(kSettlementSeconds, [this, &table] { prepare(table); });
+                },
+                true);
+        if (started) return;
+        table.match.reset();
+        prepare(table);
+    }
+
+    // --- Matches: a few hands for chips that the match gives out; the one who holds most at the end is champion.
+
+    bool startMatch(OpenTable& table) {
+        const std::vector<int> ready = table.seatsWhere([&](int uid) {
+            return uid != 0 && table.isReady(table.seatOf(uid)) && world_.wallet.gold(uid) >= leastGold();
         });
-        if (!started) prepare(table);
+        if (!isOpen() || ready.size() < 2) return false;
+        const int ante = table.terms().stake;
+        table.match = CardTable::Match{.hands = kMatchHands, .ante = ante};
+        for (const int seat : ready) table.match->chips[table.at(seat)] = kMatchAntes * ante;
+        return true;
+    }
+
+    void endMatchHand(OpenTable& table, int winner, Json::Value& report) {
+        const CardTable::Match& match = *table.match;
+        const std::vector<int> players = table.seatsWhere([&](int uid) { return match.chips.contains(uid); });
+        const auto canPlay = [&](int seat) { return table.purseOf(table.at(seat)) >= match.ante; };
+        if (match.handNumber < match.hands && std::ranges::count_if(players, canPlay) > 1) return;
+
+        int champion = winner;
+        for (const int seat : players) {
+            if (table.purseOf(table.at(seat)) > table.purseOf(table.at(champion))) champion = seat;
+        }
+        report["champion_seatid"] = champion;
+        const int uid = table.at(champion);
+        world_.wallet.credit(uid, Asset::Gold, intOf(venue(), "reward_money"));
+        world_.wallet.credit(uid, Asset::Tickets, intOf(venue(), "reward_coin"));
+        for (Json::Value& player : report["players"]) {
+            if (intOf(player, "uid") == uid) merge(player, recordOf(uid));
+        }
+        table.match.reset();
+    }
+
+    void giveBox(OpenTable& table, const Json::Value& report) {
+        std::vector<int> finders;
+        for (const Json::Value& player : report["players"]) {
+            const int seat = table.seatOf(intOf(player, "uid"));
+            if (seat >= 0) finders.push_back(seat);
+        }
+        if (finders.empty()) return;
+        const int seat = world_.random.pick(finders);
+        const Box& box = world_.random.pick(kBoxes);
+        const int value = world_.random.between(box.least, box.most);
+        world_.wallet.credit(table.at(seat), box.asset, value);
+        table.tell(kTreasureBox,
+                   object({{"seatid", seat}, {"uid", table.at(seat)}, {"type", box.type}, {"value", value}}));
+        if (!world_.bots.contains(table.at(seat))) broadcastMoney(table.at(seat));
     }
 
     void close(OpenTable& table) {
@@ -163,6 +303,7 @@ private:
     }
 
     bool fiveCards_;
+    bool matches_;
     std::list<std::unique_ptr<OpenTable>> tables_;
     int lastTableId_ = 0;
 };
@@ -177,7 +318,7 @@ public:
             for (const Json::Value& venue : lists[list]) {
                 const int type = intOf(venue, "id");
                 if (type < kFirstOtherGame || type > kLastOtherGame)
-                    rooms_.emplace_back(world, type, list == "venue_niuniu");
+                    rooms_.emplace_back(world, type, list == "venue_niuniu", list == "venue_playoffs");
             }
         }
     }

@@ -32,14 +32,15 @@ Move moveOf(const Json::Value& packet) {
 Hand::Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver)
     : table_(table), world_(table.world()), onOver_(std::move(onOver)), timers_(world_.clock), deck_(fullDeck()) {
     const HandTerms& terms = table.terms();
-    play_ = {.chips = terms.chips, .fiveCards = terms.fiveCards, .opener = opener, .stake = terms.stake};
+    const int stake = table.match ? table.ante() : terms.stake;
+    play_ = {.chips = terms.chips, .fiveCards = terms.fiveCards, .opener = opener, .stake = stake};
     allCardsOut_ = !terms.fiveCards;
     world_.random.shuffle(deck_);
     for (const int seat : seats) {
         const auto first = deck_.end() - (terms.fiveCards ? 5 : 3);
         play_.players[seat] = {.uid = table.at(seat), .cards = {first, deck_.end()}};
         deck_.erase(first, deck_.end());
-        pay(seat, terms.stake + terms.firstCharge);
+        pay(seat, table.ante());
     }
     world_.events.emit(CardsDealt{play_});
 
@@ -58,6 +59,9 @@ void Hand::announceDeal(const std::vector<int>& seats) {
                                     {"total_bet", play_.pot},
                                     {"first_charge", table_.terms().firstCharge},
                                     {"bet_timer_stamp", kTurnSeconds}});
+        if (const auto& match = table_.match) {
+            merge(start, object({{"match_base_bet", match->ante}, {"match_cur_round", match->handNumber}}));
+        }
         if (const int seat = table_.seatInHand(uid, play_); play_.fiveCards && seat >= 0) {
             start["cards"] = arrayOf(play_.players[seat].three());
         }
@@ -113,7 +117,7 @@ Json::Value Hand::turnReport() const {
 
 void Hand::playBot() {
     const int seat = play_.turn;
-    Move move = chooseMove(play_, world_.wallet.gold(play_.players[seat].uid), world_.random);
+    Move move = chooseMove(play_, table_.purseOf(play_.players[seat].uid), world_.random);
     world_.events.emit(BotMoves{play_, move});
     if (!make(seat, move)) fold(seat);
 }
@@ -163,7 +167,7 @@ void Hand::fold(int seat) {
 bool Hand::bet(const Move& move) {
     const int seat = play_.turn;
     const int opponent = opponentOf(seat);
-    const auto goldAt = [this](int place) { return world_.wallet.gold(play_.players[place].uid); };
+    const auto goldAt = [this](int place) { return table_.purseOf(play_.players[place].uid); };
     const std::optional<int> cost = play_.costOf(move, goldAt(seat), goldAt(opponent));
     if (!cost) return false;
 
@@ -182,13 +186,15 @@ bool Hand::bet(const Move& move) {
 
 Json::Value Hand::betReport(int seat, Action action) const {
     const Player& player = play_.players[seat];
-    return object({{"seatid", seat},
-                   {"action", static_cast<int>(action)},
-                   {"cur_bet", play_.allIn > 0 ? play_.allIn / 2 : play_.stake},
-                   {"bet_ratio", play_.allIn > 0 ? 2 : player.stakeFactor()},
-                   {"total_bet", play_.pot},
-                   {"money", world_.wallet.gold(player.uid)},
-                   {"bet", player.bet}});
+    Json::Value report = object({{"seatid", seat},
+                                 {"action", static_cast<int>(action)},
+                                 {"cur_bet", play_.allIn > 0 ? play_.allIn / 2 : play_.stake},
+                                 {"bet_ratio", play_.allIn > 0 ? 2 : player.stakeFactor()},
+                                 {"total_bet", play_.pot},
+                                 {"money", world_.wallet.gold(player.uid)},
+                                 {"bet", player.bet}});
+    if (table_.match) report["match_stake"] = table_.purseOf(player.uid);
+    return report;
 }
 
 void Hand::compare(int target, Json::Value report) {
@@ -201,7 +207,13 @@ void Hand::compare(int target, Json::Value report) {
 
 void Hand::pay(int seat, int amount) {
     Player& player = play_.players[seat];
-    if (!world_.wallet.stake(player.uid, table_.roomType(), amount)) return;
+    if (auto& match = table_.match) {
+        int& chips = match->chips[player.uid];
+        if (chips < amount) return;
+        chips -= amount;
+    } else if (!world_.wallet.stake(player.uid, table_.roomType(), amount)) {
+        return;
+    }
     player.bet += amount;
     play_.pot += amount;
 }

@@ -28,6 +28,12 @@ void Hand::knockOut(int seat, Standing standing) {
 
 void Hand::settle(int seat, std::int64_t payout) {
     const Player& player = play_.players[seat];
+    if (auto& match = table_.match) {
+        // A match's chips are no gold, and its hands are no rounds of the statistics.
+        int& chips = match->chips[player.uid];
+        chips = static_cast<int>(std::min<std::int64_t>(chips + payout, Wallet::kMostBalance));
+        return;
+    }
     world_.wallet.settle(player.uid, table_.roomType(), payout);
     world_.accounts.recordRound({player.uid, table_.roomType(), payout - player.bet, play_.cardTypeOf(seat)});
     if (play_.fiveCards) return;
@@ -52,6 +58,7 @@ void Hand::finish() {
                               {"holes", arrayOf(player.cards)},
                               {"card_type", play_.cardTypeOf(seat)},
                               {"piggy_money", table_.piggyMoneyOf(player.uid)}}));
+        if (table_.match) result["match_stake"] = table_.purseOf(player.uid);
         report["players"].append(result);
     }
     onOver_(winner, report);

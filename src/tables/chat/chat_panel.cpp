@@ -27,7 +27,9 @@ constexpr Vec2 kTabsAt{0, 35};
 /// The messages, newest at the bottom. A tap on one plays its recording.
 class ChatHistoryList : public MyListView, private MyListViewListenner {
 public:
-    ChatHistoryList() : MyListView({.view = ChatPage::kSize, .cell = {ChatPage::kSize.width, 0}, .glowLength = 30}) {
+    explicit ChatHistoryList(int roomType)
+        : MyListView({.view = ChatPage::kSize, .cell = {ChatPage::kSize.width, 0}, .glowLength = 30}),
+          roomType_(roomType) {
         listener = this;
     }
 
@@ -38,7 +40,7 @@ public:
         const float position = getCurPositionY();
         const bool reading = length_ > height() && position / (height() - length_) > kNearEnd;
 
-        auto row = make<RoomChatRecordItem>(message);
+        auto row = make<RoomChatRecordItem>(message, roomType_);
         const float rowHeight = std::floor(row->height() + kGap);
         Node* item = addItem(createItem({width(), rowHeight}));
         item->setTag(static_cast<int>(rows_.size()) + 1);  // The list's own empty cell has tag 0.
@@ -51,9 +53,10 @@ public:
 
 private:
     void ItemClick(int tag) override {
-        if (tag > 0) rows_[tag - 1]->voiceCallBack();
+        if (tag > 0) rows_[tag - 1]->tapAt(touchedAt());
     }
 
+    int roomType_;
     std::vector<RoomChatRecordItem*> rows_;
     float length_ = 0;
 };
@@ -62,7 +65,7 @@ ChatPanel::ChatPanel(int roomType) : Popup({.depth = kDepth}), roomType_(roomTyp
     Sprite* ground = addPanel("newRes/newChat/chat_bg.png", {.at = {0, 5}, .anchor = anchor::kBottomLeft});
     ground->add<Sprite>({.at = {ground->width() / 2, 10}, .anchor = anchor::kBottom}, "xiaodi.png");
     addInputRow();
-    history_ = ground->add<ChatHistoryList>({.at = kPageAt});
+    history_ = ground->add<ChatHistoryList>({.at = kPageAt}, roomType);
     for (const MsgData& message : model().chatHistory(roomType)) addChat(message);
     addTabs();
 }

@@ -8,15 +8,20 @@ namespace game {
 /// One message of the chat history: avatar, name and bubble; the player's own on the right, all others on the left.
 class RoomChatRecordItem : public Node {
 public:
-    explicit RoomChatRecordItem(const MsgData& message);
+    RoomChatRecordItem(const MsgData& message, int roomType);
 
-    /// Plays the message's recording, if it has one that may be heard.
-    void voiceCallBack();
+    /// A tap on the row, which plays the recording when it falls on the bubble of a voice message.
+    void tapAt(Vec2 screen);
+    /// Plays the recording of the table's message with that key, while the table's history still holds it.
+    void voiceCallBack(int key);
 
 private:
     Own<Node> makeBubble(const MsgData& message, bool own);
 
-    std::string voice_;
+    int roomType_;
+    int key_ = 0;
+    bool hasVoice_ = false;
+    Node* bubble_ = nullptr;
     Sprite* speaker_ = nullptr;
 };
 

@@ -232,7 +232,7 @@ void RoomChangeCard::tabCallback(int index) {
         return toast("roomchangecard_tip9");
     }
     pending_ = index;
-    playOrBuy(seat_.isChange < model().changeCard);
+    playOrBuy(model().changeCard > 0);
 }
 
 void RoomChangeCard::useCard() {

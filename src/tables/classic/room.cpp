@@ -1,5 +1,6 @@
 #include "tables/classic/room.h"
 
+#include "core/checked.h"
 #include "core/model.h"
 #include "tables/classic/game_help.h"
 #include "tables/classic/prop_dialogs.h"
@@ -34,12 +35,16 @@ Room::Room()
           {.roomType = model().curRoomID, .resyncCommand = static_cast<int>(Request::Resync), .waitsForSnapshot = true},
           model().classicSeats, kTerms) {
     model().hallListMode = HallList::Tiles;
+    // No way into a table says whether it is a match; the venue does.
+    const RoomModel* venue = lookup(model().venues, roomType());
+    model().matchEntry = venue && venue->startTime != -1 ? 1 : 0;
     model().classicChat.clear();
     loadSheets({"Room/classic"});
     addScenery();
     addFlopButton(kFlopAt);
     addLayers();
     table_popups::addHornBar(*top_, {.at = kHornAt, .z = kHornZ, .scale = 0.85f});
+    checkNoSeeCard(-1);
     model().showNewSpringInScene(this, 2);
 }
 

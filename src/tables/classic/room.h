@@ -50,6 +50,9 @@ private:
     void showBalance() override;
     void resetGame() override;
     void countPlayedHand();
+    void onMoveSent(threecard::Move move) override;
+    /// -1 starts the count of blind moves afresh; 1 counts a move, if made without looking.
+    void checkNoSeeCard(int step);
 
     // --- Prop cards, and what goes on beside the hand (room_messages.cpp)
 

@@ -10,6 +10,7 @@
 #include "tables/classic/prop_dialogs.h"
 #include "tables/classic/room.h"
 #include "tables/kit/seat_record.h"
+#include "tables/kit/table_popups.h"
 
 namespace game {
 
@@ -227,6 +228,15 @@ void Room::countPlayedHand() {
     achievementModel().checkDailyPlyay(1);
 }
 
+void Room::onMoveSent(Move move) {
+    checkNoSeeCard(move == Move::See || move == Move::Fold ? -1 : 1);
+}
+
+void Room::checkNoSeeCard(int step) {
+    if (step < 0) return table_popups::resetBlindActions();
+    if (const PlayerModel* me = ownSeat(); me && me->see != 1) table_popups::countBlindAction();
+}
+
 void Room::showProgress(const PlayerModel& seat, int exp) {
     const Vec2 at = tips_->portraitAt(positionOf(seat));
     if (seat.uid == model().uid && exp > seat.exp) effects::showMyLevel(*tips_, at + Vec2{-10, 70}, 2);
@@ -240,11 +250,13 @@ void Room::showWinCard() {
 }
 
 void Room::showBalance() {
-    if (isMatch() && endJpacket_["champion_seatid"].asInt() != -1) model().matchStarted = 0;
+    const int champion = endJpacket_["champion_seatid"].asInt();
+    if (isMatch() && champion != -1) model().matchStarted = 0;
     for (const JsonView result : endJpacket_["players"]) {
         const PlayerModel* seat = seatOf(result["seatid"]);
         if (!seat || !isMyPlayer(*seat)) continue;
-        if (result["win"].asInt() == 1) {
+        // Only a match has a winner that counts.
+        if (isMatch() && seat->seatId == champion) {
             achievementModel().checkDalyWin(1);
             achievementModel().checkDailyWin(1);
         }

@@ -215,7 +215,8 @@ RoomAction::RoomAction(int roomType, Callback<int> onAction)
               ButtonSound::Close);
     addAction(ActionCode::Chat, {.at = {model().friendOpen != 0 ? 1010 : 1060, 675}, .name = "chat"},
               {"room-chat01.png", "room-chat02.png"}, {80, 70});
-    ready_ = addAction(ActionCode::Ready, {.at = {640, 200}, .visible = false, .name = "ready"}, {}, {154, 42});
+    ready_ = addAction(ActionCode::Ready, {.at = {640, 200}, .visible = false, .name = "ready"},
+                       {"room-ready01.png", "room-ready02.png"}, {154, 42});
 
     if (model().propShortcut != 1 || model().matchEntry != 0) return;
     for (const auto& [prop, code, word, x] : kPropButtons) {
@@ -240,7 +241,7 @@ void RoomTip::showChat(int position, const std::string& text) {
     const Vec2 side = position == kOwnPosition ? anchor::kCenter
                       : isOnTheRight(position) ? anchor::kRight
                                                : anchor::kLeft;
-    auto label = make<Label>(Utils::parseName(30, text), TextStyle{.size = 25, .color = ink::kBody});
+    auto label = make<Label>(text, TextStyle{.size = 25, .color = ink::kBody});
     const Size size{label->width() + 28, label->height() + 14};
     auto* bubble = add<NineSlice>({.at = kBubbles[position], .anchor = side, .z = effects::kEffectZ},
                                   "Room/room-tip-chat.png", size);

@@ -70,6 +70,7 @@ void ThreeCardScene::sendMove(Move move, JsonFields fields) {
     JPacket packet(Request::Move, fields);
     packet.tojson()["action"] = static_cast<int>(move);
     client().send(std::move(packet));
+    onMoveSent(move);
 }
 
 void ThreeCardScene::call() {

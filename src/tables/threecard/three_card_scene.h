@@ -123,6 +123,8 @@ protected:
     /// Whether the player lacks that much gold, in which case more is offered.
     bool lacks(std::int64_t gold) const;
     Turn turn() const;
+    /// The player's own move has gone out.
+    virtual void onMoveSent(Move /*move*/) {}
 
     // --- Everybody's moves (moves.cpp)
 

@@ -35,6 +35,16 @@ protected:
     }
 
     PlayerModel& me() { return model().classicSeats[model().mySeat]; }
+
+    /// Gets ready when asked, until the player is dealt in.
+    [[nodiscard]] bool waitForOwnDeal(double seconds = 30) {
+        return waitUntil(
+            [&] {
+                getReadyIfAsked();
+                return me().betting == 1;
+            },
+            seconds);
+    }
     int counted(AchievementType type) { return achievementModel().counter(type); }
 
     int shownCards(std::string_view picture) {
@@ -50,9 +60,10 @@ protected:
 TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
     sitDown();
     awaitPicture("newRes/GameBegin/tips.png");
+    ASSERT_TRUE(waitUntil([&] { return findName("ready")->isShown(); }));
     advance(2.1);
     savePicture("classic-ready");
-    ASSERT_TRUE(waitUntil([&] { return me().betting == 1; }));
+    ASSERT_TRUE(waitForOwnDeal());
     advance(1.9);
     EXPECT_FALSE(isLive("call"));
     savePicture("classic-deal");
@@ -88,7 +99,7 @@ TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
     EXPECT_EQ(serverGold(), kStartGold + 4800 - 4800 / 20);
     expectGoldShown();
     advance(2);
-    EXPECT_EQ(counted(AchievementType::Wins), 1);
+    EXPECT_EQ(counted(AchievementType::Wins), 0) << "only a match has a winner that counts";
     EXPECT_EQ(counted(AchievementType::Rounds), 1);
     EXPECT_FALSE(findPicture("Room/card/card_2e.png"));
     await("call");
@@ -180,7 +191,7 @@ TEST_F(Classic, TwentySecondsAwayEndInACorrectTable) {
 
 TEST_F(Classic, ASnapshotDuringTheDealDoesNotHoldUpTheTurn) {
     sitDown();
-    ASSERT_TRUE(waitUntil([&] { return me().betting == 1; }));
+    ASSERT_TRUE(waitForOwnDeal());
     drop(kRoom);
     await("call");
     EXPECT_EQ(model().curRound, 1);
@@ -311,7 +322,7 @@ TEST_F(Classic, TheFlopMachineKeepsItsLastThreeResultsUntilTheDeal) {
     EXPECT_EQ(std::ranges::count(shown, "恭喜翻中") + std::ranges::count(shown, "再接再厉,翻中对子就中奖!"), 3);
 
     botMove = lastBot(Action::Fold);
-    ASSERT_TRUE(waitUntil([&] { return me().betting == 1; }, 60));
+    ASSERT_TRUE(waitForOwnDeal(60));
     EXPECT_FALSE(find<threecard::FanpaijiLayer>());
 }
 
