@@ -1,5 +1,7 @@
 #include "rooms/threecard/contest_room.h"
 
+#include "economy/red_packets.h"
+
 #include <utility>
 
 namespace server::threecard {
@@ -10,6 +12,9 @@ namespace {
 
 constexpr int kContest = 10;
 constexpr int kOwnFlop = 4076;
+constexpr int kBox = 4025;
+constexpr int kRewardReceived = 4039;
+constexpr int kRewardSent = 4040;
 
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
@@ -17,6 +22,10 @@ constexpr double kReadySeconds = 2.5;
 constexpr double kClosingSeconds = 1.5;
 constexpr double kRestSeconds = 8;
 constexpr double kOnlookerSeconds = 0.9;
+/// Into the showdown.
+constexpr double kThanksSeconds = 2.5;
+/// Into the bets, when the settlement has gone.
+constexpr double kBoxSeconds = 3;
 
 constexpr std::size_t kRoundsKept = 10;
 /// The client opens the road map whenever it gets one, so it does not get one for every hand.
@@ -27,6 +36,19 @@ constexpr std::array kChipAppeal{70, 26, 3, 1, 0};
 
 /// A mark of the road map.
 enum Outcome { kWon, kFolded, kBeaten, kAbsent };
+
+/// What a treasure box may hold; `type` is the picture that the client shows.
+struct Treasure {
+    int type;
+    Asset asset;
+    int least;
+    int most;
+};
+constexpr std::array kTreasures{Treasure{1, Asset::Diamonds, 1, 5}, Treasure{2, Asset::Gold, 2'000, 20'000},
+                                Treasure{3, Asset::Tickets, 1, 10}, Treasure{6, Asset::ChangeCard, 1, 1}};
+/// A bot that wins gives its backers this share of their stake on it.
+constexpr int kThanksPerMille = 50;
+constexpr int kLeastThanks = 1'000;
 
 const Install<ContestRoom> install;
 
@@ -44,6 +66,10 @@ ContestRoom::ContestRoom(World& world) : ThreeCardRoom(world, kContest, kOwnFlop
     on(Ask::StepDown, [this](int uid, const Json::Value&) { stepDown(uid); });
     on(Ask::TakeChair, [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, "side_id")); });
     on(Ask::LeaveChair, [this](int uid, const Json::Value&) { leaveChair(uid); });
+    world.events.on<RedPacketSent>([this](const RedPacketSent& sent) {
+        if (sent.venue == kContest && has(sent.uid))
+            send(sent.uid, kRewardSent, object({{"money", world_.wallet.gold(sent.uid)}}));
+    });
 }
 
 void ContestRoom::onJoin(int uid) {
@@ -60,7 +86,11 @@ void ContestRoom::sendSnapshot(int uid) {
                             {"seat_money", setting("seat_money")},
                             {"seat_vip", setting("seat_vip")},
                             {"total_money", pool_.all().total()},
-                            {"sides", sides([this](int occupant) { return table_->recordOf(occupant); })}}));
+                            {"sides", sides([this](int occupant) {
+                                 Json::Value side = table_->recordOf(occupant);
+                                 side["bet_count"] = arrayOf(pool_.of(occupant).chips);
+                                 return side;
+                             })}}));
     for (Json::Value& player : snapshot["players"]) {
         const int seat = intOf(player, "seatid");
         merge(player, object({{"bet_money", pool_.all().gold[seat]},
@@ -108,6 +138,7 @@ void ContestRoom::openBets() {
     broadcast(News::BetsOpen, object({{"seatids", arrayOf(table_->occupiedSeats())},
                                       {"betting_type", setting("betting_type")},
                                       {"total_money", 0}}));
+    timers_.after(kBoxSeconds, [this] { giveBox(); });
     if (handsPlayed_ % kHandsBetweenRoadMaps == 1) {
         for (const int uid : members()) sendHistory(uid);
     }
@@ -206,6 +237,34 @@ void ContestRoom::settle(int winner, Json::Value report) {
                           {"play_number", ++handsPlayed_}}));
     broadcast(Report::HandEnd, report);
     for (const int uid : pool.bettors()) send(uid, News::OwnResult, resultOf(uid));
+    timers_.after(kThanksSeconds, [this, pool, winner, uid = table_->at(winner)] { thank(pool, winner, uid); });
+}
+
+// Now and then a bot that has won gives something to the people who backed it.
+void ContestRoom::thank(const SidePool& pool, int seat, int uid) {
+    if (!world_.bots.contains(uid) || !world_.random.chance(setting("thanks_percent") / 100.0)) return;
+    const std::string name = world_.accounts.get(uid).name;
+    for (const int backer : pool.bettors()) {
+        const int gift = std::max(kLeastThanks, pool.of(backer).gold[seat] / 1000 * kThanksPerMille);
+        if (world_.bots.contains(backer) || !has(backer) || pool.of(backer).gold[seat] == 0) continue;
+        if (!world_.wallet.debit(uid, Asset::Gold, gift)) return;
+        world_.wallet.credit(backer, Asset::Gold, gift);
+        send(backer, kRewardReceived,
+             object({{"money", world_.wallet.gold(backer)}, {"prize", gift}, {"target_name", name}}));
+    }
+}
+
+// Now and then one of the seats finds a treasure box.
+void ContestRoom::giveBox() {
+    const std::vector<int> seats = table_->occupiedSeats();
+    if (seats.empty() || !world_.random.chance(setting("box_percent") / 100.0)) return;
+    const int seat = world_.random.pick(seats);
+    const int uid = table_->at(seat);
+    const Treasure& treasure = world_.random.pick(kTreasures);
+    const int value = world_.random.between(treasure.least, treasure.most);
+    world_.wallet.credit(uid, treasure.asset, value);
+    broadcast(kBox, object({{"seatid", seat}, {"type", treasure.type}, {"value", value}}));
+    if (!world_.bots.contains(uid)) broadcastMoney(uid);
 }
 
 void ContestRoom::remember(const Play& play, int winner) {

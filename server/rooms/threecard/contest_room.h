@@ -14,6 +14,9 @@ public:
     explicit ContestRoom(World& world);
 
 private:
+    /// The "type" of a player's going out of the room.
+    enum class Departure { Own = 0, Idle = 1, TooPoor = 3 };
+
     /// Numbered as "state" numbers them.
     enum class Phase { Closed = -1, Waiting, BetsOpen, BetsClosed, Playing, Settled };
 
@@ -62,6 +65,8 @@ private:
     void closeBets();
     void deal();
     void settle(int winner, Json::Value report);
+    void thank(const SidePool& pool, int seat, int uid);
+    void giveBox();
     void remember(const rules::Play& play, int winner);
     void sendHistory(int uid);
 
@@ -75,7 +80,10 @@ private:
     void stepDown(int uid);
     void changeSeats();
     void takeSeat(int seat, int uid);
+    /// To watch on.
     void leaveSeat(int seat);
+    /// And out of the room; `why` is the "type" of the report.
+    void logOut(int seat, Departure why);
     void fillChairs();
     void takeChair(int uid, int chair);
     void leaveChair(int uid);

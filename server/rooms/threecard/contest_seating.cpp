@@ -27,7 +27,7 @@ int ContestRoom::targetOf(const Json::Value& request) const {
 void ContestRoom::onQuit(int uid) {
     std::erase(queue_, uid);
     leaveChair(uid);
-    if (const int seat = table_->seatOf(uid); seat >= 0) leaveSeat(seat);
+    if (const int seat = table_->seatOf(uid); seat >= 0) logOut(seat, Departure::Own);
 }
 
 // --- The queue
@@ -64,24 +64,37 @@ void ContestRoom::stepDown(int uid) {
 
 // --- The seats
 
+// Whoever steps down, or cannot pay for the seat any more, watches on; whoever is gone, or lets the hands go by, has
+// left the room.
 void ContestRoom::changeSeats() {
     for (const int seat : table_->occupiedSeats()) {
         const int uid = table_->at(seat);
-        const bool goes = world_.bots.contains(uid) ? world_.random.chance(kBotsLeaving)
-                                                    : !has(uid) || steppingDown_.contains(uid) || table_->isIdle(seat);
-        if (goes || world_.wallet.gold(uid) < setting("stand_money")) leaveSeat(seat);
+        const bool poor = world_.wallet.gold(uid) < setting("stand_money");
+        if (world_.bots.contains(uid)) {
+            if (poor)
+                logOut(seat, Departure::TooPoor);
+            else if (world_.random.chance(kBotsLeaving))
+                logOut(seat, Departure::Own);
+        } else if (!has(uid)) {
+            logOut(seat, Departure::Own);
+        } else if (table_->isIdle(seat)) {
+            logOut(seat, Departure::Idle);
+            dismiss(uid);
+        } else if (poor || steppingDown_.contains(uid)) {
+            leaveSeat(seat);
+        }
     }
 
     std::erase_if(queue_, [this](int uid) { return !has(uid) || world_.wallet.gold(uid) < setting("limit_money"); });
     const auto emptySeats = [this] { return table_->seatsWhere([](int uid) { return uid == 0; }); };
     for (; !queue_.empty(); queue_.pop_front()) {
         if (emptySeats().empty() && table_->botSeats().empty()) break;
-        if (emptySeats().empty()) leaveSeat(world_.random.pick(table_->botSeats()));
+        if (emptySeats().empty()) logOut(world_.random.pick(table_->botSeats()), Departure::Own);
         takeSeat(emptySeats().front(), queue_.front());
     }
     for (const int seat : emptySeats()) {
         table_->seatBot(seat, setting("limit_money"));
-        broadcast(News::TookSeat, table_->seatRecord(seat));
+        broadcast(Report::SatDown, table_->seatRecord(seat));
     }
 }
 
@@ -96,6 +109,13 @@ void ContestRoom::leaveSeat(int seat) {
     steppingDown_.erase(uid);
     table_->vacate(seat);
     broadcast(News::LeftSeat, object({{"seatid", seat}, {"uid", uid}}));
+}
+
+void ContestRoom::logOut(int seat, Departure why) {
+    const int uid = table_->at(seat);
+    steppingDown_.erase(uid);
+    table_->vacate(seat);
+    broadcast(Report::Left, object({{"seatid", seat}, {"uid", uid}, {"type", static_cast<int>(why)}}));
 }
 
 // --- The chairs

@@ -91,8 +91,10 @@ void Chairs::showSitUserAdddMoney(int chair, int delta) {
     tag->setFadesChildren(true);
     tag->add<Label>({.at = tag->size().center()}, fmt::format("{:+}", delta),
                     TextStyle{.size = 23, .color = delta < 0 ? kWhite : kGoldInk, .fitWidth = tag->width() - 16});
-    tag->run(act::sequence(act::delay(look_.resultDelay), act::show(), act::moveBy(1, {0, 50}),
-                           act::parallel(act::moveBy(0.5f, {0, 25}), act::fadeOut(0.5f)), act::removeSelf()));
+    const auto [rising, fading] = look_.resultSeconds;
+    tag->run(act::sequence(act::delay(look_.resultDelay), act::show(), act::moveBy(rising, {0, look_.resultRise[0]}),
+                           act::parallel(act::moveBy(fading, {0, look_.resultRise[1]}), act::fadeOut(fading)),
+                           act::removeSelf()));
 }
 
 void Chairs::playUserBet(int holder, Vec2 target) {

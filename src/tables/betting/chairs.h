@@ -36,6 +36,8 @@ public:
         std::array<float, 4> crowdPulse{0.9f, 0.7f, 0.8f, 0.7f};  ///< Scales; it rests at the last.
         bool nodsSideways = false;
         float resultDelay = 5;
+        std::array<float, 2> resultSeconds{1, 0.5f};  ///< Of the rise, and of the fading rise after it.
+        std::array<float, 2> resultRise{50, 25};
     };
 
     /// `records` holds one for each chair.

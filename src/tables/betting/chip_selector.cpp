@@ -27,18 +27,21 @@ ChipSelector::ChipSelector(const Look& look) : look_(look), highlight_(add<Sprit
 }
 
 void ChipSelector::setXiaZhuBetRadioVisible(bool open) {
-    if (open) {
+    following_ = open && !(look_.staysLiveWhenPoor && model().money < kChipValues.front());
+    if (following_) {
         every(kRefreshSeconds, &ChipSelector::updateBtnStype);
         return updateBtnStype();
     }
     cancel(&ChipSelector::updateBtnStype);
     highlight_->setVisible(false);
-    for (MyButton* chip : chips_) chip->setEnabled(false);
+    // Open, a tap offers more gold.
+    for (MyButton* chip : chips_) chip->setEnabled(open);
 }
 
 void ChipSelector::tabCallback(int value) {
     picked_ = value;
-    updateBtnStype();
+    if (following_) return updateBtnStype();
+    selected_ = value;
 }
 
 void ChipSelector::updateBtnStype() {

@@ -13,6 +13,8 @@ public:
         Vec2 first;
         float step = 111;
         int (*automatic)(int gold) = automaticChip;
+        /// Opened with less gold than the least chip, every chip stays live and nothing follows the gold.
+        bool staysLiveWhenPoor = false;
     };
 
     explicit ChipSelector(const Look& look);
@@ -31,6 +33,7 @@ private:
     Sprite* highlight_;
     std::vector<MyButton*> chips_;
     std::optional<int> picked_;
+    bool following_ = false;
     int selected_ = kChipValues.front();
 };
 

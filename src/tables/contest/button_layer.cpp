@@ -46,7 +46,9 @@ betting::Chairs::Look chairsLook() {
                                .crowdPicture = "million_null_player.png",
                                .crowdPulse = {1.4f, 1, 1.2f, 1},
                                .nodsSideways = true,
-                               .resultDelay = 0.3f};
+                               .resultDelay = 0.3f,
+                               .resultSeconds = {2, 1},
+                               .resultRise = {80, 40}};
     look.left.resultShift = 18;
     look.right.resultShift = -18;
     for (int index = 0; index < kSideChairs; ++index) look.points.push_back(RoomMillionConfig::getChairPos(index));
@@ -60,7 +62,7 @@ RoomMillionButtonLayer::RoomMillionButtonLayer(const Handlers& handlers)
       corners_(add<CornerButtons>({}, kCorners)),
       chairs_(add<betting::Chairs>({}, chairsLook(), std::span(model().chairSeats).subspan(1, kSideChairs),
                                    handlers.chair)),
-      chipRadio_(add<betting::ChipSelector>({}, betting::ChipSelector::Look{{366, 48}, 121, automaticChip})) {
+      chipRadio_(add<betting::ChipSelector>({}, betting::ChipSelector::Look{{366, 48}, 121, automaticChip, true})) {
     addAction(ActionCode::Back, {.at = {50, 684}, .name = "back"}, {"jiantou_a.png", "jiantou_b.png"}, {80, 80},
               ButtonSound::Close);
     addAction(ActionCode::Chat, {.at = {50, 145}, .name = "chat"}, {"room-chat01.png", "room-chat02.png"}, {64, 64});
@@ -88,7 +90,7 @@ void RoomMillionButtonLayer::showAllbettypeBtn(bool shown) {
     }
     shown ? corners_->moveLotteryAndRed(*kCorners.lottery, *kCorners.redPackets)
           : corners_->moveLotteryAndRed(kSeatedLottery, kSeatedRedPackets);
-    if (!shown) table_popups::closeLotteryAndRedPackets();
+    if (!shown) table_popups::closeLottery();
 }
 
 void RoomMillionButtonLayer::hideAllBetVisble() {

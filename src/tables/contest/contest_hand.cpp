@@ -33,8 +33,8 @@ void RoomMillionScene::handler_server_table_info_uc(const JPacket& packet) {
     for (int chair = 0; chair < kSideChairs; ++chair) chairs().oneUserStandUp(chair);
     for (const JsonView side : packet["sides"]) chairs().oneUserSitDown(side["side_id"].asInt(), side);
     for (const JsonView record : packet["players"]) restoreSeat(record);
-    if (state == ContestState::BetsClosed || state == ContestState::Playing)
-        tips().sideChips().moveAllJettonToPot(false);
+    if (state != ContestState::Waiting && state != ContestState::Settled) restoreChairChips(packet);
+    if (state == ContestState::Playing) tips().sideChips().moveAllJettonToPot(false);
     syncPlayerInfo();
     showRole();
 

@@ -84,10 +84,16 @@ void RoomMillionScene::handler_server_bigface_bc(const JPacket& packet) {
     bookMoney(packet);
 }
 
+// A seat's purse is left to the hand, which brings it.
 void RoomMillionScene::handler_server_update_info_uc(const JPacket& packet) {
-    bookMoney(packet);
+    const int chair = packet["side_id"].asInt();
+    if (PlayerModel* occupant = chairs().occupant(chair)) {
+        occupant->money = packet["money"].asInt();
+        chairs().updateSitUserMoney(chair, occupant->money);
+    }
     if (packet["uid"].asInt() != model().uid) return;
     readPurse(model(), packet.view());
+    showOwnMoney();
     // Or the next move would copy the seat's old purse back into the model.
     if (PlayerModel* seat = ownSeat()) readPurse(*seat, packet.view());
 }

@@ -47,8 +47,12 @@ void ContestNotice::dropIn(float height, float inSeconds, float outSeconds) {
 
 bool ContestNotice::onTouchBegan(const Touch& touch) {
     if (!Popup::onTouchBegan(touch)) return false;
-    if (!isMoving()) close();
+    if (!isMoving() || closesWhileMoving_) close();
     return true;
+}
+
+void ContestNotice::onBack() {
+    closesWhileMoving_ ? close() : Popup::onBack();
 }
 
 RoomMillionBalance::RoomMillionBalance(bool again)
@@ -110,6 +114,7 @@ RoomMillonLuziPlan::RoomMillonLuziPlan()
     panel()->add<Sprite>({.at = {panel()->width() / 2, panel()->height() - 300}}, "Room/million/million_historybg.png");
     grid_ = panel()->add<Node>({.name = "roadMap"});
     dropIn(640, 0.3f, 0.17f);
+    closesWhileMoving_ = true;
 }
 
 RoomMillonLuziPlan* RoomMillonLuziPlan::startRoomMillionLuziPlan() {

@@ -14,8 +14,12 @@ protected:
     /// Drops the panel from that far above; it rises again in `outSeconds`.
     void dropIn(float height, float inSeconds, float outSeconds);
 
+    /// Else a touch or the back key waits until the panel stands still.
+    bool closesWhileMoving_ = false;
+
 private:
     bool onTouchBegan(const Touch& touch) override;
+    void onBack() override;
 };
 
 /// The settlement: a column for each player of the last hand. It closes by itself.

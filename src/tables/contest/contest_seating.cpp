@@ -54,6 +54,7 @@ void RoomMillionScene::handler_server_sit_succ_uc(const JPacket& packet) {
 void RoomMillionScene::handler_server_stand_succ_bc(const JPacket& packet) {
     chairs().oneUserStandUp(packet["side_id"].asInt());
     tips().sideChips().clearStandUserJetton(packet["side_id"].asInt());
+    tally_.forgetChair(packet["side_id"].asInt());
 }
 
 void RoomMillionScene::openQueue() {

@@ -124,6 +124,16 @@ void RoomMillionScene::restoreSideBets(PlayerModel& seat, JsonView record) {
     tips().sideChips().showBetAnimation(position, kCrowd, record["bet_count"].asInt());
 }
 
+// They are among the chips that the seats' counts have laid out already.
+void RoomMillionScene::restoreChairChips(const JPacket& packet) {
+    for (const JsonView side : packet["sides"]) {
+        if (!isTakenChair(side)) continue;
+        for (const PlayerModel& seat : seats_) {
+            tally_.restoreChair(side["side_id"].asInt(), seat.seatId, side["bet_count"][seat.seatId].asInt());
+        }
+    }
+}
+
 void RoomMillionScene::throwSideChips(const PlayerModel& seat, int owner, std::int64_t count) {
     if (count <= 0) return;
     tips().sideChips().showBetAnimation(positionOf(seat), owner, count);

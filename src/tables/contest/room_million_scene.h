@@ -57,6 +57,7 @@ private:
     void handler_server_all_bet_bc(const JPacket& packet);
     void handler_server_bet_stop_bc(const JPacket& packet);
     void restoreSideBets(PlayerModel& seat, JsonView record);
+    void restoreChairChips(const JPacket& packet);
     void throwSideChips(const PlayerModel& seat, int owner, std::int64_t count);
     void showSideTotal(PlayerModel& seat, JsonView bets);
     void showSidePot(const JPacket& packet);

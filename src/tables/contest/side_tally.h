@@ -10,8 +10,11 @@ class SideTally {
 public:
     /// A chip of the player's own, which has flown already.
     void addOwn(int seat, int wholeStake);
-    /// What a snapshot says of a seat.
+    /// What a snapshot says of a seat, and then of a chair's chips on it.
     void restore(int seat, int chips, int ownStake);
+    void restoreChair(int chair, int seat, int chips);
+    /// Its next occupant starts from nothing; what it had stays in the seats' counts.
+    void forgetChair(int chair);
 
     /// Each takes the new count, and returns how many chips are to fly. The chairs' counts come first.
     std::int64_t fromChair(int chair, int seat, int chips);
@@ -22,6 +25,7 @@ public:
 private:
     struct Seat {
         std::array<int, 6> chairChips{};
+        int newChairChips = 0;  ///< Flown from the chairs since the last count of the seat.
         int chips = 0;
         int ownPendingChips = 0;
         int ownStake = 0;

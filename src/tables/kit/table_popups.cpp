@@ -109,8 +109,12 @@ void openLottery() {
     if (lottery().loggedIn) NewLotteryLayer::start();
 }
 
-void closeLotteryAndRedPackets() {
+void closeLottery() {
     stopPopup<NewLotteryLayer>(NewLotteryLayer::kTag);
+}
+
+void closeLotteryAndRedPackets() {
+    closeLottery();
     stopPopup<RedPackets>(RedPackets::kTag);
 }
 

@@ -32,6 +32,7 @@ void openFireworks();
 void openLottery();
 /// For a player who takes the bank.
 void closeLotteryAndRedPackets();
+void closeLottery();
 
 /// What the lottery's button shows.
 struct LotteryGlance {

@@ -1,6 +1,8 @@
+#include "core/utils.h"
 #include "hall/set_game_scene.h"
 #include "support/test_peer.h"
 #include "support/three_card_scenario.h"
+#include "tables/betting/chip_rules.h"
 #include "tables/contest/contest_popups.h"
 #include "tables/contest/room_million_scene.h"
 
@@ -21,10 +23,34 @@ TEST(SideTally, OnlyChipsThatHaveNotFlownAreThrown) {
     tally.addOwn(2, 20'000);
     EXPECT_EQ(tally.fromCrowd(2, 10), 0);
     EXPECT_EQ(tally.ownStake(), 20'000);
+
+    // The chair's three are in the last count already.
+    EXPECT_EQ(tally.fromCrowd(2, 14), 4);
+    EXPECT_EQ(tally.fromChair(1, 2, 5), 2);
+    EXPECT_EQ(tally.fromCrowd(2, 17), 1);
+
+    tally.forgetChair(1);
+    EXPECT_EQ(tally.fromChair(1, 2, 1), 1) << "a new occupant";
+}
+
+TEST(SideTally, ASnapshotsChipsDoNotFlyAgain) {
+    SideTally tally;
+    tally.restore(3, 12, 10'000);
+    tally.restoreChair(4, 3, 5);
+    EXPECT_EQ(tally.fromChair(4, 3, 5), 0);
+    EXPECT_EQ(tally.fromChair(4, 3, 6), 1);
+    EXPECT_EQ(tally.fromCrowd(3, 15), 2);
+    EXPECT_EQ(tally.ownStake(), 10'000);
 }
 
 class Contest : public ThreeCardScenario {
 protected:
+    Contest() {
+        // Those that need them turn them on.
+        world().data["contest"]["thanks_percent"] = 0;
+        world().data["contest"]["box_percent"] = 0;
+    }
+
     void enter() {
         enterHall();
         setGold(kStartGold);
@@ -178,6 +204,8 @@ TEST_F(Contest, ASpectatorsDropKeepsChairAndStakeAndItsRestriction) {
     EXPECT_EQ(host.lastToast(), "很遗憾，您本局输了100000");
     advance(2.2);
     EXPECT_TRUE(findText("-100000"));
+    advance(1.5);
+    EXPECT_TRUE(findText("-100000")) << "still rising";
     closeRoadMap();
     choose("zhanqi_a.png");
     setGold(999'999);
@@ -232,6 +260,10 @@ TEST_F(Contest, TheRoadMapShowsTheLastTenHandsAndCanBeOpenedAgain) {
         savePicture("contest-road-map");
         find<RoomMillonLuziPlan>()->remove();
     }
+    inject(4047, {{"history", history}});
+    tap(screenCenter());
+    advance(0.3);
+    EXPECT_FALSE(find<RoomMillonLuziPlan>()) << "it closes while it drops in";
     pressBack();
     advance(0.4);
     savePicture("contest-menu");
@@ -296,6 +328,106 @@ TEST_F(Contest, TheSwitcherHoldsASeatedPlayerAndLetsASpectatorGo) {
     EXPECT_EQ(model().curRoomID, 3);
     EXPECT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
     expectGoldShown();
+}
+
+TEST_F(Contest, BotsComeAndGoAtTheSeatsAndFindTreasure) {
+    world().data["contest"]["box_percent"] = 100;
+    botMove = wonBy(1);
+    std::vector<Json::Value> news;
+    world().events.on<server::PacketSent>([&](const auto& sent) {
+        const int command = sent.packet["cmd"].asInt();
+        if (sent.uid == model().uid && (command == 4001 || command == 4004 || command == 4025))
+            news.push_back(sent.packet);
+    });
+    const auto awaitNews = [&](int command) {
+        const auto has = [&] { return std::ranges::any_of(news, [&](auto& one) { return one["cmd"] == command; }); };
+        EXPECT_TRUE(waitUntil(has, 600)) << command;
+        step(2);
+        return std::ranges::find_if(news, [&](auto& one) { return one["cmd"] == command; }) - news.begin();
+    };
+    enter();
+
+    const Json::Value box = news[awaitNews(4025)];
+    EXPECT_TRUE(findPicture("Room/box/box.png"));
+    advance(1.3);
+    savePicture("contest-treasure-box");
+    EXPECT_TRUE(findPicture("Room/box/boxopen.png"));
+    EXPECT_EQ(model().contestSeats[box["seatid"].asInt()].uid > 0, true);
+
+    news.clear();
+    awaitNews(4004);
+    const auto arrival = awaitNews(4001);
+    ASSERT_LT(arrival, std::ssize(news));
+    const Json::Value& record = news[arrival];
+    const PlayerModel& seat = model().contestSeats[record["seatid"].asInt()];
+    EXPECT_EQ(seat.uid, record["uid"].asInt());
+    EXPECT_TRUE(findText(Utils::parseName(6, record["name"].asString())));
+    for (const Json::Value& one : news) {
+        if (one["cmd"] == 4004) {
+            EXPECT_NE(model().contestSeats[one["seatid"].asInt()].uid, one["uid"].asInt());
+        }
+    }
+
+    // A purse that changed elsewhere is not shown at a seat: the hand brings it.
+    const int money = seat.money;
+    inject(4020, {{"uid", seat.uid}, {"seatid", seat.seatId}, {"side_id", -1}, {"money", 777}});
+    EXPECT_EQ(seat.money, money);
+    EXPECT_FALSE(findText("777"));
+}
+
+TEST_F(Contest, AWinnerThanksItsBackersAndAPacketIsScatteredOverTheRoom) {
+    world().data["contest"]["thanks_percent"] = 100;
+    botMove = wonBy(2);
+    enter();
+    back(2, 100'000);
+    back(2, 10'000);
+    awaitState(ContestState::Settled);
+    const std::string winner = model().contestSeats[2].name;
+    const int gold = serverGold();
+    advance(2.6);
+    EXPECT_EQ(host.lastToast(), fmt::format("{}豪气盖天，特此打赏你5500金，以感谢你对他的支持", winner));
+    EXPECT_EQ(serverGold(), gold + 5'500);
+    savePicture("contest-thanks");
+    expectGoldShown();
+    closeRoadMap();
+
+    play("redPackets");
+    advance(0.4);
+    const TextNode* venue = findText("本场");
+    tap(venue->parent()->toScreen(venue->position() - Vec2{65, 0}));
+    step(2);
+    savePicture("contest-red-packets");
+    const int before = serverGold();
+    tap("send_a.png");
+    advance(1);
+    EXPECT_THAT(host.toasts, Contains("撒钱成功，小伙伴正在心花怒放数钱呢！"));
+    EXPECT_EQ(serverGold(), before - 500'000);
+    expectGoldShown();
+    savePicture("contest-red-packet-scattered");
+}
+
+TEST_F(Contest, APoorSpectatorsChipsStayLiveAndATapOffersGold) {
+    enterHall();
+    setGold(9'000);
+    enterRoom(RoomType::Contest);
+    await("back1");
+    for (const int chip : betting::kChipValues) EXPECT_TRUE(isLive(fmt::format("chip{}", chip))) << chip;
+    tap("chip100000");
+    tap("back1");
+    step(3);
+    EXPECT_FALSE(findName("own1"));
+    EXPECT_EQ(serverGold(), 9'000);
+}
+
+TEST_F(Contest, ASeatedPlayerWhoLetsHandsGoByIsLoggedOut) {
+    botMove = wonBy(0);
+    enter();
+    takeASeat();
+    // The player opens every hand, and lets it go.
+    botMove = wonBy((model().mySeat + 1) % 5);
+    ASSERT_TRUE(waitForHall(600));
+    EXPECT_THAT(host.toasts, Contains(XOLModel::getStr("room_logoOut")));
+    EXPECT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
 }
 
 TEST_F(Contest, NonsenseFromTheServerDoesNoHarm) {
