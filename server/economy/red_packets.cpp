@@ -66,7 +66,6 @@ void RedPackets::send(int uid, const Json::Value& request) {
         if (here && room->catchRedPacket(uid, packet.gold, packet.shares)) return;
     }
     world_.hall.send(uid, Message::Sent, object({{"money", world_.wallet.gold(uid)}}));
-    world_.events.emit(RedPacketSent{uid, packet.gold, packet.venue});
     offer(packet);
 }
 

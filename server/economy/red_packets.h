@@ -4,13 +4,6 @@
 
 namespace server {
 
-/// A player has paid for a red packet; `venue` is the room type it was meant for, or 0.
-struct RedPacketSent {
-    int uid;
-    int gold;
-    int venue;
-};
-
 /// The red packets that the hall socket scatters. Bots send one now and then, and take what the players leave.
 class RedPackets {
 public:

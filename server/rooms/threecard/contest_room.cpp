@@ -1,7 +1,5 @@
 #include "rooms/threecard/contest_room.h"
 
-#include "economy/red_packets.h"
-
 #include <utility>
 
 namespace server::threecard {
@@ -66,10 +64,25 @@ ContestRoom::ContestRoom(World& world) : ThreeCardRoom(world, kContest, kOwnFlop
     on(Ask::StepDown, [this](int uid, const Json::Value&) { stepDown(uid); });
     on(Ask::TakeChair, [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, "side_id")); });
     on(Ask::LeaveChair, [this](int uid, const Json::Value&) { leaveChair(uid); });
-    world.events.on<RedPacketSent>([this](const RedPacketSent& sent) {
-        if (sent.venue == kContest && has(sent.uid))
-            send(sent.uid, kRewardSent, object({{"money", world_.wallet.gold(sent.uid)}}));
-    });
+}
+
+// A share for each of the others here, as far as the packet goes; the bots around the table, whose purses are topped
+// up whenever they are hired, have whatever is left.
+bool ContestRoom::catchRedPacket(int sender, int gold, int shares) {
+    send(sender, kRewardSent, object({{"money", world_.wallet.gold(sender)}}));
+    const std::string name = world_.accounts.get(sender).name;
+    int left = shares;
+    for (const int uid : members()) {
+        if (uid == sender || left <= 0) continue;
+        const int share = --left == 0 ? gold - gold / shares * (shares - 1) : gold / shares;
+        reward(uid, share, name);
+    }
+    return true;
+}
+
+void ContestRoom::reward(int uid, int gold, const std::string& giver) {
+    world_.wallet.credit(uid, Asset::Gold, gold);
+    send(uid, kRewardReceived, object({{"money", world_.wallet.gold(uid)}, {"prize", gold}, {"target_name", giver}}));
 }
 
 void ContestRoom::onJoin(int uid) {
@@ -248,9 +261,7 @@ void ContestRoom::thank(const SidePool& pool, int seat, int uid) {
         const int gift = std::max(kLeastThanks, pool.of(backer).gold[seat] / 1000 * kThanksPerMille);
         if (world_.bots.contains(backer) || !has(backer) || pool.of(backer).gold[seat] == 0) continue;
         if (!world_.wallet.debit(uid, Asset::Gold, gift)) return;
-        world_.wallet.credit(backer, Asset::Gold, gift);
-        send(backer, kRewardReceived,
-             object({{"money", world_.wallet.gold(backer)}, {"prize", gift}, {"target_name", name}}));
+        reward(backer, gift, name);
     }
 }
 

@@ -13,6 +13,8 @@ class ContestRoom : public ThreeCardRoom {
 public:
     explicit ContestRoom(World& world);
 
+    bool catchRedPacket(int sender, int gold, int shares) override;
+
 private:
     /// The "type" of a player's going out of the room.
     enum class Departure { Own = 0, Idle = 1, TooPoor = 3 };
@@ -66,6 +68,7 @@ private:
     void deal();
     void settle(int winner, Json::Value report);
     void thank(const SidePool& pool, int seat, int uid);
+    void reward(int uid, int gold, const std::string& giver);
     void giveBox();
     void remember(const rules::Play& play, int winner);
     void sendHistory(int uid);

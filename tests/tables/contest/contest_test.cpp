@@ -375,7 +375,7 @@ TEST_F(Contest, BotsComeAndGoAtTheSeatsAndFindTreasure) {
     EXPECT_FALSE(findText("777"));
 }
 
-TEST_F(Contest, AWinnerThanksItsBackersAndAPacketIsScatteredOverTheRoom) {
+TEST_F(Contest, AWinnerThanksItsBackersAndRedPacketsGoRoundTheRoom) {
     world().data["contest"]["thanks_percent"] = 100;
     botMove = wonBy(2);
     enter();
@@ -391,6 +391,16 @@ TEST_F(Contest, AWinnerThanksItsBackersAndAPacketIsScatteredOverTheRoom) {
     expectGoldShown();
     closeRoadMap();
 
+    support::TestPeer peer(server);
+    peer.join(RoomType::Contest);
+    peer.join(server::Channel::kHall);
+    world().wallet.set(peer.uid(), server::Asset::Gold, 1'000'000);
+    peer.send(1004, server::object({{"amount", 100'000}, {"size", 5}, {"veneu", RoomType::Contest}}));
+    step(3);
+    const std::string giver = world().accounts.get(peer.uid()).name;
+    EXPECT_EQ(host.lastToast(), fmt::format("{}豪气盖天，特此打赏你20000金，以感谢你对他的支持", giver));
+    expectGoldShown();
+
     play("redPackets");
     advance(0.4);
     const TextNode* venue = findText("本场");
@@ -400,8 +410,10 @@ TEST_F(Contest, AWinnerThanksItsBackersAndAPacketIsScatteredOverTheRoom) {
     const int before = serverGold();
     tap("send_a.png");
     advance(1);
-    EXPECT_THAT(host.toasts, Contains("撒钱成功，小伙伴正在心花怒放数钱呢！"));
+    EXPECT_EQ(host.lastToast(), "撒钱成功，小伙伴正在心花怒放数钱呢！");
     EXPECT_EQ(serverGold(), before - 500'000);
+    peer.use(RoomType::Contest);
+    EXPECT_EQ(peer.await(4039)["prize"], 100'000);
     expectGoldShown();
     savePicture("contest-red-packet-scattered");
 }
