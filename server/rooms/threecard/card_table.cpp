@@ -158,7 +158,7 @@ Json::Value CardTable::snapshot(int viewer) const {
                 {"betting_time", Hand::kTurnSeconds},
                 {"face_price", room_.magicPrices()},
                 {"match_board", match ? match->hands : 0},
-                {"match_state", match ? 1 : 0},
+                {"match_state", match && match->handNumber > 0 ? 1 : 0},
                 {"match_cur_round", match ? match->handNumber : 0},
                 {"players", arrayOf(occupiedSeats(), [&](int seat) { return seatRecord(seat, viewer); })}});
     if (hand()) {

@@ -196,6 +196,7 @@ private:
         if (!table) return;
         Json::Value snapshot = table->snapshot(uid);
         merge(snapshot, object({{"tid", table->id}, {"state", table->hand() ? 1 : 0}}));
+        if (matches_ && !table->match) snapshot["match_board"] = kMatchHands;
         send(uid, Report::Snapshot, snapshot);
         if (table->hand()) table->hand()->catchUp(uid);
     }
@@ -258,6 +259,8 @@ private:
         const int ante = table.terms().stake;
         table.match = CardTable::Match{.hands = kMatchHands, .ante = ante};
         for (const int seat : ready) table.match->chips[table.at(seat)] = kMatchAntes * ante;
+        // Everybody learns of every player's chips before the first ante is taken from them.
+        for (const int uid : table.audience()) sendSnapshot(uid);
         return true;
     }
 

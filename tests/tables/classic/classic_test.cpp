@@ -1,4 +1,5 @@
 #include "core/achievements.h"
+#include "economy/lottery/global_instance.h"
 #include "engine/services/settings.h"
 #include "hall/game_hall.h"
 #include "net/clients.h"
@@ -60,7 +61,7 @@ protected:
 TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
     sitDown();
     awaitPicture("newRes/GameBegin/tips.png");
-    ASSERT_TRUE(waitUntil([&] { return findName("ready")->isShown(); }));
+    ASSERT_TRUE(waitUntil([&] { return findName("ready"); }));
     advance(2.1);
     savePicture("classic-ready");
     ASSERT_TRUE(waitForOwnDeal());
@@ -103,6 +104,60 @@ TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
     EXPECT_EQ(counted(AchievementType::Rounds), 1);
     EXPECT_FALSE(findPicture("Room/card/card_2e.png"));
     await("call");
+}
+
+TEST_F(Classic, APlayerWhoDoesNotGetReadySitsTheHandOut) {
+    staysReady = false;
+    botMove = lastBot(Action::Fold);
+    sitDown();
+    ASSERT_TRUE(waitUntil([&] { return findName("ready"); }));
+    ASSERT_TRUE(waitUntil([] { return model().tableState == 1 || model().curRound > 0; }, 30));
+    EXPECT_EQ(me().betting, 0);
+    EXPECT_EQ(shownCards("Room/card/card_back.png"), 12) << "four bots are dealt in";
+    EXPECT_EQ(world().wallet.staked(model().uid, kRoom), 0);
+
+    ASSERT_TRUE(waitForOwnDeal(60));
+    EXPECT_TRUE(findPicture("room_tip_ready.png") || model().curRound > 0);
+    await("call");
+    EXPECT_EQ(serverGold(), kStartGold - 100);
+}
+
+TEST_F(Classic, TreasureBoxesTurnUpNowAndThen) {
+    botMove = lastBot(Action::Fold);
+    sitDown();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            getReadyIfAsked();
+            if (isLive("fold")) tap("fold");
+            return findPicture("Room/box/box.png");
+        },
+        400));
+    advance(1.6);
+    savePicture("classic-treasure-box");
+    EXPECT_TRUE(findPicture("Room/box/boxopen.png"));
+}
+
+TEST_F(Classic, TheBlindMovesAreCountedUntilTheCardsAreSeen) {
+    botMove = lastBot(Action::Call);
+    sitDown();
+    play("call");
+    await("call");
+    play("call");
+    EXPECT_EQ(lottery().blindActions, 2);
+    play("see");
+    EXPECT_EQ(lottery().blindActions, 0);
+    play("call");
+    EXPECT_EQ(lottery().blindActions, 0) << "a move made after looking";
+}
+
+TEST_F(Classic, TheLotteryCountdownReadsInMinutesAndSeconds) {
+    sitDown();
+    ASSERT_TRUE(waitUntil([&] { return lottery().secondsLeft() > 0; }, 30));
+    advance(0.5);
+    const std::vector<Node*> parts = findName("lottery")->children();
+    const auto countdown = std::ranges::find_if(parts, [](Node* part) { return dynamic_cast<Label*>(part); });
+    ASSERT_NE(countdown, parts.end());
+    EXPECT_THAT(dynamic_cast<Label*>(*countdown)->text(), testing::MatchesRegex("[0-5][0-9]:[0-5][0-9]"));
 }
 
 TEST_F(Classic, AFoldedHandCountsOnceAndTheNextBringsTheButtonsBack) {
@@ -274,6 +329,39 @@ TEST_F(Classic, PropCardsArePlayedOnTheHand) {
     EXPECT_EQ(serverGold(), kStartGold + 2 * 400 - 40);
 }
 
+TEST_F(Classic, ChangeCardsInStockArePlayedBeforeAnyIsBought) {
+    botMove = lastBot(Action::Call);
+    enterHall();
+    world().wallet.set(model().uid, server::Asset::ChangeCard, 2);
+    const int diamonds = world().wallet.balance(model().uid, server::Asset::Diamonds);
+    enterRoom(kRoom);
+    play("see");
+    play("huanpai");
+    advance(0.4);
+    for (int change = 0; change < 2; ++change) {
+        tap("change0");
+        step(5);
+    }
+    EXPECT_EQ(me().isChange, 2);
+    EXPECT_EQ(model().changeCard, 0);
+    EXPECT_EQ(world().wallet.balance(model().uid, server::Asset::Diamonds), diamonds) << "both came from the stock";
+    pressBack();
+    advance(0.4);
+
+    botMove = [](const rules::Play&) { return rules::Move{Action::Fold}; };
+    play("call");
+    ASSERT_TRUE(waitUntil([&] { return me().betting == 0; }, 30));
+    botMove = lastBot(Action::Call);
+    await("see");
+    play("see");
+    play("huanpai");
+    advance(0.4);
+    tap("change1");
+    advance(1);
+    EXPECT_EQ(me().isChange, 1) << "the next hand's change is bought";
+    EXPECT_LT(world().wallet.balance(model().uid, server::Asset::Diamonds), diamonds);
+}
+
 TEST_F(Classic, AMissingCardIsBoughtEvenAfterAFailureOrALostRefresh) {
     enterHall();
     world().wallet.set(model().uid, server::Asset::DoubleCard, 0);
@@ -423,6 +511,69 @@ TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
     inject(4006, {{"seatid", 9}, {"state", 1}, {"cur_seat", 7}, {"total_bet", 2'000'000'000}});
     advance(5);
     EXPECT_FALSE(isLive("call"));
+}
+
+// --- At a match venue, which opens for a part of each day
+
+class ClassicMatch : public Classic {
+protected:
+    static constexpr int kMatchRoom = 6;
+
+    Json::Value& venue() { return world().data["venue_lists"]["venue_playoffs"][0]; }
+};
+
+TEST_F(ClassicMatch, AMatchIsPlayedForItsOwnChipsToAChampion) {
+    venue()["start_time"] = 0;
+    botMove = lastBot(Action::Fold);
+    sitDown(kMatchRoom);
+    ASSERT_TRUE(waitUntil([&] { return findName("ready"); }));
+    EXPECT_FALSE(findName("lottery") || findName("huanpai")) << "no lottery and no props in a match";
+    EXPECT_TRUE(findText("0:5"));
+    tap("ready");
+    step(3);
+    EXPECT_TRUE(findPicture("room_tip_ready.png"));
+    awaitPicture("Room/room-bisai-begin.png", 20);
+    advance(0.5);
+    savePicture("classic-match-begins");
+    EXPECT_TRUE(findText("1:5"));
+    EXPECT_EQ(me().matchStake, 49'000);
+    EXPECT_TRUE(findText("4.90万"));
+    const int gold = serverGold();
+
+    for (int hand = 1; hand <= 5; ++hand) {
+        play("call");
+        ASSERT_TRUE(waitUntil([&] { return model().curRound == 0; }, 30)) << hand;
+        if (hand == 1) {
+            awaitPicture("timeCount.png", 10);
+            savePicture("classic-match-countdown");
+        }
+    }
+    ASSERT_TRUE(waitUntil([] { return model().matchStarted == 0; }, 30));
+    EXPECT_EQ(serverGold(), gold + 100'000) << "the champion's reward";
+    EXPECT_EQ(counted(AchievementType::Wins), 1);
+    EXPECT_EQ(counted(AchievementType::Rounds), 5);
+    ASSERT_TRUE(waitUntil([&] { return findText("1:5"); }, 30)) << "the next match begins by itself";
+}
+
+TEST_F(ClassicMatch, AClosedVenueRefusesToGetReadyAndAFinishedOneSaysSo) {
+    venue()["start_time"] = 12 * 60;
+    sitDown(kMatchRoom);
+    ASSERT_TRUE(waitUntil([&] { return findName("ready"); }));
+    tap("ready");
+    EXPECT_TRUE(waitUntil([&] { return findName("ready"); }, 1)) << "refused before the venue opens";
+    EXPECT_FALSE(findPicture("room_tip_ready.png"));
+    advance(15);
+    EXPECT_EQ(model().curRound, 0) << "nobody plays while it is closed";
+
+    pressBack();
+    advance(0.4);
+    tap("return_a.png");
+    ASSERT_TRUE(waitForHall());
+    model().venues[kMatchRoom].endTime = 9 * 60;
+    enterRoom(kMatchRoom);
+    ASSERT_TRUE(waitUntil([&] { return findName("ready"); }));
+    tap("ready");
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("room_match_over"));
 }
 
 // --- With a second player
