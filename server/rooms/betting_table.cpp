@@ -50,13 +50,17 @@ Json::Value BettingTable::winnersOf(const rules::Returns& returns) {
     return areasWhere(returns, [](int share) { return share > rules::kReturned; });
 }
 
+int BettingTable::refusalCode(BetVerdict verdict, int /*area*/, int /*amount*/) const {
+    return kRefusalBase + static_cast<int>(verdict);
+}
+
 // --- Requests
 
 void BettingTable::bet(int uid, const Json::Value& request) {
     const int area = intOf(request, "seatid");
     const int amount = intOf(request, "my_money");
     if (const BetVerdict verdict = placeBet(uid, area, amount); verdict != BetVerdict::Accepted) {
-        return send(uid, Message::BetRefused, object({{"code", kRefusalBase + static_cast<int>(verdict)}}));
+        return send(uid, Message::BetRefused, object({{"code", refusalCode(verdict, area, amount)}}));
     }
     send(uid, Message::BetAccepted,
          object({{"seatid", area},

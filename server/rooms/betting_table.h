@@ -33,6 +33,8 @@ protected:
     virtual void extend(Message /*message*/, Json::Value& /*body*/) {}
     /// The ids of the areas that win.
     static Json::Value winnersOf(const rules::Returns& returns);
+    /// What a refused bet is answered with.
+    virtual int refusalCode(BetVerdict verdict, int area, int amount) const;
 
     void announceSettlement(const Draw& draw, const Settlement& settlement) override;
 

@@ -11,6 +11,7 @@ namespace rule = rules::dragon_tiger;
 constexpr int kRoomType = 11;
 constexpr double kRevealSeconds = 9;
 constexpr double kResultDelay = 0.5;
+constexpr int kBeyondBank = 107;
 
 const Install<DragonTigerRoom> install;
 
@@ -37,6 +38,12 @@ CrowdTable::Draw DragonTigerRoom::draw() {
             .shown = object({{"long_cards", arrayOf(std::array{dragon})}, {"hu_cards", arrayOf(std::array{tiger})}}),
             .historyEntry = winnersOf(returns),
             .seconds = kRevealSeconds};
+}
+
+int DragonTigerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
+    // An area is known to exist once a bet is over a limit.
+    if (verdict == BetVerdict::OverLimit && totals().gold[area] + amount <= setting("most_on_area")) return kBeyondBank;
+    return BettingTable::refusalCode(verdict, area, amount);
 }
 
 }  // namespace server

@@ -14,6 +14,8 @@ public:
 
 private:
     Draw draw() override;
+    /// Tells a bet beyond what the banker could pay from one beyond the area's own limit.
+    int refusalCode(BetVerdict verdict, int area, int amount) const override;
     rules::Card anyCard();
 
     std::optional<std::pair<rules::Card, rules::Card>> rigged_;

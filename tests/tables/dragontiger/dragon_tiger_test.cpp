@@ -129,7 +129,7 @@ TEST_F(DragonTiger, APlayersBankLimitsEachArea) {
     // The client counts on the dragon's stakes, which a tie hands back; the server knows better.
     bet(kDragon, 1'000'000);
     bet(kTie, 10'000);
-    EXPECT_EQ(host.lastToast(), "该区域下注已达到上限，试试下注其他区域吧！！");
+    EXPECT_EQ(host.lastToast(), "该区域下注已达上限，请选择其他区域下注！");
 
     room().rig(kSeven, kOtherSeven);
     EXPECT_EQ(finishRound(), 4'000'000);
