@@ -90,6 +90,15 @@ BankerPanel::Look bankerPanel() {
 
 }  // namespace
 
+int startingChip(int gold) {
+    constexpr std::array<std::pair<int, int>, 4> kBands{
+        {{100'000, 10'000}, {1'000'000, 100'000}, {5'000'000, 500'000}, {20'000'000, 1'000'000}}};
+    for (const auto& [mostGold, chip] : kBands) {
+        if (gold <= mostGold) return chip;
+    }
+    return 5'000'000;
+}
+
 TablePlan tablePlan() {
     const bool festival = model().redPacketOpen != 0;
     return {
@@ -99,8 +108,9 @@ TablePlan tablePlan() {
         .seats = &TableValues::animalsSeats,
         .areas = areas(),
         .leastGold = 10'000,
+        .crowdNodsAtOwnBet = true,
         .chips = chips(),
-        .selector = ChipSelector::Look{.first = {420, 50}},
+        .selector = ChipSelector::Look{.first = {420, 50}, .automatic = startingChip, .followsGold = false},
         .timing = {.settlement = 0.5f, .balance = 6, .ownResult = 1.5f},
         .makeCountdown = [] { return make<AnimalsCountdown>(); },
         .banners = {.opened = {"ttz_ts_01.png", "Sound/AnimalsAudio/animal_startgame.mp3"},
@@ -134,7 +144,12 @@ TablePlan tablePlan() {
                     .friends = {280, 685},
                     .rechargeScale = 0.75f},
         .hornBar = {.at = {640, 685}, .z = 100, .scale = 0.6f},
-        .balance = {.picture = "newRes/common/balance_bg1.png", .bankerY = 315, .ownY = 99, .houseName = kHouseName},
+        .hidesHornBarInDeal = false,
+        .balance = {.picture = "newRes/common/balance_bg1.png",
+                    .seconds = 3.5f,
+                    .bankerY = 315,
+                    .ownY = 99,
+                    .houseName = kHouseName},
         .rulesPicture = "newRes/AnimalsRoom/gamehelp.png",
         .rulesInMenu = true,
     };

@@ -40,8 +40,18 @@ void RoomAnimalsScene::handler_cmd(const JPacket& packet) {
     switch (static_cast<Command>(packet.cmd())) {
         case Command::JackpotShare: return handle_getJackPot_uc(packet);
         case Command::JackpotRecords: return handle_getJackPotMessage_uc(packet);
-        default: return BettingScene::handler_cmd(packet);
+        default: break;
     }
+    BettingScene::handler_cmd(packet);
+    if (packet.cmd() == static_cast<int>(betting::Message::Money)) handler_server_update_info_uc(packet);
+}
+
+// The shared refresh has taken the gold; here a chair's player also keeps the rest of the record.
+void RoomAnimalsScene::handler_server_update_info_uc(const JPacket& packet) {
+    PlayerModel* occupant = chairs().occupant(packet["side_id"].asInt());
+    if (!occupant) return;
+    occupant->vlevelNew = packet["vlevel_new"].asInt();
+    occupant->winMost = packet["win_most"].asInt();
 }
 
 void RoomAnimalsScene::actionCallBack(int action) {
@@ -52,6 +62,9 @@ void RoomAnimalsScene::actionCallBack(int action) {
 // --- The round
 
 void RoomAnimalsScene::onSnapshot(const JPacket& snapshot) {
+    if (snapshot["state"].asInt() == betting::RoundState::Betting && model().isBanker != 1) {
+        board().showStartBettingAnim();
+    }
     updateJackPot(snapshot["total_pot"].asInt());
     tip_->updateSharkAnTongshaTime(snapshot["shark_ts"].asInt(), snapshot["tongpei_ts"].asInt());
 }

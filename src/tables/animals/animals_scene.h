@@ -13,6 +13,8 @@ constexpr int kAreas = 11;
 constexpr int kJackpotAction = 114;
 
 betting::TablePlan tablePlan();
+/// The chip chosen for a player who arrives with that gold; afterwards only the player changes it.
+int startingChip(int gold);
 
 }  // namespace animals
 
@@ -24,6 +26,7 @@ public:
 private:
     void handler_cmd(const JPacket& packet) override;
     void actionCallBack(int action) override;
+    void handler_server_update_info_uc(const JPacket& packet);
 
     void onSnapshot(const JPacket& snapshot) override;
     void onPreparation(const JPacket& packet) override;

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "core/sound.h"
 #include "core/utils.h"
 #include "widgets/avatar.h"
 
@@ -11,6 +12,19 @@ namespace {
 constexpr int kDepth = 90;
 constexpr const char* kRing = "UI/xol/LayerLottery/touxiangkuang.png";
 
+// Neither pop-up closes on a touch beside it; each acts as soon as a button is touched.
+PopupStyle style(int depth) {
+    return {.depth = depth, .dim = 100, .closesOutside = false};
+}
+
+/// Its "Button_close" removes it at once.
+void closeOnPress(LayoutScreen& screen) {
+    screen.layout().onPress("Button_close", [&screen] {
+        sound().playGameEffect(GameEffectId::Close);
+        screen.dismiss();
+    });
+}
+
 std::string timeOf(JsonView record) {
     return fmt::format("{:%Y%m%d %H:%M}", fmt::localtime(static_cast<std::time_t>(record["ts"].asInt64())));
 }
@@ -18,11 +32,11 @@ std::string timeOf(JsonView record) {
 }  // namespace
 
 RoomAnimalsJackPot::RoomAnimalsJackPot(const JackpotNews& news)
-    : LayoutScreen("UI/LayerAnimalJackPot.json", {.depth = kDepth, .dim = 100}), news_(news) {
+    : LayoutScreen("UI/LayerAnimalJackPot.json", style(kDepth)), news_(news) {
     setPanel(layout().image("Image_bg"));
-    closeWith("Button_close");
-    onClick("Button_shark", [this] { openRecords(false); });
-    onClick("Button_pot", [this] { openRecords(true); });
+    closeOnPress(*this);
+    layout().onPress("Button_shark", [this] { openRecords(false); });
+    layout().onPress("Button_pot", [this] { openRecords(true); });
     layout().label("Label_potmoney")->setText(std::to_string(news.total));
     initUI();
     scaleIn();
@@ -52,9 +66,9 @@ void RoomAnimalsJackPot::openRecords(bool jackpot) {
 }
 
 RoomAnimalsPotAndShark::RoomAnimalsPotAndShark(const JackpotNews& news, bool jackpot)
-    : LayoutScreen("UI/LayerPotmessage.json", {.depth = kDepth + 10, .dim = 100}) {
+    : LayoutScreen("UI/LayerPotmessage.json", style(kDepth + 10)) {
     setPanel(layout().image("Image_bg"));
-    closeWith("Button_close");
+    closeOnPress(*this);
     layout().image("Image_pot")->setVisible(jackpot);
     layout().image("Image_shark")->setVisible(!jackpot);
     initUI(jackpot ? news.potRecords : news.sharkRecords);

@@ -22,6 +22,7 @@ public:
     explicit RoomAnimalsJackPot(const JackpotNews& news);
 
 private:
+    void onBack() override { dismiss(); }
     void initUI();
     void openRecords(bool jackpot);
 
@@ -36,6 +37,7 @@ public:
     RoomAnimalsPotAndShark(const JackpotNews& news, bool jackpot);
 
 private:
+    void onBack() override { dismiss(); }
     void initUI(JsonView records);
 };
 

@@ -104,6 +104,7 @@ TablePlan tablePlan() {
         .chips = chips(),
         .selector = ChipSelector::Look{.first = {410, 45}, .step = 115},
         .timing = {.result = 4, .settlement = 2, .balance = 11.5f, .ownResult = 6.5f},
+        .bankerGainsTwice = true,
         .makeCountdown =
             [] {
                 return make<BarCountdown>(Vec2{640, 150});

@@ -91,7 +91,8 @@ void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
     tally_.addOwnBet(area, total);
     numbers_->setBetAreaPlayerNumText(area, total);
     sound().playEffect(plan_.ownBetSound);
-    showWager({area, chair, model().uid, packet["buy_bet"].asInt(), 1});
+    const bool seated = chair >= 0 && chair < kChairs;
+    showWager({area, chair, model().uid, packet["buy_bet"].asInt(), 1}, seated || plan_.crowdNodsAtOwnBet);
     onBets(packet);
 }
 
@@ -115,9 +116,10 @@ void BettingScene::handler_server_all_bet_bc(const JPacket& packet) {
     onBets(packet);
 }
 
-void BettingScene::showWager(const Wager& wager) {
+void BettingScene::showWager(const Wager& wager, bool nods) {
     chips_->showBetAnimation(wager.area, wager.holder, wager.uid, wager.gold, wager.bets);
-    if (const OptionalVec2& target = plan_.areas[wager.area].nodTarget) chairs_->playUserBet(wager.holder, *target);
+    const OptionalVec2& target = plan_.areas[wager.area].nodTarget;
+    if (nods && target) chairs_->playUserBet(wager.holder, *target);
 }
 
 void BettingScene::showTotals(const JPacket& packet) {

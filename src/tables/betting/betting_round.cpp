@@ -160,7 +160,10 @@ void BettingScene::handler_server_player_win_uc(const JPacket& packet) {
 void BettingScene::showResultDelay2(const JPacket& ownResult) {
     XOLModel& me = model();
     me.money = goldOwed_.value_or(me.money);
-    if (const int prize = ownResult["prize"].asInt(); prize > 0) XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
+    if (const int prize = ownResult["prize"].asInt(); prize > 0) {
+        if (plan_.bankerGainsTwice && me.isBanker == 1) XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
+        XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
+    }
 
     const int exp = ownResult["exp"].asInt();
     if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {

@@ -79,7 +79,7 @@ private:
     void sendBet(int area, int gold);
     void forgetStakes();
     std::int64_t repeatCost() const;
-    void showWager(const Wager& wager);
+    void showWager(const Wager& wager, bool nods = true);
     void showTotals(const JPacket& packet);
     void handler_server_my_bet_uc(const JPacket& packet);
     void handler_server_betting_err_uc(const JPacket& packet);

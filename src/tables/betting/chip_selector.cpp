@@ -23,10 +23,15 @@ ChipSelector::ChipSelector(const Look& look) : look_(look), highlight_(add<Sprit
                                    kFaces[chips_.size()], kButton, {this, &ChipSelector::tabCallback}));
         at.x += look.step;
     }
-    setXiaZhuBetRadioVisible(false);
+    if (look.followsGold) {
+        setXiaZhuBetRadioVisible(false);
+    } else {
+        tabCallback(look.automatic(model().money));
+    }
 }
 
 void ChipSelector::setXiaZhuBetRadioVisible(bool open) {
+    if (!look_.followsGold) return;
     following_ = open && !(look_.staysLiveWhenPoor && model().money < kChipValues.front());
     if (following_) {
         every(kRefreshSeconds, &ChipSelector::updateBtnStype);
@@ -42,6 +47,10 @@ void ChipSelector::tabCallback(int value) {
     picked_ = value;
     if (following_) return updateBtnStype();
     selected_ = value;
+    if (look_.followsGold) return;
+    for (const MyButton* chip : chips_) {
+        if (chip->tag() == value) highlight_->setPosition(chip->position());
+    }
 }
 
 void ChipSelector::updateBtnStype() {

@@ -6,7 +6,7 @@
 namespace game::betting {
 
 /// The five chips, each named "chip" and its value, that decide the stake of the next tap. While open it follows the
-/// player's gold.
+/// player's gold, unless it only starts from it.
 class ChipSelector : public Layer {
 public:
     struct Look {
@@ -15,6 +15,8 @@ public:
         int (*automatic)(int gold) = automaticChip;
         /// Opened with less gold than the least chip, every chip stays live and nothing follows the gold.
         bool staysLiveWhenPoor = false;
+        /// Otherwise the chip is chosen once from the gold and then only by the player, every chip open at all times.
+        bool followsGold = true;
     };
 
     explicit ChipSelector(const Look& look);
@@ -23,7 +25,9 @@ public:
     /// Opens or closes it; closed, the chips stay in view but are disabled.
     void setXiaZhuBetRadioVisible(bool open);
     /// Goes back to choosing by itself.
-    void forgetPick() { picked_.reset(); }
+    void forgetPick() {
+        if (look_.followsGold) picked_.reset();
+    }
 
 private:
     void tabCallback(int value);

@@ -60,6 +60,7 @@ struct TablePlan {
     std::vector<int> returnedOnTie;  ///< ...the stakes on these are handed back.
     int leastGold = 1000;            ///< With less, no chip can be bet.
     bool keepsChairGold = false;     ///< See BetTally.
+    bool crowdNodsAtOwnBet = false;  ///< Whether the crowd's marker answers a bet of the player's from no chair.
     ButtonSound tapSound = ButtonSound::None;
     const char* ownBetSound = "Sound/DiceAudio/mybet.mp3";
     const char* othersBetSound = "Sound/DiceAudio/otherbet.mp3";
@@ -70,6 +71,7 @@ struct TablePlan {
 
     // --- The round
     RoundTiming timing;
+    bool bankerGainsTwice = false;  ///< A banker's winnings rise twice over the table.
     std::function<Own<Countdown>()> makeCountdown;
     Banners::Look banners;
     const char* historyKey = "seatid_win";  ///< What of a result goes into the history.

@@ -1,5 +1,7 @@
 #include "rooms/animals_room.h"
+#include "social/marquee.h"
 #include "support/betting_scenario.h"
+#include "support/test_peer.h"
 #include "tables/animals/animals_countdown.h"
 #include "tables/animals/animals_scene.h"
 #include "tables/animals/jackpot_popups.h"
@@ -17,6 +19,19 @@ constexpr int kAllPaySlot = 4;
 constexpr int kAllLoseSlot = 18;
 constexpr int kSwallowSlot = 1;
 
+TEST(AnimalsChips, TheFirstChipGoesByTheGold) {
+    const std::pair<int, int> kCases[] = {{0, 10'000},
+                                          {100'000, 10'000},
+                                          {100'001, 100'000},
+                                          {1'000'000, 100'000},
+                                          {1'000'001, 500'000},
+                                          {5'000'000, 500'000},
+                                          {5'000'001, 1'000'000},
+                                          {20'000'000, 1'000'000},
+                                          {20'000'001, 5'000'000}};
+    for (const auto& [gold, chip] : kCases) EXPECT_EQ(startingChip(gold), chip) << gold;
+}
+
 class Animals : public BettingScenario<server::AnimalsRoom> {
 protected:
     RoomAnimalsTipLayer& wheel() { return *find<RoomAnimalsTipLayer>(); }
@@ -28,6 +43,11 @@ protected:
             tokens.push_back(dynamic_cast<Sprite*>(token)->pictureName());
         }
         return tokens;
+    }
+
+    void tapArea(int area) {
+        tap(fmt::format("area{}", area));
+        advance(0.3);
     }
 
     /// From betting to the wheel's stop on the rigged slot.
@@ -81,6 +101,7 @@ TEST_F(Animals, AnimalSharkAllPayAndAllLoseRoundsPayAsTheServerSays) {
         }
         advance(special ? 3.6f : 2);
         EXPECT_TRUE(wheel().isSpinning());
+        EXPECT_TRUE(find<Marquee>() && find<Marquee>()->isShown());
         savePicture(fmt::format("animals-spin-{}", round.name));
         const std::vector<std::string> spinSounds = takeSounds();
         EXPECT_EQ(std::ranges::count(spinSounds, "Sound/AnimalsAudio/teshu.mp3"), special ? 1 : 0);
@@ -118,8 +139,12 @@ TEST_F(Animals, AnOpenedJackpotPaysThoseOnTheWinningAreasAndKeepsTheRecord) {
     advance(1.5);
     savePicture("animals-jackpot-round");
     EXPECT_EQ(finishRound(), 400'000 + share);
+    advance(2.8);
+    EXPECT_TRUE(find<betting::Balance>());
+    advance(0.6);
+    EXPECT_FALSE(find<betting::Balance>());
 
-    advance(6);
+    advance(3);
     tap("jackpot");
     advance(0.5);
     ASSERT_TRUE(find<RoomAnimalsJackPot>());
@@ -141,10 +166,15 @@ TEST_F(Animals, AnOpenedJackpotPaysThoseOnTheWinningAreasAndKeepsTheRecord) {
     advance(0.5);
     EXPECT_EQ(serverGold(), model().money);
     EXPECT_EQ(chipsOnTable(), 0u);
+    EXPECT_TRUE(find<RoomAnimalsPotAndShark>());
 
-    pressBack();
-    advance(0.5);
+    // The cross acts as soon as it is touched.
+    const Vec2 cross = find<RoomAnimalsPotAndShark>()->layout().button("Button_close")->screenBounds().center();
+    input().touchDown(cross);
+    step();
     EXPECT_FALSE(find<RoomAnimalsPotAndShark>());
+    input().touchUp(cross);
+    advance(0.5);
     EXPECT_TRUE(beneathClose.isVisible());
     pressBack();
     advance(0.5);
@@ -176,6 +206,67 @@ TEST_F(Animals, TheSharksRecordsListItsWinnersAndAnEmptyListSaysSo) {
     EXPECT_FALSE(findText("暂无记录"));
     EXPECT_TRUE(findText(Utils::parseNums6(800'000)));
     savePicture("animals-shark-records");
+}
+
+TEST_F(Animals, TheChipIsChosenOnceFromTheGoldAndThenOnlyByThePlayer) {
+    withoutBots();
+    enter(1'000'001);
+    tapArea(rule::kLionArea);
+    EXPECT_EQ(serverGold(), 500'001);
+    // Here a bet from no chair stirs the crowd's marker.
+    EXPECT_TRUE(findPicture("sicbo_player_other.png")->hasActions());
+
+    // Every chip stays open, one beyond the gold too, which then asks for more gold.
+    EXPECT_TRUE(findName<MyButton>("chip5000000")->isEnabled());
+    tap("chip5000000");
+    tapArea(rule::kLionArea);
+    EXPECT_EQ(host.lastToast(), "金币不足");
+    EXPECT_EQ(serverGold(), 500'001);
+    pressBack();
+    advance(0.5);
+
+    // Nor does closed betting keep the player from choosing.
+    spinTo(kSwallowSlot);
+    tap("chip100000");
+    waitFor(Phase::Betting);
+    tapArea(rule::kLionArea);
+    EXPECT_EQ(serverGold(), 400'001);
+}
+
+TEST_F(Animals, ANewcomerInTheMiddleOfBettingSeesTheBoardFlash) {
+    enterHall();
+    support::TestPeer first(server);
+    first.join(room().type());
+    waitFor(Phase::Betting);
+    advance(3);
+    enterRoom(room().type());
+    advance(0.3);
+    const Sprite* face = findName<MyButton>("area0")->face();
+    EXPECT_TRUE(face->hasActions());
+    EXPECT_EQ(face->pictureName(), "betframe_1_b.png");
+}
+
+TEST_F(Animals, AMagicItemFromAChairRefreshesThatChairsRecord) {
+    withoutBots();
+    enter();
+    tap("chair0");
+    support::TestPeer guest(server);
+    world().wallet.set(guest.uid(), server::Asset::Gold, 20'000'000);
+    guest.join(room().type());
+    guest.send(betting::Request::Sit, makeJson({{"side_id", 2}}));
+    advance(0.5);
+    const PlayerModel& record = model().animalsSeats[2 + 1];
+    ASSERT_EQ(record.uid, guest.uid());
+
+    world().accounts.update(guest.uid(), [](server::Account& account) {
+        account.vipLevel = 7;
+        account.biggestWin = 4'000'000;
+    });
+    guest.send(1030, makeJson({{"target_seatid", 0}, {"type", 1}}));
+    advance(0.5);
+    EXPECT_EQ(record.vlevelNew, 7);
+    EXPECT_EQ(record.winMost, 4'000'000);
+    EXPECT_EQ(record.money, guest.gold());
 }
 
 TEST_F(Animals, ASnapshotShowsTheNewestTenAndTheWheelStartsWhereItStopped) {

@@ -2,6 +2,7 @@
 
 #include "rooms/baccarat_room.h"
 #include "support/betting_scenario.h"
+#include "support/test_peer.h"
 #include "tables/baccarat/baccarat_rules.h"
 #include "tables/baccarat/road_popup.h"
 
@@ -144,6 +145,20 @@ TEST_F(Baccarat, TheBankerPlaysAgainstTheCrowd) {
     EXPECT_NE(finishRound(), 0);
     EXPECT_THAT(textsIn(find<betting::Balance>()), Contains(model().name));
     EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(Utils::parseNums6(serverGold())));
+}
+
+TEST_F(Baccarat, ABankerWhoWinsSeesTheGainRiseTwice) {
+    withoutBots();
+    enter();
+    takeTheBank();
+    const int before = serverGold();
+    support::TestPeer guest(server);
+    guest.join(RoomType::Baccarat);
+    guest.send(betting::Request::Bet, makeJson({{"seatid", kPlayer}, {"my_money", 100'000}}));
+    room().rig({0x02, 0x1D, 0x2E, 0x33, 0x0C, 0x15});
+    waitFor(Phase::Resting);
+    const std::string gain = fmt::format(":{}", serverGold() - before);
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(texts(), gain) == 2; }, 12));
 }
 
 TEST_F(Baccarat, ARoundAmongTheCrowd) {

@@ -8,6 +8,7 @@
 #include "tables/betting/rules_page.h"
 #include "tables/betting/up_list.h"
 #include "tables/chat/chat_panel.h"
+#include "tables/dragontiger/dragon_tiger_rules.h"
 #include "tables/kit/room_setting.h"
 
 namespace game::betting {
@@ -90,6 +91,14 @@ TEST_F(Betting, ThePickedChipGivesWayToWhatIsAffordableDownToNothing) {
     EXPECT_FALSE(findPicture("baccarat_selected.png"));
     tap("area0");
     EXPECT_THAT(host.toasts, Contains("您的金币小于10000不能下注"));
+}
+
+TEST_F(Betting, AnOwnBetFromNoChairLeavesTheCrowdStill) {
+    withoutBots();
+    enter();
+    bet(dragon_tiger::kTie, 10'000);
+    EXPECT_TRUE(findText("1.0万"));
+    EXPECT_FALSE(findPicture("sicbo_player_other.png")->hasActions());
 }
 
 TEST_F(Betting, AChairIsTakenWithOnesChipsAndGivenUp) {
