@@ -19,14 +19,25 @@ constexpr int kAlreadyTaken = 102;
 constexpr int kBankerRoom = 7;
 constexpr int kLastBettingRoom = 12;
 constexpr int kLevelType = 10;
+constexpr int kMatchRoom = 6;
 
 /// The statistic that each "type" of task is measured by.
 const std::map<int, const char*> kMeasures{
-    {1, "total_win"},         {2, "total_board"},         {3, "daily_wr_board"},
-    {4, "daily_pay_count"},   {5, "daily_lottery_count"}, {7, "game_s2"},
-    {8, "game_s3"},           {9, "avatar_count"},        {kLevelType, "exp"},
-    {11, "horn_count"},       {12, "yuan_paid"},          {15, "daily_win_count"},
-    {16, "daily_play_count"}, {17, "change_name_reward"},
+    {1, "total_win"},
+    {2, "total_board"},
+    {3, "daily_wr_board"},
+    {4, "daily_pay_count"},
+    {5, "daily_lottery_count"},
+    {6, "daily_match_board"},
+    {7, "game_s2"},
+    {8, "game_s3"},
+    {9, "avatar_count"},
+    {kLevelType, "exp"},
+    {11, "horn_count"},
+    {12, "yuan_paid"},
+    {15, "daily_win_count"},
+    {16, "daily_play_count"},
+    {17, "change_name_reward"},
 };
 
 std::string takenKey(int id) {
@@ -69,6 +80,7 @@ private:
     void countRound(const RoundPlayed& round) {
         if (world_.bots.contains(round.uid)) return;
         if (round.room == kBankerRoom) count(round.uid, true, "daily_wr_board");
+        if (round.room == kMatchRoom) count(round.uid, true, "daily_match_board");
         if (round.room >= kBankerRoom && round.room <= kLastBettingRoom) return;
         count(round.uid, true, "daily_play_count");
         if (round.net > 0) count(round.uid, true, "daily_win_count");

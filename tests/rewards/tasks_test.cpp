@@ -23,7 +23,7 @@ TEST_F(Tasks, DailyTasksAndTheirBoxPayOnceAndStartAfreshTomorrow) {
     play(RoomType::Banker, 2);
     world().events.emit(server::Deed{model().uid, server::Deed::Kind::LotteryBet});
     press("btn_renwu");
-    EXPECT_THAT(titles(), testing::ElementsAre("小试身手", "旗开得胜", "试试手气", "百人同乐", "每日首充"));
+    EXPECT_THAT(titles(), testing::ElementsAre("小试身手", "旗开得胜", "试试手气", "百人同乐", "每日首充", "比赛新秀"));
     EXPECT_TRUE(findName("Image_tip1") && findText("2/3"));
     press("Button_allComplete");
     EXPECT_EQ(host.lastToast(), XOLModel::getStr("tasklayer_tip2"));

@@ -29,10 +29,10 @@ void Hand::knockOut(int seat, Standing standing) {
 void Hand::settle(int seat, std::int64_t payout) {
     const Player& player = play_.players[seat];
     if (auto& match = table_.match) {
-        // A match's chips are no gold, and its hands are no rounds of the statistics.
+        // A match's chips are no gold: its hands count as played, and none as won.
         int& chips = match->chips[player.uid];
         chips = static_cast<int>(std::min<std::int64_t>(chips + payout, Wallet::kMostBalance));
-        return;
+        return world_.accounts.recordRound({player.uid, table_.roomType(), 0, play_.cardTypeOf(seat)});
     }
     world_.wallet.settle(player.uid, table_.roomType(), payout);
     world_.accounts.recordRound({player.uid, table_.roomType(), payout - player.bet, play_.cardTypeOf(seat)});

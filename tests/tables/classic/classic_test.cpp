@@ -646,6 +646,39 @@ TEST_F(ClassicChat, AVoiceIsSentAndPlayedPastAnAddressThatIsRefused) {
     EXPECT_THAT(model().pendingVoices, testing::IsEmpty());
 }
 
+TEST_F(ClassicChat, AVoiceRowPlaysWhenItsBubbleIsTappedAndTheLongestTextStandsWhole) {
+    host.recording = "#!AMR\n recording";
+    tap("chat");
+    hold(findPicture("click_speak1.png")->screenBounds().center(), 2);
+    advance(1);
+    const std::string address = peer->await(4016)["voice"].asString();
+    pressBack();
+    advance(0.5);
+    const std::string text = "这一局我一定要赢回来，大家都小心点，我的牌可是非常非常好的，不信就来比一比吧";
+    peer->send(1005, server::object({{"text", "听我说"}, {"voice", address}}));
+    peer->send(1005, server::object({{"text", text}}));
+    step(5);
+    EXPECT_TRUE(findText(text)) << "the bubble holds the whole text";
+    savePicture("classic-long-bubble");
+
+    advance(5);
+    tap("chat");
+    advance(0.5);
+    std::vector<Sprite*> speakers;
+    find<Sprite>([&](Sprite& sprite) {
+        if (sprite.pictureName() == "voice3.png") speakers.push_back(&sprite);
+        return false;
+    });
+    ASSERT_EQ(speakers.size(), 2u) << "the own recording and the other's";
+    const Rect bubble = speakers.back()->parent()->screenBounds();
+    takeSounds();
+    tap(Vec2{bubble.x - 30, bubble.y + bubble.height / 2});
+    EXPECT_THAT(takeSounds(), testing::Not(Contains(Utils::getVoice(address)))) << "beside the bubble";
+    tap(Vec2{bubble.x + bubble.width / 2, bubble.y + bubble.height / 2});
+    EXPECT_THAT(takeSounds(), Contains(Utils::getVoice(address)));
+    savePicture("classic-chat-voice-rows");
+}
+
 TEST_F(ClassicChat, GiftsAndMagicItemsCostTheirSender) {
     peer->send(1032, server::object({{"target_seatid", model().mySeat}, {"gift_id", 1}}));
     step(5);
