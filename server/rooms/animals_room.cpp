@@ -81,13 +81,8 @@ void AnimalsRoom::extend(Message message, Json::Value& body) {
     body["tongpei_ts"] = secondsSince(lastAllPay_);
 }
 
-void AnimalsRoom::announceSettlement(const Draw& draw, const Settlement& settlement) {
-    const int animal = intOf(draw.shown, "win_animal");
-    if (animal == rule::kShark) lastShark_ = world_.clock.now();
-    if (animal == rule::kAllPay) lastAllPay_ = world_.clock.now();
-    if (animal == rule::kShark) recordSharkWinners(draw.returns, settlement);
-
-    // The result tells the jackpot as it stands once the shares, which come later, are paid.
+// The shares are paid with the stakes, and shown after the result.
+void AnimalsRoom::onPaid(const Draw& draw, const Settlement& /*settlement*/) {
     std::int64_t staked = 0;
     for (const auto& [uid, bets] : allBets()) staked += rules::sumOf(bets.gold);
     Json::Value kept = stored();
@@ -98,9 +93,20 @@ void AnimalsRoom::announceSettlement(const Draw& draw, const Settlement& settlem
     for (const auto& [uid, share] : shares) promised += share;
     kept["total_pot"] = static_cast<Json::Int64>(std::max(jackpot() - promised, kJackpotFloor));
     store(kept);
+    if (!shares.empty()) payShares(shares);
+    shares_ = shares;
+}
 
+void AnimalsRoom::announceSettlement(const Draw& draw, const Settlement& settlement) {
+    const int animal = intOf(draw.shown, "win_animal");
+    if (animal == rule::kShark) lastShark_ = world_.clock.now();
+    if (animal == rule::kAllPay) lastAllPay_ = world_.clock.now();
+    if (animal == rule::kShark) recordSharkWinners(draw.returns, settlement);
+
+    // The result tells the jackpot as it stands with the shares paid.
     BettingTable::announceSettlement(draw, settlement);
-    if (!shares.empty()) timers_.after(kShareDelay, [this, shares] { payShares(shares); });
+    if (!shares_.empty())
+        timers_.after(kShareDelay, [this, shares = std::exchange(shares_, {})] { announceShares(shares); });
 }
 
 // --- The jackpot
@@ -129,18 +135,21 @@ std::map<int, std::int64_t> AnimalsRoom::sharesOf(const rules::Returns& returns)
 }
 
 void AnimalsRoom::payShares(const std::map<int, std::int64_t>& shares) {
-    for (const auto& [uid, share] : shares) {
-        world_.wallet.credit(uid, Asset::Gold, share);
-        broadcast(Command::JackpotShare, object({{"uid", uid},
-                                                 {"side_id", placeOf(uid).side},
-                                                 {"money", world_.wallet.gold(uid)},
-                                                 {"pot_money", static_cast<Json::Int64>(share)}}));
-    }
+    for (const auto& [uid, share] : shares) world_.wallet.credit(uid, Asset::Gold, share);
     Json::Value kept = stored();
     const auto& [uid, share] = *std::ranges::max_element(shares, {}, [](const auto& entry) { return entry.second; });
     prepend(kept["potinfo"], recordOf(uid, share));
     kept["number"] = intOf(kept, "number") + 1;
     store(kept);
+}
+
+void AnimalsRoom::announceShares(const std::map<int, std::int64_t>& shares) {
+    for (const auto& [uid, share] : shares) {
+        broadcast(Command::JackpotShare, object({{"uid", uid},
+                                                 {"side_id", placeOf(uid).side},
+                                                 {"money", world_.wallet.gold(uid)},
+                                                 {"pot_money", static_cast<Json::Int64>(share)}}));
+    }
 }
 
 void AnimalsRoom::recordSharkWinners(const rules::Returns& returns, const Settlement& settlement) {

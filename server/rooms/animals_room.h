@@ -24,11 +24,13 @@ private:
 
     Draw draw() override;
     void extend(Message message, Json::Value& body) override;
+    void onPaid(const Draw& draw, const Settlement& settlement) override;
     void announceSettlement(const Draw& draw, const Settlement& settlement) override;
 
     /// The shares of an open jackpot, by uid, in proportion to the gold on the winning areas.
     std::map<int, std::int64_t> sharesOf(const rules::Returns& returns) const;
     void payShares(const std::map<int, std::int64_t>& shares);
+    void announceShares(const std::map<int, std::int64_t>& shares);
     void recordSharkWinners(const rules::Returns& returns, const Settlement& settlement);
     Json::Value recordOf(int uid, std::int64_t value) const;
     /// The jackpot and its records, as they are kept.
@@ -41,6 +43,7 @@ private:
     std::optional<Spin> rigged_;
     double lastShark_ = -1;
     double lastAllPay_ = -1;
+    std::map<int, std::int64_t> shares_;  ///< Paid, and not yet shown.
 };
 
 }  // namespace server

@@ -248,11 +248,12 @@ void BankerRoom::announceDraw(const Draw& draw) {
     }
     merge(comparison,
           object({{"total_pot", left}, {"out_pot", jackpot_.total() - left}, {"history", draw.historyEntry}}));
+    // Like the stakes, the shares are paid before the hands are shown.
+    jackpot_.pay(shares_);
     broadcast(Message::Comparison, comparison);
 }
 
 void BankerRoom::announceSettlement(const Draw& /*draw*/, const Settlement& settlement) {
-    jackpot_.pay(shares_);
     dropBox();
     for (const auto& [uid, net] : settlement.net) tellResult(uid, net);
     letWinnerThrow(settlement);

@@ -98,13 +98,13 @@ void CrowdTable::show() {
     bettingTimers_.cancel();
     flushBets();
     const Draw drawn = draw();
-    enter(Phase::Showing, drawn.seconds, [this, drawn] { settle(drawn); });
+    // Paid before anything of it is shown: a restart hands back only the stakes of a round that was not dealt.
+    const Settlement settlement = pay(drawn);
+    enter(Phase::Showing, drawn.seconds, [this, drawn, settlement] { conclude(drawn, settlement); });
     announceDraw(drawn);
 }
 
-void CrowdTable::settle(const Draw& draw) {
-    enter(Phase::Resting, game_.restSeconds, [this] { prepare(); });
-
+CrowdTable::Settlement CrowdTable::pay(const Draw& draw) {
     Settlement settlement;
     for (const auto& [uid, bets] : bets_) {
         const std::int64_t due =
@@ -118,7 +118,12 @@ void CrowdTable::settle(const Draw& draw) {
     }
     bank_.book(settlement.bankerNet);
     if (bank_.holder() != Bank::kHouse) world_.accounts.recordRound({bank_.holder(), type(), settlement.bankerNet});
+    onPaid(draw, settlement);
+    return settlement;
+}
 
+void CrowdTable::conclude(const Draw& draw, const Settlement& settlement) {
+    enter(Phase::Resting, game_.restSeconds, [this] { prepare(); });
     remember(draw);
     announceSettlement(draw, settlement);
     bets_.clear();

@@ -25,6 +25,8 @@ public:
     };
 
     Phase phase() const { return phase_; }
+    /// What the player has on the areas until the round's result, though it is paid as soon as it is drawn.
+    std::int64_t stakeOf(int uid) const { return rules::sumOf(betsOf(uid).gold); }
     Bank& bank() { return bank_; }
 
 protected:
@@ -60,6 +62,8 @@ protected:
     /// From time to time while betting is open, and once more as it closes.
     virtual void announceBets() = 0;
     virtual void announceDraw(const Draw& draw) = 0;
+    /// As the round is drawn and paid, before anything of it is announced: for what else the outcome pays.
+    virtual void onPaid(const Draw& /*draw*/, const Settlement& /*settlement*/) {}
     /// Everybody has been paid; the bets are still on the table.
     virtual void announceSettlement(const Draw& draw, const Settlement& settlement) = 0;
 
@@ -101,7 +105,8 @@ private:
     void prepare();
     void openBetting();
     void show();
-    void settle(const Draw& draw);
+    Settlement pay(const Draw& draw);
+    void conclude(const Draw& draw, const Settlement& settlement);
     void remember(const Draw& draw);
     void flushBets();
     void sit(int uid, int chair);

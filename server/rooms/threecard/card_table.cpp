@@ -108,7 +108,7 @@ int CardTable::purseOf(int uid) const {
     return chips == match->chips.end() ? 0 : chips->second;
 }
 
-bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly) {
+bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly, Hand::OnDecided onDecided) {
     std::vector<int> seats;
     for (int seat = 0; seat < kTableSeats; ++seat) {
         if (at(seat) != 0 && (!readyOnly || seats_[seat].ready) && purseOf(at(seat)) >= ante()) seats.push_back(seat);
@@ -129,7 +129,7 @@ bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly) {
         }
         onOver(winner, std::move(report));
     };
-    hand_ = std::make_unique<Hand>(*this, seats, (dealer_ + 1) % kTableSeats, conclude);
+    hand_ = std::make_unique<Hand>(*this, seats, (dealer_ + 1) % kTableSeats, conclude, std::move(onDecided));
     return true;
 }
 

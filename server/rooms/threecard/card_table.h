@@ -49,7 +49,7 @@ public:
     // --- The hand
 
     /// Returns false, and does nothing, unless two seats can pay the ante; with `readyOnly`, two that are ready.
-    bool startHand(Hand::OnOver onOver, bool readyOnly = false);
+    bool startHand(Hand::OnOver onOver, bool readyOnly = false, Hand::OnDecided onDecided = {});
     /// Null between hands.
     Hand* hand() const { return hand_ && !hand_->isOver() ? hand_.get() : nullptr; }
     /// Of the hand in progress, or the last one.

@@ -220,7 +220,9 @@ void ContestRoom::closeBets() {
 
 void ContestRoom::deal() {
     phase_ = Phase::Playing;
-    if (table_->startHand(std::bind_front(&ContestRoom::settle, this))) return;
+    if (table_->startHand(std::bind_front(&ContestRoom::settle, this), false,
+                          std::bind_front(&ContestRoom::payBets, this)))
+        return;
 
     for (const int uid : std::exchange(pool_, {}).bettors()) world_.wallet.refund(uid, type());
     enter(Phase::Waiting, kArrivalSeconds, &ContestRoom::prepare);
@@ -233,10 +235,6 @@ void ContestRoom::settle(int winner, Json::Value report) {
     remember(table_->lastPlay(), winner);
 
     const SidePool pool = std::exchange(pool_, {});
-    for (const int uid : pool.bettors()) {
-        world_.wallet.settle(uid, type(), pool.prizeOf(uid, winner));
-        world_.accounts.recordRound({uid, type(), pool.prizeOf(uid, winner) - pool.of(uid).total()});
-    }
     const auto resultOf = [&](int uid) {
         return object({{"money", world_.wallet.gold(uid)},
                        {"exp", world_.wallet.balance(uid, Asset::Experience)},
@@ -276,6 +274,13 @@ void ContestRoom::giveBox() {
     world_.wallet.credit(uid, treasure.asset, value);
     broadcast(kBox, object({{"seatid", seat}, {"type", treasure.type}, {"value", value}}));
     if (!world_.bots.contains(uid)) broadcastMoney(uid);
+}
+
+void ContestRoom::payBets(int winner) {
+    for (const int uid : pool_.bettors()) {
+        world_.wallet.settle(uid, type(), pool_.prizeOf(uid, winner));
+        world_.accounts.recordRound({uid, type(), pool_.prizeOf(uid, winner) - pool_.of(uid).total()});
+    }
 }
 
 void ContestRoom::remember(const Play& play, int winner) {

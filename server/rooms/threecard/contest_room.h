@@ -66,6 +66,8 @@ private:
     Json::Value betsReport() const;
     void closeBets();
     void deal();
+    /// As soon as the hand has a winner.
+    void payBets(int winner);
     void settle(int winner, Json::Value report);
     void thank(const SidePool& pool, int seat, int uid);
     void reward(int uid, int gold, const std::string& giver);

@@ -29,8 +29,13 @@ Move moveOf(const Json::Value& packet) {
 
 }  // namespace
 
-Hand::Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver)
-    : table_(table), world_(table.world()), onOver_(std::move(onOver)), timers_(world_.clock), deck_(fullDeck()) {
+Hand::Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver, OnDecided onDecided)
+    : table_(table),
+      world_(table.world()),
+      onOver_(std::move(onOver)),
+      onDecided_(std::move(onDecided)),
+      timers_(world_.clock),
+      deck_(fullDeck()) {
     const HandTerms& terms = table.terms();
     const int stake = table.match ? table.ante() : terms.stake;
     play_ = {.chips = terms.chips, .fiveCards = terms.fiveCards, .opener = opener, .stake = stake};

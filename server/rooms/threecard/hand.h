@@ -33,9 +33,11 @@ public:
 
     /// Gets the winner's seat and the report of the hand's end, which is for it to send.
     using OnOver = std::function<void(int winner, Json::Value report)>;
+    /// Hears of the winner as soon as there is one, when the winner has been paid and nothing has been shown.
+    using OnDecided = std::function<void(int winner)>;
 
     /// Deals to at least two `seats`, each of which can pay the ante.
-    Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver);
+    Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver, OnDecided onDecided = {});
 
     const rules::Play& play() const { return play_; }
     bool isOver() const { return over_; }
@@ -76,11 +78,13 @@ private:
 
     void knockOut(int seat, rules::Standing standing);
     void settle(int seat, std::int64_t payout);
+    void payWinner();
     void finish();
 
     CardTable& table_;
     World& world_;
     OnOver onOver_;
+    OnDecided onDecided_;
     Timers timers_;
     rules::Play play_;
     std::vector<rules::Card> deck_;
@@ -88,6 +92,7 @@ private:
     bool awaiting_ = false;
     bool allCardsOut_ = false;
     bool over_ = false;
+    std::int64_t payout_ = 0;  ///< The winner's.
 };
 
 }  // namespace server::threecard

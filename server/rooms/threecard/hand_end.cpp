@@ -24,6 +24,8 @@ void rememberIfBest(Account& account, const ThreeCards& hand) {
 void Hand::knockOut(int seat, Standing standing) {
     play_.players[seat].standing = standing;
     settle(seat, 0);
+    // The last one in has won. Paid at once, before anything of it is shown, so that a restart cannot undo it.
+    if (play_.activeSeats().size() == 1) payWinner();
 }
 
 void Hand::settle(int seat, std::int64_t payout) {
@@ -40,13 +42,19 @@ void Hand::settle(int seat, std::int64_t payout) {
     world_.accounts.update(player.uid, [&](Account& account) { rememberIfBest(account, player.three()); });
 }
 
-void Hand::finish() {
-    over_ = true;
+void Hand::payWinner() {
     const int winner = play_.activeSeats().front();
     const Player& best = play_.players[winner];
     const int factor = best.winFactor * (table_.terms().multipliesGains ? contestFactor(typeOf(best.three())) : 1);
-    const std::int64_t payout = payoutOf(play_.pot, best.bet, factor);
-    settle(winner, payout);
+    payout_ = payoutOf(play_.pot, best.bet, factor);
+    settle(winner, payout_);
+    if (onDecided_) onDecided_(winner);
+}
+
+void Hand::finish() {
+    over_ = true;
+    const int winner = play_.activeSeats().front();
+    const std::int64_t payout = payout_;
 
     Json::Value report = object({{"win_seatid", winner}, {"total_bet", Json::Int64{payout}}, {"champion_seatid", -1}});
     for (int seat = 0; seat < kTableSeats; ++seat) {

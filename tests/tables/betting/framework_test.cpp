@@ -45,7 +45,7 @@ TEST_P(BettingInPhase, ADroppedOrAbsentPlayerReturnsToTheRightGoldAndPlaysOn) {
         dropped ? drop(room().type()) : beAway(16);
         advance(3);
         EXPECT_EQ(bettingIsOpen(), room().phase() == Phase::Betting);
-        EXPECT_EQ(findText("100.0万") != nullptr, world().wallet.staked(model().uid, room().type()) > 0);
+        EXPECT_EQ(findText("100.0万") != nullptr, room().stakeOf(model().uid) > 0);
 
         waitFor(Phase::Preparing);
         waitFor(Phase::Betting);
