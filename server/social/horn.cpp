@@ -1,4 +1,6 @@
-// Paid messages to everybody's horn bar.
+// Paid messages to everybody's horn bar, and the house's own: news of a big win, and notices from time to time.
+
+#include <fmt/format.h>
 
 #include "world.h"
 
@@ -34,6 +36,54 @@ private:
 };
 
 const Install<Horn> install;
+
+/// The tables as the hall's cards name them, by room type; any other type is a classic room.
+std::string tableName(int roomType) {
+    switch (roomType) {
+        case 7: return "百人场";
+        case 8: return "澳门扑克";
+        case 9: return "雁回栈";
+        case 10: return "万人争霸";
+        case 11: return "龙虎斗";
+        case 12: return "飞禽走兽";
+        default: return "拼三张";
+    }
+}
+
+class SystemNotices {
+public:
+    explicit SystemNotices(World& world) : world_(world), timers_(world.clock) {
+        world.events.on<RoundPlayed>([this](const RoundPlayed& round) { reportBigWin(round); });
+        if (const int every = intOf(terms(), "every_seconds"); every > 0) {
+            timers_.every(every, [this] { postNextNotice(); });
+        }
+    }
+
+private:
+    const Json::Value& terms() const { return world_.data["system_notices"]; }
+
+    void reportBigWin(const RoundPlayed& round) {
+        if (round.net < int64Of(terms(), "big_win")) return;
+        const Account winner = world_.accounts.get(round.uid);
+        if (winner.isBot()) return;
+        constexpr std::int64_t kWan = 10'000;
+        world_.hall.announce(
+            fmt::format("恭喜{}在{}一局赢得{}万金币！", winner.name, tableName(round.room), round.net / kWan));
+    }
+
+    /// The notices take turns, and go out only while somebody is in the hall to read them.
+    void postNextNotice() {
+        const Json::Value& notices = memberOf(terms(), "texts");
+        if (notices.empty() || world_.hall.members().empty()) return;
+        world_.hall.announce(notices[next_++ % notices.size()].asString());
+    }
+
+    World& world_;
+    Timers timers_;
+    unsigned next_ = 0;
+};
+
+const Install<SystemNotices> noticesInstall;
 
 }  // namespace
 }  // namespace server

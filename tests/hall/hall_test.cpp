@@ -111,6 +111,18 @@ TEST_F(Hall, TheChestAndTheLevelGiftPayOnce) {
     EXPECT_EQ(model().isGetExpReward, 0);
 }
 
+TEST_F(Hall, TheHousesNoticesComeToTheHornBarFromTimeToTime) {
+    enterHall();
+    const Json::Value& notices = world().data["system_notices"];
+    const std::string first = notices["texts"][0].asString();
+    const auto posted = [&] { return std::ranges::find(model().hornRing, first, &MsgData::str); };
+    ASSERT_TRUE(
+        waitUntil([&] { return posted() != model().hornRing.end(); }, server::intOf(notices, "every_seconds") + 5));
+    EXPECT_EQ(posted()->name, XOLModel::getStr("xolmodel_msg_sys_title"));
+    advance(1);
+    savePicture("hall-system-notice");
+}
+
 TEST_F(Hall, GainsFloatFromTheirPointAndVanish) {
     enterHall();
     XOLModel::showSomeAdd(RewardKind::Gold, 0, 0);

@@ -85,5 +85,21 @@ TEST_F(Social, RewardsGoOnceAndOnlyToTheirOwner) {
     EXPECT_NE(ann.call("GetYesWinReward", claim)["ret"], 0);
 }
 
+TEST_F(Social, TheHallHearsOfAPersonsBigWinAndOfTheHousesNoticesInTurn) {
+    World& world = server.world();
+    const Json::Value& terms = world.data["system_notices"];
+    const int bigWin = intOf(terms, "big_win");
+    world.accounts.recordRound({ann.uid(), 11, bigWin - 1});
+    world.accounts.recordRound({world.bots.all().front(), 11, bigWin});
+    world.accounts.recordRound({bob.uid(), 11, bigWin});
+    EXPECT_EQ(textOf(cat.await(4006), "str"), "恭喜" + world.accounts.get(bob.uid()).name + "在龙虎斗一局赢得" +
+                                                  std::to_string(bigWin / 10'000) + "万金币！");
+    EXPECT_THAT(commands(cat), testing::IsEmpty());
+
+    for (const Json::Value& notice : terms["texts"]) {
+        EXPECT_EQ(cat.await(4006, intOf(terms, "every_seconds"))["str"], notice);
+    }
+}
+
 }  // namespace
 }  // namespace server
