@@ -9,6 +9,16 @@ namespace {
 
 constexpr const char* kNewPlayerRecord = "new_player_pack";
 constexpr const char* kReliefRecord = "relief_pack";
+constexpr int kRewardsDelivered = 5000;
+
+/// What a client shows flying in, by the keys of a pack: the rest it only counts.
+constexpr std::pair<const char*, PrizeKind> kFlyIns[] = {
+    {"money", PrizeKind::Gold},
+    {"rmb", PrizeKind::Diamonds},
+    {"coin", PrizeKind::Tickets},
+    {"forbidden_card", PrizeKind::ForbiddenCard},
+    {"change_card", PrizeKind::ChangeCard},
+};
 
 class Packs {
 public:
@@ -43,6 +53,20 @@ private:
         record["bought"] = 1;
         world_.records.set(uid, key, record);
         grant(world_, uid, bundle);
+        announce(uid, bundle);
+    }
+
+    /// A pack comes with the payment, not with an answer, so the hall socket tells the client what it brought.
+    void announce(int uid, const Json::Value& bundle) {
+        Json::Value added(Json::arrayValue);
+        for (const auto& [key, kind] : kFlyIns) {
+            if (const int amount = intOf(bundle, key); amount > 0) {
+                added.append(object({{"type", static_cast<int>(kind)}, {"value", amount}}));
+            }
+        }
+        Json::Value packet = balancesOf(world_, uid);
+        packet["addValue"] = added;
+        world_.hall.send(uid, kRewardsDelivered, packet);
     }
 
     World& world_;

@@ -13,6 +13,8 @@ TEST_F(Events, TheNewPlayerPackIsSoldOnceAndTakesItsTabAlong) {
     press("event_btn1.png");
     pay();
     expectBalances(3'300'000, 236);
+    EXPECT_EQ(model().forbiddenCard, world().wallet.balance(model().uid, server::Asset::ForbiddenCard));
+    EXPECT_TRUE(findPicture("Common/jinbika.png")) << "the pack's cards fly in";
     EXPECT_FALSE(find<NewEventLayer>());
 
     comeBackAfter(kDay);
