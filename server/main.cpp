@@ -49,6 +49,9 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataDir, "Where accounts and balances are kept")->type_name("DIR")->required();
     app.add_option("--seed", options.seed, "Seed for cards, dice and bots")->type_name("N");
     app.add_option("--write-config", configFile, "Write a file for gamehall --config")->type_name("FILE");
+    app.add_option("--offer-update", options.updateOffer, "Announce a newer version that may or must be installed")
+        ->transform(CLI::CheckedTransformer(server::kUpdateOfferNames))
+        ->type_name("optional|forced");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

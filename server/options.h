@@ -2,11 +2,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "base/secrets.h"
 
 namespace server {
+
+/// What the update check tells a client of its version.
+enum class UpdateOffer {
+    None,      ///< It is the newest.
+    Optional,  ///< A newer one may be installed.
+    Forced,    ///< A newer one must be installed before playing.
+};
+
+/// The names that the command lines give the offers.
+inline const std::map<std::string, UpdateOffer> kUpdateOfferNames{{"optional", UpdateOffer::Optional},
+                                                                  {"forced", UpdateOffer::Forced}};
 
 struct Options {
     std::filesystem::path dataDir;
@@ -19,6 +32,7 @@ struct Options {
     /// Seconds since 1970 at which the clock starts, if not the present.
     std::optional<double> startTime;
     HashCost hashCost = HashCost::Full;
+    UpdateOffer updateOffer = UpdateOffer::None;
 };
 
 }  // namespace server

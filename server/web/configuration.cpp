@@ -9,13 +9,33 @@ class Configuration {
 public:
     explicit Configuration(World& world) : world_(world) {
         world.web.on(
-            "Update", [this](WebRequest&) { return world_.data["update"]; }, WebApi::Access::Open);
+            "Update", [this](WebRequest&) { return update(); }, WebApi::Access::Open);
+        world.web.serveFiles(kDownloads, [this](const std::string& name) -> std::optional<std::string> {
+            if (name != kDownloadPage) return std::nullopt;
+            return textOf(world_.data["newer_version"], "page");
+        });
         world.web.on("XolConfig", [this](WebRequest& request) { return config(request.uid); });
         world.web.on("VenueList", [this](WebRequest&) { return venues(); });
         world.web.on("GamePort", [this](WebRequest& request) { return gamePort(intOf(request.param, "id")); });
     }
 
 private:
+    static constexpr const char* kDownloads = "/download/";
+    static constexpr const char* kDownloadPage = "index.html";
+
+    /// The newer version is announced only when the server was started to offer one.
+    Json::Value update() const {
+        Json::Value answer = world_.data["update"];
+        if (world_.options.updateOffer == UpdateOffer::None) return answer;
+        const Json::Value& newer = world_.data["newer_version"];
+        merge(answer, object({{"verCode", intOf(answer, "verCode") + 1},
+                              {"verName", newer["verName"]},
+                              {"features", newer["features"]},
+                              {"url", world_.web.origin() + kDownloads + kDownloadPage},
+                              {"isForce", world_.options.updateOffer == UpdateOffer::Forced ? 1 : 0}}));
+        return answer;
+    }
+
     Json::Value config(int uid) {
         Json::Value data = world_.data["config"];
         data["bigHorn"]["ip"] = kLoopback;

@@ -56,7 +56,9 @@ HttpReply WebApi::file(const std::string& path) const {
     for (const auto& [prefix, source] : fileSources_) {
         if (!path.starts_with(prefix)) continue;
         if (auto bytes = source(path.substr(prefix.size()))) {
-            return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
+            // A page is for a browser to show; everything else is a picture or a recording for the client.
+            const char* type = path.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream";
+            return {.body = std::move(*bytes), .contentType = type};
         }
     }
     return {.status = HttpReply::kNotFound};

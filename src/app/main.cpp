@@ -25,15 +25,17 @@ Deployment deploymentOf(const server::PracticeServer& practice) {
             .stableName = "practice-" + MD5::MD5Str(settings.signKey)};
 }
 
-void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder) {
+void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder,
+          server::UpdateOffer updateOffer) {
     if (configFile) setDeployment(loadDeployment(*configFile));
     useDataFolder(dataFolder);
 
     std::optional<server::PracticeServer> practice;
     auto serverStarted = std::async(std::launch::async, [&] {
         if (configFile) return;
-        practice.emplace(
-            server::Options{.dataDir = files::writablePath() / "practice", .resourceDir = files::resourceRoot()});
+        practice.emplace(server::Options{.dataDir = files::writablePath() / "practice",
+                                         .resourceDir = files::resourceRoot(),
+                                         .updateOffer = updateOffer});
     });
 
     std::optional<DesktopHost> host;
@@ -54,6 +56,7 @@ int fail(const std::exception& error, int status) {
 int main(int argc, char** argv) try {
     std::optional<files::Path> configFile;
     files::Path dataFolder = defaultDataFolder();
+    server::UpdateOffer updateOffer = server::UpdateOffer::None;
 
     CLI::App app("Game Hall: cards and casino tables, played for virtual gold.", "gamehall");
     app.set_version_flag("--version", GAMEHALL_VERSION);
@@ -61,13 +64,18 @@ int main(int argc, char** argv) try {
         ->type_name("FILE");
     app.add_option("--data-dir", dataFolder, "Where settings and caches are kept (default: the XDG data folder)")
         ->type_name("DIR");
+    app.add_option("--offer-update", updateOffer,
+                   "Let the built-in practice server announce a newer version that may or must be installed")
+        ->transform(CLI::CheckedTransformer(server::kUpdateOfferNames))
+        ->type_name("optional|forced")
+        ->excludes("--config");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
     }
 
-    play(configFile, dataFolder);
+    play(configFile, dataFolder, updateOffer);
     return EXIT_SUCCESS;
 } catch (const DeploymentError& error) {
     return fail(error, kBadUsage);

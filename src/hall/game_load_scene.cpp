@@ -26,10 +26,20 @@ constexpr int kOwnAvatarSlot = 0;
 enum class AppStatus { OutOfService = 1, MustInstall = 2 };
 enum class SignInResult { Accepted = 0, Notice = 100, AskForLogin = 105, Banned = 110 };
 
+/// The back key asks whether to quit at every moment of the start-up, also while one of its dialogs waits.
+void leaveBackKeyToScene() {
+    const Scene* scene = director().runningScene();
+    if (!scene) return;
+    for (Node* child : scene->children()) {
+        if (auto* dialog = dynamic_cast<AlertDialog*>(child)) dialog->stopListeningForBack();
+    }
+}
+
 void showDialog(AlertDialogKind kind, const std::string& text, Callback<int> onAnswer) {
     AlertDialog* dialog = AlertDialog::startAlertDialog(kind);
     dialog->setString(text);
     dialog->setSelector(std::move(onAnswer));
+    leaveBackKeyToScene();
 }
 
 void reportUpdateCheck(std::string_view outcome) {
@@ -139,7 +149,9 @@ void GameLoadScene::onUpdateAnswer(const WebAnswer& answer) {
     XOLModel& state = model();
     state.updateAvailable = data["verCode"].asInt() > state.versionCode ? 1 : 0;
     state.updateForced = state.updateAvailable ? data["isForce"].asInt() : 0;
-    state.updateForced == 1 ? state.alertUpdate() : setState(StartupState::ChooseSignIn);
+    if (state.updateForced != 1) return setState(StartupState::ChooseSignIn);
+    state.alertUpdate();
+    leaveBackKeyToScene();
 }
 
 void GameLoadScene::onSignInAnswer(const WebAnswer& answer) {

@@ -117,20 +117,25 @@ TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
 }
 
 TEST_F(StartUp, AForcedUpdateBarsTheWayAndAnOptionalOneDoesNot) {
-    server::merge(world().data["update"], server::object({{"verCode", 2},
-                                                          {"verName", "3.2.0"},
-                                                          {"features", "1. 新增100%好运\n2. 修复若干问题"},
-                                                          {"url", "https://example.com/new"}}));
     enterHall();
-    EXPECT_EQ(model().updateAvailable, 1);
+    EXPECT_EQ(model().updateAvailable, 0);
 
-    world().data["update"]["isForce"] = 1;
+    server.offerUpdate(server::UpdateOffer::Optional);
     signInAgain();
-    ASSERT_TRUE(waitForDialog("100%好运"));
+    ASSERT_TRUE(waitForHall());
+    EXPECT_EQ(model().updateAvailable, 1);
+    EXPECT_TRUE(findPicture("common-update01.png"));
+
+    server.offerUpdate(server::UpdateOffer::Forced);
+    signInAgain();
+    ASSERT_TRUE(waitForDialog("小伙伴们3.2.0最新版本来咯！"));
     savePicture("forced-update");
+    // Even now the back key asks whether to quit.
+    pressBack();
+    EXPECT_THAT(host.calls, Contains(HasSubstr("alertDialog " + XOLModel::getStr("common_enquire_exit"))));
     EXPECT_FALSE(waitForHall(2));
     tap(kOk);
-    EXPECT_THAT(host.calls, Contains("openURL https://example.com/new"));
+    EXPECT_THAT(host.calls, Contains("openURL " + world().web.origin() + "/download/index.html"));
     EXPECT_TRUE(host.exited);
 }
 

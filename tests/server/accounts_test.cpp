@@ -41,6 +41,19 @@ TEST_F(ServerAccounts, RefusesForgedRequests) {
     EXPECT_EQ(guest.fetch({"/../practice.db"}).status, HttpReply::kNotFound);
 }
 
+TEST_F(ServerAccounts, TheUpdateCheckAnnouncesANewerVersionOnlyWhenStartedTo) {
+    const int current = intOf(guest.call("Update")["data"], "verCode");
+    for (const auto& [offer, forced] : {std::pair(UpdateOffer::Optional, 0), std::pair(UpdateOffer::Forced, 1)}) {
+        server.offerUpdate(offer);
+        const Json::Value update = guest.call("Update")["data"];
+        EXPECT_EQ(intOf(update, "verCode"), current + 1);
+        EXPECT_EQ(intOf(update, "isForce"), forced);
+        const std::string page = textOf(update, "url").substr(server.world().web.origin().size());
+        EXPECT_THAT(guest.fetch({page}).body, testing::HasSubstr("没有可以下载的安装包"));
+    }
+    EXPECT_EQ(guest.fetch({"/download/other.html"}).status, HttpReply::kNotFound);
+}
+
 TEST_F(ServerAccounts, ARefusalUndoesWhatTheActionHadChanged) {
     World& world = server.world();
     world.web.on("Buy", [&](WebRequest& request) {

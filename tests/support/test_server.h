@@ -24,6 +24,11 @@ public:
     void restart();
     void stop();
     bool isRunning() const { return server_ != nullptr; }
+    /// Starts the server again, announcing a newer version from now on.
+    void offerUpdate(server::UpdateOffer offer) {
+        options_.updateOffer = offer;
+        restart();
+    }
 
 private:
     server::Options options_;
