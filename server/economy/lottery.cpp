@@ -1,5 +1,7 @@
 #include "economy/lottery.h"
 
+#include <cmath>
+
 namespace server {
 namespace {
 
@@ -63,15 +65,9 @@ Json::Value Lottery::checkLogin(int uid, const Json::Value&) {
 }
 
 void Lottery::onLogin(int uid) {
-    Json::Value snapshot = board(uid);
-    merge(snapshot, lastDraws());
-    merge(snapshot, object({{"betting_timer_stamp", setting("betting_seconds")},
-                            {"cur_ts", world_.clock.unixTime()},
-                            {"start_bet_ts", 0},
-                            {"jackpot", ledger_["jackpot"]},
-                            {"ratio", arrayOf(rules::kLotteryAreas, [](const auto& area) { return area.odds; })}}));
     send(uid, Message::LoggedIn);
-    send(uid, Message::Snapshot, snapshot);
+    send(uid, Message::Snapshot, snapshot(uid));
+    if (state_ == State::Betting) joinedLate_.insert(uid);
     if (state_ != State::Betting) send(uid, Message::StopCountdown);
     if (!running_) prepare();
 }
@@ -99,6 +95,7 @@ void Lottery::bet(int uid, const Json::Value& packet) {
 void Lottery::prepare() {
     state_ = State::Preparing;
     stakes_.clear();
+    joinedLate_.clear();
     running_ = !members().empty();
     if (!running_) return;
     broadcast(Message::Preparing, object({{"state", static_cast<int>(state_)}, {"jackpot", ledger_["jackpot"]}}));
@@ -107,6 +104,7 @@ void Lottery::prepare() {
 
 void Lottery::openBetting() {
     state_ = State::Betting;
+    bettingEnds_ = world_.clock.now() + setting("betting_seconds");
     broadcast(Message::BettingOpened, object({{"cur_ts", world_.clock.unixTime()}}));
     broadcast(Message::Totals, board());
     botTimers_.every(kBotBetSeconds, [this] { letBotBet(); });
@@ -140,6 +138,10 @@ void Lottery::draw() {
                                        {"cards", arrayOf(deal(hand))},
                                        {"card_type", static_cast<int>(hand)},
                                        {"win_seatid", area}}));
+    // Those who came in while betting was open were told a shorter betting time, which the next round would take over.
+    for (const int uid : std::exchange(joinedLate_, {})) {
+        if (has(uid)) send(uid, Message::Snapshot, snapshot(uid));
+    }
     broadcast(Message::RoundEnded, lastDraws());
     for (const auto& [uid, prize] : prizes) {
         send(uid, Message::Prize,
@@ -213,6 +215,25 @@ Json::Value Lottery::board(int uid) const {
     for (int area = 0; area < kAreas; ++area) {
         packet["bets"].append(object({{"bet_money", all[area]}, {"buy_total_bet", own[area]}}));
     }
+    return packet;
+}
+
+/// A client counts betting down from "betting_timer_stamp", which it also keeps as the length of every later round,
+/// and adds "start_bet_ts" to its first figure only. So while betting is open the stamp is the time that is left; at
+/// any other moment it is the whole length, and "start_bet_ts" takes the first figure down to nothing.
+Json::Value Lottery::snapshot(int uid) const {
+    const int length = setting("betting_seconds");
+    const int left = state_ == State::Betting
+                         ? std::clamp(static_cast<int>(std::ceil(bettingEnds_ - world_.clock.now())), 0, length)
+                         : 0;
+    const int stamp = state_ == State::Betting ? left : length;
+    Json::Value packet = board(uid);
+    merge(packet, lastDraws());
+    merge(packet, object({{"betting_timer_stamp", stamp},
+                          {"cur_ts", world_.clock.unixTime()},
+                          {"start_bet_ts", left - stamp},
+                          {"jackpot", ledger_["jackpot"]},
+                          {"ratio", arrayOf(rules::kLotteryAreas, [](const auto& area) { return area.odds; })}}));
     return packet;
 }
 

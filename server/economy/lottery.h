@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "rules/lottery.h"
 #include "world.h"
@@ -34,6 +35,7 @@ private:
 
     Stakes totals() const;
     Json::Value board(int uid = 0) const;
+    Json::Value snapshot(int uid) const;
     Json::Value lastDraws() const;
     int setting(const char* key) const { return intOf(world_.data["lottery"], key); }
 
@@ -44,6 +46,8 @@ private:
     State state_ = State::Preparing;
     std::map<int, Stakes> stakes_;  ///< By uid.
     std::deque<int> rigged_;
+    double bettingEnds_ = 0;    ///< On the clock.
+    std::set<int> joinedLate_;  ///< While betting was open, this round.
     Json::Value ledger_;  ///< What outlasts a restart: "jackpot", "history", "drawn_at", "best" and "pot_winners".
 };
 

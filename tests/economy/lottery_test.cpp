@@ -69,6 +69,19 @@ TEST_F(Lottery, BetsByHandWinByTheOddsAndCanBeRepeated) {
     expectGoldInStep();
 }
 
+TEST_F(Lottery, WhoComesInWhileBettingIsOpenCountsDownWhatIsLeftAndThenWholeRounds) {
+    const double length = server::intOf(world().data["lottery"], "betting_seconds");
+    advance(2);
+    drop(server::Channel::kLottery);
+    advance(1);
+    ASSERT_TRUE(lottery().loggedIn);
+    EXPECT_LT(lottery().countdown, length - 2.5);
+    EXPECT_GT(lottery().countdown, 0);
+
+    nextBetting();
+    EXPECT_GT(lottery().countdown, length - 1);
+}
+
 TEST_F(Lottery, RefusedBetsChangeNothingAndALostConnectionLosesNoStake) {
     setGold(10'000);
     press("Button_bet2");
