@@ -18,7 +18,6 @@ constexpr int kNameTaken = 313;
 constexpr const char* kPanel = "Common/common_new_bg1.png";
 constexpr Vec2 kClose{1030, 590};
 constexpr Size kActionButton{188, 70};
-constexpr Vec2 kLoginTitle{640, 545};
 constexpr Vec2 kLoginButton{640, 205};
 constexpr Vec2 kRegisterTitle{670, 520};
 constexpr Vec2 kRegisterButton{790, 185};
@@ -62,10 +61,8 @@ Login* Login::startLoginLayer(LoginReason reason) {
 
 Login::Login() : Popup({.depth = 70, .closesOutside = false}) {
     addPanel(kPanel);
-    add<Label>({.at = kLoginTitle}, "帐号登录", TextStyle{.size = 36, .color = ink::kTitle, .bold = true});
     account_ = addRow(*this, kLoginAccount);
     password_ = addRow(*this, kLoginPassword);
-    password_->setSelector([this] { loginCallback(); });
     addButton(*this, {.at = kLoginButton}, {"user-info-denglu_a.png", "user-info-denglu_b.png"}, kActionButton,
               {this, &Login::loginCallback});
     addButton(*this, {.at = kClose}, kCloseFaces, {74, 74}, {this, &Login::dismiss}, ButtonSound::Close);

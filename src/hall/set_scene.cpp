@@ -132,7 +132,7 @@ void SetScene::addSwitchRows() {
 
 void SetScene::addOtherRows() {
     addText(buildRow(Help, "其他选项"), kText, XOLModel::getStr("setscene_help"));
-    addRowButton(Help, "chakan", [this] { openHelp(HelpFrom::SettingsRules); });
+    addRowButton(Help, "chakan", [this] { openHelp(HelpFrom::SettingsHelp); });
     addText(buildRow(Feedback), kText, XOLModel::getStr("setscene_feedback"));
     addRowButton(Feedback, "fankui", [this] { openHelp(HelpFrom::SettingsHelp); });
 

@@ -110,6 +110,20 @@ TEST_F(Packets, ANewYearGrabCostsItsPriceWhetherItWinsOrNot) {
     EXPECT_TRUE(find<LayerNewYear>()) << "the touch that closes the rules reaches nothing beneath";
 }
 
+TEST_F(Packets, ANewYearGrabBeyondTheGoldIsRefusedBehindTheSameShortBlock) {
+    press("Button_newyear");
+    press("Button_free");
+    sitOutOpening();
+    setGold(3'000);
+    pressInCell("财神爷", "Button_rob");
+    EXPECT_EQ(host.lastToast(), "金币不足");
+    press("Button_help");
+    EXPECT_FALSE(find<RedPacketHelp>()) << "nothing takes a touch for a moment";
+    advance(4);
+    press("Button_help");
+    EXPECT_TRUE(find<RedPacketHelp>());
+}
+
 TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
     world().data["new_year"]["win_percent"] = 0;
     press("Button_newyear");

@@ -64,6 +64,9 @@ TEST_F(Account, AStaleAccountOpensTheLoginAndOnlyAGoodOneIsRemembered) {
 
     fill("loginScene_accountNumber", "alice");
     fill("loginScene_passWord", "secret");
+    type("\n");
+    step(2);
+    EXPECT_TRUE(host.toasts.empty()) << "only the button signs in";
     savePicture("login");
     tap("user-info-denglu_a.png");
     step(2);

@@ -131,6 +131,18 @@ TEST_F(Welfare, TheWonPrizeLiesUnderThePickedCardThreeTimesAWeek) {
     EXPECT_TRUE(find<RechargeLayer>());
 }
 
+TEST_F(Welfare, ASafeBoxThatHoldsTheThresholdInGoldBarsTheRelief) {
+    enterHall();
+    world().wallet.set(model().uid, server::Asset::BoxGold, 1);
+    comeBackAfter(0);
+    closeGreetings();
+    setGold(1999);
+    screens::goToHall();
+    advance(1);
+    EXPECT_EQ(textOf("Label_NBChat"), "你的银行中还有巨款哦！");
+    EXPECT_FALSE(findName<ui::Button>("Button_getWel")->isTouchable());
+}
+
 TEST_F(Welfare, ReliefComesThreeTimesAndThenThePackIsOffered) {
     enterHall();
     for (int left = 3; left > 0; --left) {

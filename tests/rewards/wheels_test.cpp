@@ -41,6 +41,11 @@ TEST_F(Wheels, ThePrizeWheelRestsOnTheServersPrizeTimesTheMultiplier) {
     savePicture("rewards-wheel");
     expectHarmless(
         "RouletteReward", [this] { press("bigwheel_start_a.png"); }, "不行", "您网络异常,稍后再试!");
+    server->refuseOnce("RouletteReward", 100, "不行");
+    host.toasts.clear();
+    press("bigwheel_start_a.png");
+    EXPECT_TRUE(host.toasts.empty()) << "too little gold after all: the purse says so";
+    EXPECT_TRUE(findPicture("bigwheel_start_a.png"));
 
     rig(config()["roulette"]["list"], 4);
     press("bigwheel_time5_a.png");

@@ -4,8 +4,10 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/model.h"
+#include "engine/base/log.h"
 #include "engine/services/settings.h"
 #include "net/clients.h"
+#include "net/json.h"
 
 namespace game {
 namespace {
@@ -87,6 +89,10 @@ void startCountdown(const JPacket& packet, int headStart) {
     state.serverTimeOffset = now - wall_clock::seconds();
     state.bettingEnd = now + state.bettingDuration;
     state.countdown = static_cast<float>(headStart + state.bettingEnd - state.serverClock);
+}
+
+void logResponse(TcpEvent kind, std::string_view body) {
+    engine::log("lottery111111 cmd {} data {}", static_cast<int>(kind), body);
 }
 
 // --- The messages
@@ -214,14 +220,20 @@ void GlobalService::updateSocketData() {
         idlePolls_ = 0;
         return connectAfresh();
     }
+    if (response->code != TcpEvent::RECV_DATA_RES) logResponse(response->code, {});
     switch (response->code) {
         case TcpEvent::CONNECT_OK_RES: return sendLotteryLogin();
         case TcpEvent::SEND_DATA_OK_RES: return;
         case TcpEvent::DISCONNECT_RES: ++idlePolls_; [[fallthrough]];
         case TcpEvent::CONNECT_ERROR_RES: lottery().loggedIn = false; return connectAfresh();
-        case TcpEvent::RECV_DATA_RES:
+        case TcpEvent::RECV_DATA_RES: {
             idlePolls_ = 0;
-            if (JPacket packet; packet.parse(std::move(response->data)) == 0) handler_cmd(packet);
+            JPacket packet;
+            const bool parsed = packet.parse(std::move(response->data)) == 0;
+            // The lottery's packets carry no key or password, so they may be logged whole.
+            logResponse(response->code, compactJson(packet.view().value()));
+            if (parsed) handler_cmd(packet);
+        }
     }
 }
 

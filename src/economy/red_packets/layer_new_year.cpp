@@ -127,17 +127,23 @@ void LayerNewYear::refresh() {
 // --- Opening a packet
 
 void LayerNewYear::grab(int id, int price) {
+    // From the first press on, the list holds still until the panel is opened again, and for a moment nothing
+    // takes a touch, whether or not the grab goes ahead.
+    listTouched_ = false;
+    list_->setScrollable(false);
+    list_->onTouch({});
+    add<TouchLayer>({.z = kPopupZ});
     if (model().money < price) return showToast("金币不足");
     if (!model().lastNewYearGrab.pass(kGrabGapSeconds)) return showToast("操作太快了，先喝杯茶吧");
     openPacket([id] { return web().doRedPacketGet(id, model().uid); }, false);
 }
 
 void LayerNewYear::takeBack(int id) {
+    add<TouchLayer>({.z = kPopupZ});
     openPacket([id] { return web().doRedPacketReturn(id, model().uid); }, true);
 }
 
 void LayerNewYear::openPacket(std::function<WebTag()> request, bool explainsEveryFailure) {
-    add<TouchLayer>({.z = kPopupZ});
     if (effect_) return;
     effect_ = add<ColorLayer>({.z = kEffectZ}, kBlack, 150);
     packet_ = effect_->add<Sprite>({.at = screenCenter() + Vec2{0, 100}, .scale = 1.3f}, "prize_0.png");

@@ -7,6 +7,7 @@
 #include "core/utils.h"
 #include "economy/recharge_layer.h"
 #include "economy/reward_parts.h"
+#include "economy/safe_box/safe_box_rules.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
 
@@ -129,7 +130,7 @@ void WelfareLayer::showRelief() {
 void WelfareLayer::showReliefTerms() {
     const XOLModel& state = model();
     const bool richInHand = state.money >= state.reliefThreshold;
-    const bool richInTheBank = state.boxMoney >= state.reliefThreshold;
+    const bool richInTheBank = std::int64_t{state.boxMoney} * safe_box::kUnit >= state.reliefThreshold;
     layout().button("Button_getWel")->setEnabled(!richInHand && !richInTheBank);
     layout()
         .label("Label_NBChat")

@@ -24,6 +24,8 @@ constexpr Vec2 kHint{750, 148};
 constexpr std::pair<int, Vec2> kMultipliers[] = {{1, {530, 95}}, {2, {750, 95}}, {5, {970, 95}}};
 
 constexpr int kTopUpYuan = 5;
+/// The server found too little gold after all: the player may press again, and the gold shown says why.
+constexpr int kSpinRefused = 100;
 
 enum WheelTab { kWheelTab, kMallTab, kRecordTab };
 
@@ -89,7 +91,8 @@ void BigWheelNewModel::ScollToolCallBack() {
 void BigWheelNewModel::listenServerCallBack(const WebAnswer& answer) {
     if (!answer.ok()) {
         start_->setEnabled(true);
-        return showToast(answer.desc(kRequestFailed));
+        if (answer.ret() != kSpinRefused) showToast(answer.desc(kRequestFailed));
+        return;
     }
     const JsonView data = answer.data();
     XOLModel& state = model();

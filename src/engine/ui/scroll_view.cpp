@@ -107,7 +107,7 @@ void ScrollView::handleTouch(TouchPhase phase, const Touch& touch) {
 }
 
 bool ScrollView::takesDrag(const Touch& touch) const {
-    return alongAxis(touch.position - touch.start).length() > kDragThreshold;
+    return scrollable_ && alongAxis(touch.position - touch.start).length() > kDragThreshold;
 }
 
 Vec2 ScrollView::range() const {

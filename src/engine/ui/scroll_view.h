@@ -43,6 +43,8 @@ public:
 
     /// Both are on at first.
     void setBounces(bool bounces) { bounces_ = bounces; }
+    /// A view that does not scroll leaves every touch to its rows; it is on at first.
+    void setScrollable(bool scrollable) { scrollable_ = scrollable; }
     void setInertia(bool glides) { glides_ = glides; }
     /// Called once for each pull that brings the top into view.
     void onReachedTop(Callback<> handler) { onReachedTop_ = std::move(handler); }
@@ -71,6 +73,7 @@ private:
     bool topReported_ = false;
     bool bounces_ = true;
     bool glides_ = true;
+    bool scrollable_ = true;
     Callback<> onReachedTop_;
 };
 
