@@ -4,6 +4,7 @@
 #include "hall/account_screens.h"
 #include "hall/hall_rules.h"
 #include "hall/set_scene.h"
+#include "social/help.h"
 #include "support/scenario.h"
 #include "support/test_peer.h"
 
@@ -96,6 +97,10 @@ TEST_F(Account, SettingsActAtOnceAndSurviveARestart) {
     scrollDown();
     tap(XOLModel::getStr("setscene_update"));
     EXPECT_EQ(host.lastToast(), "当前已经是最新版本 v3.1.0");
+    tap(XOLModel::getStr("setscene_help"));
+    EXPECT_TRUE(find<Help>() && !find<SetScene>()) << "the help pages";
+    pressBack();
+    EXPECT_TRUE(find<SetScene>());
 
     static_cast<SettingValues&>(model()) = {.musicOn = 1};
     screens::goToLoading();
