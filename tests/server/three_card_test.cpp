@@ -78,6 +78,19 @@ TEST_F(ClassicRoom, MovesAgainstTheRulesAreRefusedAndTheTurnIsOfferedAgain) {
     for (const Json::Value& player : peer.await(4006).get("players", {})) EXPECT_FALSE(player.isMember("holes"));
 }
 
+TEST_F(ClassicRoom, OnlyThoseWhoGetReadyAreDealtInAndTheTooPoorAreRefused) {
+    peer.join(1);
+    const int seat = intOf(peer.await(4006), "seatid");
+    const Json::Value start = peer.await(4009, 30);
+    ASSERT_FALSE(start.isNull());
+    EXPECT_EQ(std::ranges::count(start["seatids"], Json::Value{seat}), 0);
+    EXPECT_EQ(start["seatids"].size(), 4u);
+
+    server.world().wallet.set(peer.uid(), Asset::Gold, 1000);
+    peer.send(1003);
+    EXPECT_EQ(peer.await(4008)["code"], 1);
+}
+
 TEST_F(ClassicRoom, BotsFinishEveryHandWithoutAForbiddenMove) {
     std::set<Action> used;
     server.world().events.on<threecard::BotMoves>([&](const auto& bot) {

@@ -115,11 +115,11 @@ bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly, Hand::OnDecided o
     }
     if (seats.size() < 2) return false;
 
-    // Somebody who would not get ready has let the hand go by.
+    // Somebody who could have played, and would not get ready, has let the hand go by.
     std::array<bool, kTableSeats> sitsOut{};
     for (int seat = 0; seat < kTableSeats; ++seat) {
         const bool ready = std::exchange(seats_[seat].ready, false);
-        sitsOut[seat] = readyOnly && at(seat) != 0 && !ready;
+        sitsOut[seat] = readyOnly && at(seat) != 0 && !ready && purseOf(at(seat)) >= ante();
     }
     const auto conclude = [this, sitsOut, onOver = std::move(onOver)](int winner, Json::Value report) {
         dealer_ = winner;

@@ -128,7 +128,7 @@ private:
             const int seat = std::ranges::min(seats, {}, [&](int each) { return table->isPlaying(table->at(each)); });
             if (table->at(seat) != 0) unseat(*table, seat, Departure::Own);
             table->sit(seat, uid);
-            return table->tell(Report::SatDown, table->seatRecord(seat), uid);
+            return table->tell(Report::SatDown, recordAt(*table, seat), uid);
         }
         openTable(uid);
     }
@@ -142,6 +142,15 @@ private:
             seat == ownSeat ? table.sit(seat, uid) : table.seatBot(seat, leastGold());
         }
         timers_.after(kArrivalSeconds, [this, &table] { prepare(table); });
+    }
+
+    /// Between matches everybody is shown with the chips that a match starts with.
+    int startingChips(const CardTable& table) const { return kMatchAntes * table.terms().stake; }
+
+    Json::Value recordAt(const OpenTable& table, int seat) const {
+        Json::Value record = table.seatRecord(seat);
+        if (matches_ && !table.match) record["match_stake"] = startingChips(table);
+        return record;
     }
 
     // --- Getting ready. Only those who are ready are dealt in.
@@ -196,7 +205,10 @@ private:
         if (!table) return;
         Json::Value snapshot = table->snapshot(uid);
         merge(snapshot, object({{"tid", table->id}, {"state", table->hand() ? 1 : 0}}));
-        if (matches_ && !table->match) snapshot["match_board"] = kMatchHands;
+        if (matches_ && !table->match) {
+            snapshot["match_board"] = kMatchHands;
+            for (Json::Value& player : snapshot["players"]) player["match_stake"] = startingChips(*table);
+        }
         send(uid, Report::Snapshot, snapshot);
         if (table->hand()) table->hand()->catchUp(uid);
     }
@@ -220,9 +232,15 @@ private:
         for (int seat = 0; seat < rules::kTableSeats; ++seat) {
             if (table.at(seat) != 0) continue;
             table.seatBot(seat, leastGold());
-            table.tell(Report::SatDown, table.seatRecord(seat));
+            table.tell(Report::SatDown, recordAt(table, seat));
         }
         table.tell(Report::PreReady, object({{"seatids", arrayOf(table.occupiedSeats())}}));
+        // Between matches, whoever has not entered yet is offered the next one with the snapshot's ready button.
+        if (matches_ && !table.match && isOpen()) {
+            for (const int uid : table.audience()) {
+                if (!table.entrants.contains(uid)) sendSnapshot(uid);
+            }
+        }
         offerReady(table);
         timers_.after(kReadySeconds, [this, &table] { awaitReady(table, kReadySeconds); });
     }
@@ -258,7 +276,7 @@ private:
         if (!isOpen() || ready.size() < 2) return false;
         const int ante = table.terms().stake;
         table.match = CardTable::Match{.hands = kMatchHands, .ante = ante};
-        for (const int seat : ready) table.match->chips[table.at(seat)] = kMatchAntes * ante;
+        for (const int seat : ready) table.match->chips[table.at(seat)] = startingChips(table);
         // Everybody learns of every player's chips before the first ante is taken from them.
         for (const int uid : table.audience()) sendSnapshot(uid);
         return true;

@@ -202,7 +202,7 @@ RoomChip::RoomChip()
 
 RoomInfo::RoomInfo()
     : InfoBar({.top = 705, .clockAt = {14, 636}, .tipY = 50}),
-      awaited_(add<Label>({.at = {640, 25}}, "", TextStyle{.size = 26, .outline = ink::kOutline})) {}
+      awaited_(add<Label>({.at = {640, 92}}, "", TextStyle{.size = 26, .outline = ink::kOutline})) {}
 
 void RoomInfo::setCurWaitNums(int players) {
     awaited_->setText(players > 0 ? Utils::fillIn(XOLModel::getStr("roomInfo_tips_3"), {std::to_string(players)}) : "");
@@ -215,7 +215,8 @@ RoomAction::RoomAction(int roomType, Callback<int> onAction)
               ButtonSound::Close);
     addAction(ActionCode::Chat, {.at = {model().friendOpen != 0 ? 1010 : 1060, 675}, .name = "chat"},
               {"room-chat01.png", "room-chat02.png"}, {80, 70});
-    ready_ = addAction(ActionCode::Ready, {.at = {640, 200}, .visible = false, .name = "ready"},
+    // Above the own seat, where the ready mark takes its place.
+    ready_ = addAction(ActionCode::Ready, {.at = {640, 290}, .visible = false, .name = "ready"},
                        {"room-ready01.png", "room-ready02.png"}, {154, 42});
 
     if (model().propShortcut != 1 || model().matchEntry != 0) return;
