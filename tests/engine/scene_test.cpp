@@ -127,6 +127,19 @@ TEST_F(SceneTest, TimersKeepTimeRenewAndEndWithTheirOwner) {
     EXPECT_EQ(ticks, 200);
 }
 
+TEST_F(SceneTest, ATickKeepsItsStateUntilItsTimerIsRenewed) {
+    Node* owner = scene().addChild(make<Node>());
+    std::vector<int> counted;
+    const auto count = [&](int from) {
+        owner->every(0.05f, "count", [&, next = from]() mutable { counted.push_back(next++); });
+    };
+    count(1);
+    advance(0.15);
+    count(10);
+    advance(0.1);
+    EXPECT_THAT(counted, ElementsAre(1, 2, 3, 10, 11));
+}
+
 TEST_F(SceneTest, PausingStopsTimersButNotPostedWork) {
     scene().after(0.3f, [&] { log.emplace_back("timer"); });
     director().pause();

@@ -34,8 +34,10 @@ void Scheduler::step(double seconds) {
         // The remainder carries over, so that a countdown does not drift.
         timer.elapsed = std::clamp(timer.elapsed - timer.interval, 0.0, seconds);
         if (!timer.repeats) timer.owner = nullptr;
-        const auto tick = timer.tick;  // A tick may renew its own timer.
+        // A tick may renew its own timer, which replaces it; else it keeps what it holds for the next time.
+        auto tick = std::move(timer.tick);
         tick(static_cast<float>(std::exchange(timer.sinceTick, 0)));
+        if (!timer.tick) timer.tick = std::move(tick);
     }
     std::erase_if(timers_, [](const auto& timer) { return !timer->owner; });
 }
