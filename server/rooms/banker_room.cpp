@@ -62,6 +62,8 @@ constexpr double kRevealSeconds = 7.5;
 constexpr double kPayoutSeconds = 6;
 constexpr double kRestSeconds = 10.5;
 constexpr int kCountdownSeconds = 9;
+/// The client clears the table 3 s after the settlement, and the banner of a sweep is gone half a second later.
+constexpr double kBoxAfterSettlement = 4;
 
 const Install<BankerRoom> install;
 
@@ -291,7 +293,10 @@ void BankerRoom::dropBox() {
     for (const auto& [uid, bets] : allBets()) {
         if (bets.gold[area] > 0) world_.wallet.credit(uid, Asset::Gold, gold);
     }
-    broadcast(Message::Box, object({{"seatid", area + 1}, {"type", kGoldBox}, {"value", gold}}));
+    // Shown once the table has been cleared, though its gold is part of the result that comes first.
+    timers_.after(kBoxAfterSettlement, [this, area, gold] {
+        broadcast(Message::Box, object({{"seatid", area + 1}, {"type", kGoldBox}, {"value", gold}}));
+    });
 }
 
 void BankerRoom::letWinnerThrow(const Settlement& settlement) {

@@ -157,7 +157,10 @@ void RoomMillion2Scene::leave() {
         return requestQueue();
     }
     if (goldOwed_) model().money = *goldOwed_;
-    // The result of a stake that stays behind comes over this connection.
+    // A stake stays on the table until the round ends, and its result comes over this connection alone: closing it
+    // would leave the hall showing gold that the round has since changed, with no word of the win or the loss. So
+    // the connection stays open while a stake is owed, and the model listens on it away from the table; the server
+    // ends the membership once it has told the result.
     leaveTable(!resultOwed_);
 }
 

@@ -47,7 +47,11 @@ TEST(BankerRules, TheCrowdThrowsTheChipsThatNobodyElseHas) {
 
 class Banker : public BettingScenario<server::BankerRoom> {
 protected:
-    Banker() { setPayAllPercent(0); }
+    Banker() {
+        setPayAllPercent(0);
+        setChance("box_percent", 0);
+        setChance("red_packet_percent", 0);
+    }
 
     void setPayAllPercent(int percent) { world().data["crowd_tables"]["pay_all_percent"] = percent; }
     void setChance(const char* what, int percent) { world().data["banker_table"][what] = percent; }
@@ -207,7 +211,9 @@ TEST_F(Banker, ATreasureBoxFallsOnTheBackedAreaAndPaysItsBackers) {
     room().rig(kMixed);
     betOn(2, 100'000);
     waitFor(Phase::Resting);
-    advance(0.5);
+    EXPECT_EQ(serverGold(), kStartGold - 200'000 + 20'000) << "the box's gold is part of the result";
+    advance(3.9);
+    EXPECT_FALSE(findText("已下注")) << "the table has been cleared";
     const Node* box = findPicture("Room/box/box.png");
     ASSERT_TRUE(box);
     EXPECT_NEAR(box->screenBounds().center().x, 713, 1) << "area 2's box spot";
