@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
 #include <fstream>
 
@@ -11,6 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadUsage = 2;
+
+/// The conversion alone would take a number past 64 bits as the largest, and a negative one as a large one.
+std::string wholeNumberOf64Bits(const std::string& text) {
+    std::uint64_t number = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return fault == std::errc{} && end == text.data() + text.size() ? "" : "must be a whole number from 0 to 2^64-1";
+}
 
 void writeClientConfig(const fs::path& file, const server::ClientSettings& settings) {
     std::ofstream out(file);
@@ -47,7 +55,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Game Hall's practice server. It listens on loopback only.", "gamehall-server");
     app.set_version_flag("--version", GAMEHALL_VERSION);
     app.add_option("--data-dir", options.dataDir, "Where accounts and balances are kept")->type_name("DIR")->required();
-    app.add_option("--seed", options.seed, "Seed for cards, dice and bots")->type_name("N");
+    app.add_option("--seed", options.seed, "Seed for cards, dice and bots")->type_name("N")->check(wholeNumberOf64Bits);
     app.add_option("--write-config", configFile, "Write a file for gamehall --config")->type_name("FILE");
     app.add_option("--offer-update", options.updateOffer, "Announce a newer version that may or must be installed")
         ->transform(CLI::CheckedTransformer(server::kUpdateOfferNames))

@@ -44,6 +44,17 @@ int intOf(const Json::Value& object, std::string_view key) {
     return narrow(int64Of(object, key));
 }
 
+std::optional<std::int64_t> wholeNumberOf(const Json::Value& object, std::string_view key) {
+    const Json::Value& value = memberOf(object, key);
+    if (value.isInt64()) return value.asInt64();
+    if (!value.isString()) return std::nullopt;
+    const std::string text = value.asString();
+    std::int64_t number = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (fault != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 std::string textOf(const Json::Value& object, std::string_view key) {
     const Json::Value& value = memberOf(object, key);
     return value.isString() || value.isNumeric() ? value.asString() : std::string();

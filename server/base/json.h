@@ -18,6 +18,8 @@ const Json::Value& memberOf(const Json::Value& object, std::string_view key);
 /// Digits in a text read as a number; a number beyond the type's range is clamped to it.
 std::int64_t int64Of(const Json::Value& object, std::string_view key);
 int intOf(const Json::Value& object, std::string_view key);
+/// A whole number, or its digits in a text; nothing for anything else, such as "1.5", 1.5 or "2x".
+std::optional<std::int64_t> wholeNumberOf(const Json::Value& object, std::string_view key);
 std::string textOf(const Json::Value& object, std::string_view key);
 std::vector<int> intsOf(const Json::Value& object, std::string_view key);
 

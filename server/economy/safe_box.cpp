@@ -1,5 +1,7 @@
 // The safe box, its password, and transfers between players. Amounts count ten thousands.
 
+#include <climits>
+
 #include "base/secrets.h"
 #include "world.h"
 
@@ -11,6 +13,9 @@ constexpr int kNoLimit = -1;
 constexpr int kGoldReceived = 4009;
 constexpr int kListLength = 50;
 constexpr const char* kPassword = "box_password";
+/// Wrong passwords in a row, after which the box stays shut for a while.
+constexpr int kMostWrongGuesses = 5;
+constexpr double kShutSeconds = 15 * 60;
 
 bool isWellFormed(const std::string& password) {
     return password.size() >= 6 && password.size() <= 8 &&
@@ -25,9 +30,8 @@ class SafeBox {
 public:
     explicit SafeBox(World& world) : world_(world) {
         world.database.run("CREATE TABLE IF NOT EXISTS transfers (uid INT, tuid INT, amount INT, time INT)");
-        world.web.on("BoxPwdSave", [this](WebRequest& request) { return setPassword(request.uid, request.param); });
-        world.web.on("BoxPwdChecked",
-                     [this](WebRequest& request) { return unlock(request.uid, textOf(request.param, "password")); });
+        world.web.on("BoxPwdSave", [this](WebRequest& request) { return setPassword(request); });
+        world.web.on("BoxPwdChecked", [this](WebRequest& request) { return unlock(request); });
         onUnlocked("BoxSaveMoney", &SafeBox::deposit);
         onUnlocked("BoxDrawMoney", &SafeBox::withdraw);
         onUnlocked("Transfer", &SafeBox::transfer);
@@ -49,26 +53,73 @@ private:
 
     std::string hashOf(int uid) const { return textOf(world_.records.get(uid, kPassword), "hash"); }
 
-    Json::Value unlock(int uid, const std::string& password) {
-        if (hashOf(uid).empty() || !passwordMatches(password, hashOf(uid))) throw Refusal("保险箱密码错误");
-        unlocked_.insert(uid);
-        return object();
+    /// Counts a guess as wrong until it is found right, so that guesses sent side by side count too.
+    void countGuess(int uid) {
+        Guesses& guesses = guesses_[uid];
+        if (guesses.wrong >= kMostWrongGuesses && world_.clock.now() - guesses.last < kShutSeconds) {
+            throw Refusal(fmt::format("密码错误次数过多，请{}分钟后再试", static_cast<int>(kShutSeconds / 60)));
+        }
+        if (guesses.wrong >= kMostWrongGuesses) guesses.wrong = 0;
+        ++guesses.wrong;
+        guesses.last = world_.clock.now();
     }
 
-    Json::Value setPassword(int uid, const Json::Value& param) {
-        const std::string password = textOf(param, "newpwd");
+    void judgeGuess(int uid, bool right) {
+        if (right) {
+            guesses_.erase(uid);
+            return;
+        }
+        const int left = kMostWrongGuesses - guesses_[uid].wrong;
+        throw Refusal(left > 0 ? fmt::format("保险箱密码错误，还可尝试{}次", left)
+                               : fmt::format("保险箱密码错误，请{}分钟后再试", static_cast<int>(kShutSeconds / 60)));
+    }
+
+    /// The hash is checked away from the loop: it takes a while, on purpose.
+    Json::Value unlock(WebRequest& request) {
+        const int uid = request.uid;
+        const std::string hash = hashOf(uid);
+        if (hash.empty()) throw Refusal("保险箱密码错误");
+        countGuess(uid);
+        request.later([this, uid, hash, password = textOf(request.param, "password")] {
+            const bool right = passwordMatches(password, hash);
+            return [this, uid, right] {
+                judgeGuess(uid, right);
+                unlocked_.insert(uid);
+                return object();
+            };
+        });
+        return {};
+    }
+
+    Json::Value setPassword(WebRequest& request) {
+        const int uid = request.uid;
+        const std::string password = textOf(request.param, "newpwd");
         if (!isWellFormed(password)) throw Refusal("密码须为6～8位字母或数字");
-        if (!hashOf(uid).empty()) unlock(uid, textOf(param, "oldpwd"));
-        world_.records.set(uid, kPassword, object({{"hash", hashPassword(password, world_.options.hashCost)}}));
-        unlocked_.insert(uid);
-        return object();
+        const std::string oldHash = hashOf(uid);
+        if (!oldHash.empty()) countGuess(uid);
+        request.later(
+            [this, uid, password, oldHash, old = textOf(request.param, "oldpwd"), cost = world_.options.hashCost] {
+                const bool right = oldHash.empty() || passwordMatches(old, oldHash);
+                std::string hash = right ? hashPassword(password, cost) : std::string();
+                return [this, uid, oldHash, right, hash = std::move(hash)] {
+                    if (!oldHash.empty()) judgeGuess(uid, right);
+                    // Another request may have set a password meanwhile, which this one did not know.
+                    if (hashOf(uid) != oldHash) throw Refusal("保险箱密码错误");
+                    world_.records.set(uid, kPassword, object({{"hash", hash}}));
+                    unlocked_.insert(uid);
+                    return object();
+                };
+            });
+        return {};
     }
 
     // --- The gold
 
     static int amountIn(const Json::Value& param, const char* key) {
-        if (intOf(param, key) <= 0) throw Refusal("请先选择金额");
-        return intOf(param, key);
+        const auto amount = wholeNumberOf(param, key);
+        if (!amount) throw Refusal("金额须为整数");
+        if (*amount <= 0) throw Refusal("请先选择金额");
+        return static_cast<int>(std::min<std::int64_t>(*amount, INT_MAX));
     }
 
     int inBox(int uid) const { return world_.wallet.balance(uid, Asset::BoxGold); }
@@ -135,7 +186,13 @@ private:
     }
 
     World& world_;
+    struct Guesses {
+        int wrong = 0;
+        double last = 0;
+    };
+
     std::set<int> unlocked_;  ///< Who has given the password since signing in.
+    std::map<int, Guesses> guesses_;
 };
 
 const Install<SafeBox> install;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <future>
 #include <random>
+#include <utility>
 
 namespace server {
 namespace {
@@ -12,18 +13,32 @@ namespace {
 constexpr std::size_t kWorkers = 3;
 constexpr std::size_t kLargestUpload = 4 << 20;
 
-HttpReply answerOnLoop(Network& network, const HttpListener::Handler& handler, const HttpRequest& request) {
+HttpReply onLoop(Network& network, const std::function<HttpReply()>& answer) {
     const auto promise = std::make_shared<std::promise<HttpReply>>();
     std::future<HttpReply> reply = promise->get_future();
-    network.post([&handler, &request, promise] {
+    network.post([&answer, promise] {
         try {
-            promise->set_value(handler(request));
+            promise->set_value(answer());
         } catch (...) {
             promise->set_value({.status = HttpReply::kServerError});
             throw;
         }
     });
     return reply.get();
+}
+
+HttpReply answerOnLoop(Network& network, const HttpListener::Handler& handler, const HttpRequest& request) {
+    HttpReply reply = onLoop(network, [&] { return handler(request); });
+    while (reply.offLoop) {
+        std::function<HttpReply()> finish;
+        try {
+            finish = std::exchange(reply.offLoop, {})();
+        } catch (const std::exception&) {
+            return {.status = HttpReply::kServerError};
+        }
+        reply = onLoop(network, finish);
+    }
+    return reply;
 }
 
 /// The lowest port that the system hands out as the source of an outgoing connection.

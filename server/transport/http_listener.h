@@ -28,6 +28,9 @@ struct HttpReply {
     int status = kOk;
     std::string body;
     std::string contentType = "application/json";
+    /// Work too slow for the loop, such as a password's hash, which the listener's own thread does instead of
+    /// sending this reply; what it returns then runs on the loop and gives the reply.
+    std::function<std::function<HttpReply()>()> offLoop;
 };
 
 /// Accepts HTTP on threads of its own, and has each request answered on the network's loop.

@@ -25,40 +25,53 @@ public:
     explicit SignIn(World& world) : world_(world) {
         constexpr auto kOpen = WebApi::Access::Open;
         world.web.on(
-            "AutoRegister", [this](WebRequest& request) { return autoRegister(request.param); }, kOpen);
+            "AutoRegister", [this](WebRequest& request) { return autoRegister(request); }, kOpen);
         world.web.on(
-            "Login", [this](WebRequest& request) { return login(request.param); }, kOpen);
+            "Login", [this](WebRequest& request) { return login(request); }, kOpen);
         world.web.on(
             "Register", [this](WebRequest& request) { return registerAccount(request); }, kOpen);
         world.web.on("HeartBeat", [this](WebRequest& request) { return status(request.uid); });
     }
 
 private:
-    Json::Value autoRegister(const Json::Value& param) {
-        checkSignature(param,
-                       {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
-        const int uid = createPlayer();
-        const std::string password = randomHex(kGuestPasswordDigits);
-        // The underscore keeps guests' names apart from any that a player can register.
-        setCredentials(uid, AccountKind::Guest, fmt::format("guest_{}", uid), password);
+    // Passwords are hashed and checked away from the loop (WebRequest::later): each takes a while, on purpose.
 
-        Json::Value data = signIn(uid, param);
-        data["password"] = password;
-        return data;
+    Json::Value autoRegister(WebRequest& request) {
+        checkSignature(request.param,
+                       {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
+        std::string password = randomHex(kGuestPasswordDigits);
+        request.later([this, param = request.param, password = std::move(password), cost = world_.options.hashCost] {
+            return [this, param, password, hash = hashPassword(password, cost)] {
+                const int uid = createPlayer();
+                // The underscore keeps guests' names apart from any that a player can register.
+                setCredentials(uid, AccountKind::Guest, fmt::format("guest_{}", uid), hash);
+                Json::Value data = signIn(uid, param);
+                data["password"] = password;
+                return data;
+            };
+        });
+        return {};
     }
 
-    Json::Value login(const Json::Value& param) {
-        checkSignature(param, {"user", "password", "phonemac", "phoneimei"});
-        const auto account = world_.accounts.findByUser(textOf(param, "user"));
-        if (!account || !passwordMatches(textOf(param, "password"), account->passwordHash)) {
-            throw Refusal("帐号或密码错误", kAskForLogin);
-        }
-        if (account->banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", kBanned);
-        return signIn(account->uid, param);
+    Json::Value login(WebRequest& request) {
+        checkSignature(request.param, {"user", "password", "phonemac", "phoneimei"});
+        const auto account = world_.accounts.findByUser(textOf(request.param, "user"));
+        if (!account) throw Refusal("帐号或密码错误", kAskForLogin);
+        request.later([this, param = request.param, uid = account->uid, hash = account->passwordHash] {
+            const bool right = passwordMatches(textOf(param, "password"), hash);
+            return [this, param, uid, hash, right] {
+                // The password may have changed meanwhile.
+                const Account account = world_.accounts.get(uid);
+                if (!right || account.passwordHash != hash) throw Refusal("帐号或密码错误", kAskForLogin);
+                if (account.banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", kBanned);
+                return signIn(uid, param);
+            };
+        });
+        return {};
     }
 
     /// A guest who registers keeps the account, with all that it owns.
-    Json::Value registerAccount(const WebRequest& request) {
+    Json::Value registerAccount(WebRequest& request) {
         const Json::Value& param = request.param;
         checkSignature(param, {"user", "password", "yaoqingma", "phonemac", "phoneimei", "phoneimsi", "channel_id"});
         const std::string user = textOf(param, "user");
@@ -66,9 +79,15 @@ private:
         if (!isWellFormed(user) || !isWellFormed(password)) throw Refusal("帐号或密码格式不正确");
         if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", kNameTaken);
 
-        const bool isGuest = request.uid != 0 && world_.accounts.get(request.uid).kind == AccountKind::Guest;
-        setCredentials(isGuest ? request.uid : createPlayer(), AccountKind::Registered, user, password);
-        return object({{"user", user}, {"password", password}});
+        request.later([this, uid = request.uid, user, password, cost = world_.options.hashCost] {
+            return [this, uid, user, password, hash = hashPassword(password, cost)] {
+                if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", kNameTaken);
+                const bool isGuest = uid != 0 && world_.accounts.get(uid).kind == AccountKind::Guest;
+                setCredentials(isGuest ? uid : createPlayer(), AccountKind::Registered, user, hash);
+                return object({{"user", user}, {"password", password}});
+            };
+        });
+        return {};
     }
 
     void checkSignature(const Json::Value& param, std::initializer_list<const char*> members) const {
@@ -92,11 +111,11 @@ private:
         return uid;
     }
 
-    void setCredentials(int uid, AccountKind kind, const std::string& user, const std::string& password) {
+    void setCredentials(int uid, AccountKind kind, const std::string& user, const std::string& hash) {
         world_.accounts.update(uid, [&](Account& account) {
             account.kind = kind;
             account.user = user;
-            account.passwordHash = hashPassword(password, world_.options.hashCost);
+            account.passwordHash = hash;
         });
     }
 

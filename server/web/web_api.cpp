@@ -25,17 +25,33 @@ HttpReply WebApi::handle(const HttpRequest& request) {
     const std::string name = request.field("action");
     if (auto planned = plannedReplies_.extract(name)) return planned.mapped();
 
+    std::function<WebRequest::Finish()> later;
+    Json::Value first = answer([&] { return perform(request, later); });
+    if (later && intOf(first, "ret") == 0) {
+        return {.offLoop = [this, name, later = std::move(later)] {
+            WebRequest::Finish finish = later();
+            return std::function<HttpReply()>([this, name, finish = std::move(finish)] {
+                Json::Value last = answer([&] { return object({{"ret", 0}, {"desc", ""}, {"data", finish()}}); });
+                world_.events.emit(AnswerSent{name, last});
+                return HttpReply{.body = writeJson(last)};
+            });
+        }};
+    }
+    world_.events.emit(AnswerSent{name, first});
+    return {.body = writeJson(first)};
+}
+
+Json::Value WebApi::answer(const std::function<Json::Value()>& action) {
     Json::Value answer;
     try {
-        world_.database.transaction([&] { answer = perform(request); });
+        world_.database.transaction([&] { answer = action(); });
     } catch (const Refusal& refusal) {
         answer = object({{"ret", refusal.code()}, {"desc", refusal.what()}});
     }
-    world_.events.emit(AnswerSent{name, answer});
-    return {.body = writeJson(answer)};
+    return answer;
 }
 
-Json::Value WebApi::perform(const HttpRequest& http) {
+Json::Value WebApi::perform(const HttpRequest& http, std::function<WebRequest::Finish()>& later) {
     const auto found = routes_.find(http.field("action"));
     if (found == routes_.end()) throw Refusal("该功能暂未开放", kUnknownAction);
     const auto& [action, access] = found->second;
@@ -49,6 +65,7 @@ Json::Value WebApi::perform(const HttpRequest& http) {
 
     WebRequest request{signedIn ? uid : 0, parseJson(http.field("param")).value_or(Json::Value()), http};
     const Json::Value data = action(request);
+    later = std::move(request.later_);
     return object({{"ret", request.ret}, {"desc", request.desc}, {"data", data}});
 }
 

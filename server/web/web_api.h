@@ -20,6 +20,15 @@ struct WebRequest {
     const HttpRequest& http;  ///< An upload's bytes and further query fields.
     std::string desc;         ///< A handler may set the "desc" of its successful answer.
     int ret = 0;              ///< For an outcome that is a failure to the player, yet is kept and has data.
+
+    /// What runs on the loop once `work` is done, and returns the answer's "data" or throws a Refusal.
+    using Finish = std::function<Json::Value()>;
+    /// Has `work`, which is too slow for the loop (a password's hash), done on another thread once this action's
+    /// transaction has ended. What the action returned is then dropped, and the answer is what `work`'s result
+    /// gives, in a transaction of its own. `work` sees nothing of the world: the world may change meanwhile.
+    void later(std::function<Finish()> work) { later_ = std::move(work); }
+
+    std::function<Finish()> later_;
 };
 
 /// Checks each request's signature and session, runs its action in a transaction and wraps the answer.
@@ -57,7 +66,9 @@ private:
         Access access;
     };
 
-    Json::Value perform(const HttpRequest& http);
+    Json::Value perform(const HttpRequest& http, std::function<WebRequest::Finish()>& later);
+    /// Runs `action` in a transaction and wraps what it returns, or its refusal.
+    Json::Value answer(const std::function<Json::Value()>& action);
     HttpReply file(const std::string& path) const;
 
     World& world_;

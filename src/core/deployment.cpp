@@ -18,7 +18,7 @@ public:
     explicit SettingsFile(const std::filesystem::path& file) : name_(file.string()) {
         const auto text = engine::files::read(std::filesystem::absolute(file).string());
         if (!text) fail("cannot be read");
-        values_ = parseJson(*text).value_or(Json::nullValue);
+        values_ = parseWholeJson(*text).value_or(Json::nullValue);
         if (!values_.isObject()) fail("is not a JSON object");
     }
 

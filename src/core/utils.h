@@ -57,6 +57,8 @@ public:
     static std::string getCurTimeHM();
     /// 2024-02-01 09:05:00
     static std::string getCurTimeYMDHMS(int stamp);
+    /// 20240201 09:05, for a time from outside; empty for one that the calendar cannot hold.
+    static std::string getTimeYMDHM(std::int64_t stamp);
     /// The minute of the local day.
     static int getTimeM(int stamp);
     /// A remaining lifetime: 寿命:01分05秒.

@@ -52,6 +52,14 @@ std::string Utils::getCurTimeYMDHMS(int stamp) {
                        time.tm_hour, time.tm_min, time.tm_sec);
 }
 
+std::string Utils::getTimeYMDHM(std::int64_t stamp) {
+    std::tm time{};
+    const auto seconds = static_cast<std::time_t>(stamp);
+    if (seconds != stamp || localtime_r(&seconds, &time) == nullptr) return {};
+    return fmt::format("{:04}{:02}{:02} {:02}:{:02}", time.tm_year + 1900LL, time.tm_mon + 1, time.tm_mday,
+                       time.tm_hour, time.tm_min);
+}
+
 int Utils::getTimeM(int stamp) {
     const std::tm time = localTime(stamp);
     return time.tm_hour * 60 + time.tm_min;

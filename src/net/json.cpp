@@ -86,10 +86,9 @@ Json::Value& editJson(Json::Value& root, std::initializer_list<const char*> path
     return *value;
 }
 
-std::optional<Json::Value> parseJson(std::string_view text) {
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = kMaxNesting;
-    builder["collectComments"] = false;
+namespace {
+
+std::optional<Json::Value> parseWith(const Json::CharReaderBuilder& builder, std::string_view text) {
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
@@ -98,6 +97,25 @@ std::optional<Json::Value> parseJson(std::string_view text) {
         // The reader throws, rather than fails, past its nesting limit.
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Json::Value> parseJson(std::string_view text) {
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = kMaxNesting;
+    builder["collectComments"] = false;
+    return parseWith(builder, text);
+}
+
+std::optional<Json::Value> parseWholeJson(std::string_view text) {
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = kMaxNesting;
+    builder["allowComments"] = false;
+    // The reader overlooks some trailing text unless the root must also be an object or an array.
+    builder["strictRoot"] = true;
+    builder["failIfExtra"] = true;
+    return parseWith(builder, text);
 }
 
 std::string styledJson(const Json::Value& value) {

@@ -72,6 +72,8 @@ Json::Value& editJson(Json::Value& root, std::initializer_list<const char*> path
 
 /// Nothing when the text is not JSON, or is nested too deeply.
 std::optional<Json::Value> parseJson(std::string_view text);
+/// An object or an array and nothing after it but white space, as a file must be.
+std::optional<Json::Value> parseWholeJson(std::string_view text);
 
 /// One member a line, indented by three spaces, and a closing newline: the form that game servers receive.
 std::string styledJson(const Json::Value& value);

@@ -37,7 +37,10 @@ TEST_F(DeploymentTest, EachFaultIsNamed) {
         EXPECT_THAT([&] { load(compactJson(settings)); },
                     ThrowsMessage<DeploymentError>(AllOf(HasSubstr(key), Not(HasSubstr("secret")))));
     }
-    EXPECT_THAT([&] { load("[1"); }, ThrowsMessage<DeploymentError>(HasSubstr("operator.json")));
+    const std::string whole = compactJson(good);
+    for (const std::string& broken : {std::string("[1"), whole + "x", whole + "{}", whole + "// note", whole + " ]"}) {
+        EXPECT_THAT([&] { load(broken); }, ThrowsMessage<DeploymentError>(HasSubstr("operator.json"))) << broken;
+    }
     EXPECT_THAT([] { loadDeployment("absent.json"); }, ThrowsMessage<DeploymentError>(HasSubstr("absent.json")));
 }
 

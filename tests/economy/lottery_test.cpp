@@ -152,6 +152,21 @@ TEST_F(Lottery, TheJackpotsWinnerIsListedAndItsPopupsShieldTheBoard) {
     EXPECT_EQ(bets, 1);
 }
 
+TEST_F(Lottery, WinnersAtTimesThatNoCalendarHoldsAreListedWithoutATime) {
+    // Past the reach of 32 bits, as well.
+    std::tm morning{.tm_min = 5, .tm_hour = 9, .tm_mday = 1, .tm_mon = 1, .tm_year = 2100 - 1900, .tm_isdst = -1};
+    lottery().potWinners = Json::arrayValue;
+    for (const Json::Int64 ts : {Json::Int64{67'768'036'191'676'800}, std::numeric_limits<Json::Int64>::min(),
+                                 Json::Int64{std::mktime(&morning)}}) {
+        lottery().potWinners.append(makeJson({{"ts", ts}, {"value", 1}, {"name", "ann"}}));
+    }
+    lottery().potWinnerCount = 3;
+    startPopup<LotteryHistory>({.z = 1000});
+    advance(0.5);
+    ASSERT_TRUE(find<LotteryHistory>());
+    EXPECT_TRUE(findText("21000201 09:05"));
+}
+
 TEST_F(Lottery, AreasAndCardsThatDoNotExistAreSkipped) {
     for (const char* text :
          {R"({"cmd": 5010, "seatid": 6, "money": 1})", R"({"cmd": 5008, "state": 3, "cards": [999, -1]})",

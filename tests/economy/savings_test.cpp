@@ -71,7 +71,7 @@ TEST_F(Savings, ThePasswordIsAskedOncePerSignInAndCanBeChanged) {
     closeGreetings();
     press("btn_banker");
     submit({{110, "abc123"}});
-    EXPECT_EQ(host.lastToast(), "保险箱密码错误");
+    EXPECT_EQ(host.lastToast(), "保险箱密码错误，还可尝试4次");
     EXPECT_FALSE(find<SafeBoxLayer>());
     press("btn_banker");
     submit({{110, "xyz789"}});

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "web/signature.h"
@@ -110,7 +111,13 @@ HttpReply TestPeer::fetch(const HttpRequest& request) {
     ::send(descriptor, text.data(), text.size(), MSG_NOSIGNAL);
 
     std::string reply;
-    while (readAvailable(descriptor, reply)) server_.world().network.waitOne(0.001);
+    longestTurn_ = 0;
+    while (readAvailable(descriptor, reply)) {
+        const auto start = std::chrono::steady_clock::now();
+        server_.world().network.waitOne(0.001);
+        longestTurn_ =
+            std::max(longestTurn_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     close(descriptor);
     server_->settle();
 

@@ -33,6 +33,8 @@ public:
     Json::Value registerAs(const std::string& user, const std::string& password);
     /// A POST if the request has a body. Nothing is added to it.
     server::HttpReply fetch(const server::HttpRequest& request);
+    /// How long the server's loop was held at most by one turn while the last request was answered.
+    double longestTurnSeconds() const { return longestTurn_; }
 
     /// Connects and logs in. The channel becomes the one that the calls below use.
     void join(int channel);
@@ -54,6 +56,8 @@ private:
         std::string unread;
         std::vector<Json::Value> packets;
     };
+
+    double longestTurn_ = 0;
 
     Json::Value signIn(const std::string& action, Json::Value param, std::initializer_list<const char*> signedMembers);
     Link& receive();

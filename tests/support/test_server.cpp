@@ -15,13 +15,15 @@ double fixedMorning() {
 
 TestServer::TestServer() : TestServer(GAMEHALL_SERVER_RESOURCES) {}
 
-TestServer::TestServer(std::filesystem::path resourceDir)
+TestServer::TestServer(server::HashCost hashCost) : TestServer(GAMEHALL_SERVER_RESOURCES, hashCost) {}
+
+TestServer::TestServer(std::filesystem::path resourceDir, server::HashCost hashCost)
     : options_{.dataDir = std::filesystem::temp_directory_path() / ("gamehall-server-" + server::randomHex(12)),
                .resourceDir = std::move(resourceDir),
                .seed = 1,
                .manual = true,
                .startTime = fixedMorning(),
-               .hashCost = server::HashCost::Token} {
+               .hashCost = hashCost} {
     restart();
 }
 

@@ -13,7 +13,9 @@ class TestServer {
 public:
     /// On the data files as they are written, which is enough for all but the serving of drawn pictures.
     TestServer();
-    explicit TestServer(std::filesystem::path resourceDir);
+    /// With passwords hashed at the cost of a real server.
+    explicit TestServer(server::HashCost hashCost);
+    explicit TestServer(std::filesystem::path resourceDir, server::HashCost hashCost = server::HashCost::Token);
     ~TestServer();
 
     server::PracticeServer& operator*() { return *server_; }

@@ -1,7 +1,5 @@
 #include "economy/lottery/lottery_popups.h"
 
-#include <fmt/chrono.h>
-
 #include "core/utils.h"
 #include "economy/lottery/global_instance.h"
 #include "widgets/avatar.h"
@@ -17,8 +15,7 @@ LotteryHistory::LotteryHistory() : LayoutScreen("UI/LotteryHistory.json", {.dept
     layout().label("Label_nowinner")->setVisible(count == 0);
     layout().scrollView("ScrollView_0")->fill("UI/LotteryItem.json", count, [&](ui::Widget& row, int i) {
         const JsonView winner = winners[i];
-        row.label("Label_time")
-            ->setText(fmt::format("{:%Y%m%d %H:%M}", fmt::localtime(std::time_t{winner["ts"].asInt()})));
+        row.label("Label_time")->setText(Utils::getTimeYMDHM(winner["ts"].asInt64()));
         row.label("Label_value")->setText(Utils::parseNums6(winner["value"].asInt()));
         row.label("Label_name")->setText(Utils::parseName(6, winner["name"].asString()));
         showAvatarAt(*row.node("Image_avator"), ownerOf(winner), "UI/xol/LayerLottery/touxiangkuang.png");

@@ -1,7 +1,5 @@
 #include "tables/animals/jackpot_popups.h"
 
-#include <fmt/chrono.h>
-
 #include "core/sound.h"
 #include "core/utils.h"
 #include "widgets/avatar.h"
@@ -26,7 +24,7 @@ void closeOnPress(LayoutScreen& screen) {
 }
 
 std::string timeOf(JsonView record) {
-    return fmt::format("{:%Y%m%d %H:%M}", fmt::localtime(static_cast<std::time_t>(record["ts"].asInt64())));
+    return Utils::getTimeYMDHM(record["ts"].asInt64());
 }
 
 }  // namespace

@@ -269,6 +269,28 @@ TEST_F(Animals, AMagicItemFromAChairRefreshesThatChairsRecord) {
     EXPECT_EQ(record.money, guest.gold());
 }
 
+TEST_F(Animals, RecordTimesThatNoCalendarHoldsAreLeftBlank) {
+    withoutBots();
+    enter();
+    std::tm morning{.tm_min = 5, .tm_hour = 9, .tm_mday = 1, .tm_mon = 1, .tm_year = 2024 - 1900, .tm_isdst = -1};
+    JackpotNews news{.total = 1, .potWinners = 1, .sharkWinners = 1};
+    for (const Json::Int64 ts : {Json::Int64{67'768'036'191'676'800}, std::numeric_limits<Json::Int64>::max(),
+                                 std::numeric_limits<Json::Int64>::min(), Json::Int64{std::mktime(&morning)}}) {
+        news.potRecords.append(makeJson({{"ts", ts}, {"value", 1}, {"name", "ann"}}));
+    }
+    news.sharkRecords = news.potRecords;
+    startPopup<RoomAnimalsJackPot>({.z = 200}, news);
+    advance(0.5);
+    for (const char* list : {"Button_pot", "Button_shark"}) {
+        tap(list);
+        advance(0.5);
+        ASSERT_TRUE(find<RoomAnimalsPotAndShark>());
+        EXPECT_TRUE(findText("20240201 09:05"));
+        pressBack();
+        advance(0.5);
+    }
+}
+
 TEST_F(Animals, ASnapshotShowsTheNewestTenAndTheWheelStartsWhereItStopped) {
     withoutBots();
     enter();
