@@ -279,15 +279,17 @@ TEST_F(Animals, RecordTimesThatNoCalendarHoldsAreLeftBlank) {
         news.potRecords.append(makeJson({{"ts", ts}, {"value", 1}, {"name", "ann"}}));
     }
     news.sharkRecords = news.potRecords;
-    startPopup<RoomAnimalsJackPot>({.z = 200}, news);
-    advance(0.5);
     for (const char* list : {"Button_pot", "Button_shark"}) {
+        startPopup<RoomAnimalsJackPot>({.z = 200}, news);
+        advance(0.5);
         tap(list);
         advance(0.5);
         ASSERT_TRUE(find<RoomAnimalsPotAndShark>());
         EXPECT_TRUE(findText("20240201 09:05"));
-        pressBack();
-        advance(0.5);
+        for (int presses = 0; presses < 3 && find<RoomAnimalsJackPot>(); ++presses) {
+            pressBack();
+            advance(0.5);
+        }
     }
 }
 
