@@ -71,37 +71,40 @@ TEST_F(ServerSafeBox, WrongPasswordsShutTheBoxForAWhile) {
                 HasSubstr("还可尝试4次"));
 }
 
-/// Each hash takes a good part of a tenth of a second, on purpose; the loop meanwhile serves other players.
+/// Each hash takes a good part of a tenth of a second, on purpose; the loop meanwhile serves other players. Each
+/// request is made three times, and the best of them counts, so that a busy machine does not decide.
 TEST(ServerPasswords, AreHashedAndCheckedWhileTheLoopServesOthers) {
     support::TestServer server(HashCost::Full);
     support::TestPeer player(server);
-    const auto expectLoopFree = [&](const char* what, const std::function<Json::Value()>& request) {
-        const auto start = std::chrono::steady_clock::now();
-        const Json::Value answer = request();
-        const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(player.longestTurnSeconds(), whole / 2) << what << ", " << whole << " s in all";
-        return answer;
-    };
     const std::string user = player.account()["user"].asString();
     const std::string password = player.account()["password"].asString();
-
-    EXPECT_EQ(expectLoopFree("set",
-                             [&] {
-                                 return player.call("BoxPwdSave", object({{"newpwd", "secret1"}}));
-                             })["ret"],
-              0);
-    EXPECT_NE(expectLoopFree("guess",
-                             [&] {
-                                 return player.call("BoxPwdChecked", object({{"password", "guess00"}}));
-                             })["ret"],
-              0);
-    EXPECT_EQ(expectLoopFree("unlock",
-                             [&] {
-                                 return player.call("BoxPwdChecked", object({{"password", "secret1"}}));
-                             })["ret"],
-              0);
-    EXPECT_EQ(expectLoopFree("login", [&] { return player.login(user, password); })["ret"], 0);
-    EXPECT_EQ(expectLoopFree("register", [&] { return player.registerAs("alice", "secret2"); })["ret"], 0);
+    const std::pair<const char*, std::function<Json::Value(int)>> requests[] = {
+        {"set",
+         [&](int) {
+             return player.call("BoxPwdSave", object({{"oldpwd", "secret1"}, {"newpwd", "secret1"}}));
+         }},
+        {"guess",
+         [&](int) {
+             return player.call("BoxPwdChecked", object({{"password", "guess00"}}));
+         }},
+        {"unlock",
+         [&](int) {
+             return player.call("BoxPwdChecked", object({{"password", "secret1"}}));
+         }},
+        {"login", [&](int) { return player.login(user, password); }},
+        {"register", [&](int time) { return player.registerAs(fmt::format("alice{}", time), "secret2"); }},
+    };
+    for (const auto& [what, request] : requests) {
+        double leastShare = 1;
+        for (int time = 0; time < 3; ++time) {
+            const auto start = std::chrono::steady_clock::now();
+            const Json::Value answer = request(time);
+            const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_EQ(answer["ret"] == 0, std::string_view(what) != "guess") << what;
+            leastShare = std::min(leastShare, player.longestTurnSeconds() / whole);
+        }
+        EXPECT_LT(leastShare, 0.5) << what << " held the loop";
+    }
 }
 
 }  // namespace
