@@ -2,7 +2,9 @@
 #include "hall/game_hall.h"
 #include "hall/hall_rules.h"
 #include "hall/room_loader.h"
+#include "rooms/dice_room.h"
 #include "rooms/room.h"
+#include "support/betting_scenario.h"
 #include "support/scenario.h"
 #include "widgets/alert_dialog.h"
 
@@ -121,6 +123,19 @@ TEST_F(Hall, TheHousesNoticesComeToTheHornBarFromTimeToTime) {
     EXPECT_EQ(posted()->name, XOLModel::getStr("xolmodel_msg_sys_title"));
     advance(1);
     savePicture("hall-system-notice");
+}
+
+using BigWin = BettingScenario<server::DiceRoom>;
+
+TEST_F(BigWin, IsToldOnEverybodysHornBar) {
+    world().data["system_notices"]["big_win"] = 100'000;
+    withoutBots();
+    enter();
+    room().rig({1, 3, 5});
+    bet(rules::dice::kSmall, 100'000);
+    EXPECT_EQ(finishRound(), 100'000);
+    const std::string news = "恭喜" + model().name + "在雁回栈一局赢得10万金币！";
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(model().hornRing, news, &MsgData::str) > 0; }, 3));
 }
 
 TEST_F(Hall, GainsFloatFromTheirPointAndVanish) {
