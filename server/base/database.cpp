@@ -16,6 +16,9 @@ void bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     }
 }
 
+/// Marks a file as this server's: "GHal".
+constexpr std::int64_t kApplicationId = 0x4748616C;
+
 Row readRow(sqlite3_stmt* statement) {
     Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -52,16 +55,50 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 Database::Database(const std::filesystem::path& file) : file_(file) {
     namespace fs = std::filesystem;
     fs::create_directories(file.parent_path());
+    // Made whole under another name, so that an empty file here was never one of ours.
+    if (!fs::exists(file)) {
+        const fs::path fresh = file.string() + ".new";
+        fs::remove(fresh);
+        open(fresh);
+        run(fmt::format("PRAGMA application_id = {}", kApplicationId));
+        close();
+        fs::rename(fresh, file);
+    }
+    open(file);
+
+    // A second server on this file would hand back the stakes of rounds that the first is still playing.
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    checkOwnership();
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+}
+
+void Database::close() {
+    statements_.clear();
+    connection_.reset();
+}
+
+void Database::open(const std::filesystem::path& file) {
+    close();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     if (result != SQLITE_OK) fail();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
 
-    // A second server on this file would hand back the stakes of rounds that the first is still playing.
-    run("PRAGMA locking_mode = EXCLUSIVE");
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
+// An emptied file, or another program's, would start a new world under the same names without a word.
+void Database::checkOwnership() {
+    const std::int64_t id = number("PRAGMA application_id");
+    if (id == kApplicationId) return;
+    // Files from before the mark have the wallet's table.
+    if (id == 0 && number("SELECT COUNT(*) FROM sqlite_master WHERE name = 'balances'") > 0) {
+        run(fmt::format("PRAGMA application_id = {}", kApplicationId));
+        return;
+    }
+    throw std::runtime_error(fmt::format(
+        "{}: not a database of this server (it is empty or another program's); move it away to start afresh",
+        file_.string()));
 }
 
 std::vector<Row> Database::run(const std::string& sql, std::initializer_list<SqlValue> values) {

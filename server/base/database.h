@@ -29,7 +29,8 @@ struct Row {
 /// SQLite with bound values. A statement that fails throws std::runtime_error.
 class Database {
 public:
-    /// Opens the file for this process alone, readable by its owner only.
+    /// Opens the file for this process alone, readable by its owner only. A file that exists must be one that this
+    /// server has made; else this throws std::runtime_error.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement and returns its rows, if it has any.
@@ -46,6 +47,9 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void open(const std::filesystem::path& file);
+    void close();
+    void checkOwnership();
     sqlite3_stmt* prepared(const std::string& sql);
     [[noreturn]] void fail() const;
 

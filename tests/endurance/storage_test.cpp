@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -121,6 +122,40 @@ TEST(Storage, AFullDiskUndoesAPaymentOfThePracticeWalletAndNamesTheFile) {
     world.reset();
     world = openWorld();
     EXPECT_EQ(world->wallet.gold(owner) + world->wallet.balance(owner, Asset::BoxGold), kFortune);
+    std::filesystem::remove_all(folder);
+}
+
+// An emptied file, or another program's, is refused like a cut one; one of an older server, without the mark, is not.
+TEST(Storage, APracticeDatabaseNotMadeByTheServerIsRefused) {
+    std::string folder = std::filesystem::temp_directory_path() / "gamehall-foreign-XXXXXX";
+    files::setWritablePath(mkdtemp(folder.data()));
+    const files::Path file = files::writablePath() / "practice.db";
+    {
+        const auto world = openWorld();
+        world->wallet.set(world->bots.all().front(), Asset::Gold, kFortune);
+        world->database.run("PRAGMA application_id = 0");
+    }
+    {
+        const auto world = openWorld();
+        EXPECT_EQ(world->wallet.gold(world->bots.all().front()), kFortune);
+    }
+
+    const std::function<void()> spoilers[] = {
+        [&] { ASSERT_TRUE(files::writeAtomically(file, "")); },
+        [&] {
+            std::filesystem::remove(file);
+            sqlite3* other = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            sqlite3_exec(other, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        },
+    };
+    for (const auto& spoil : spoilers) {
+        spoil();
+        const auto size = std::filesystem::file_size(file);
+        EXPECT_THAT([] { openWorld(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
     std::filesystem::remove_all(folder);
 }
 
