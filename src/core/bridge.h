@@ -29,6 +29,8 @@ constexpr int kPickerChosen = 2;
 struct Credentials {
     std::string account;
     std::string password;
+    /// One was kept but can no longer be read; what was left of it has been put aside.
+    bool damaged = false;
 
     bool operator==(const Credentials&) const = default;
 };

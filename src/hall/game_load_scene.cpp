@@ -22,6 +22,8 @@ constexpr int kBarTag = 100;
 constexpr float kPercentForStep = 5;
 constexpr float kStartDelay = 1;
 constexpr int kOwnAvatarSlot = 0;
+constexpr const char* kDamagedSignIn =
+    "保存的登录信息已损坏，无法自动登录。\n确定：用帐号和密码登录\n取消：以新游客身份进入";
 
 enum class AppStatus { OutOfService = 1, MustInstall = 2 };
 enum class SignInResult { Accepted = 0, Notice = 100, AskForLogin = 105, Banned = 110 };
@@ -113,15 +115,25 @@ void GameLoadScene::loading(WebTag tag, Step next) {
 
 void GameLoadScene::chooseSignIn() {
     const Credentials remembered = loadCredentials();
-    if (remembered.account.empty() || remembered.password.empty()) {
-        model().loginKind = LoginKind::Guest;
-        web().doAutoRegister();
-        return setState(StartupState::AutoRegistration);
-    }
+    // A new guest would put the old account out of reach without a word.
+    if (remembered.damaged)
+        return showDialog(AlertDialogKind::Question, kDamagedSignIn, {this, &GameLoadScene::onDamagedSignIn});
+    if (remembered.account.empty() || remembered.password.empty()) return registerGuest();
     model().loginKind = LoginKind::Account;
     saveCredentials(remembered);
     web().doLogin(remembered.account, remembered.password);
     setState(StartupState::AccountLogin);
+}
+
+void GameLoadScene::registerGuest() {
+    model().loginKind = LoginKind::Guest;
+    web().doAutoRegister();
+    setState(StartupState::AutoRegistration);
+}
+
+void GameLoadScene::onDamagedSignIn(int answer) {
+    if (answer == AlertDialog::kOk) return void(Login::startLoginLayer(LoginReason::SwitchAccount));
+    registerGuest();
 }
 
 void GameLoadScene::requestVenuesAndConfig() {

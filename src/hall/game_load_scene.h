@@ -36,6 +36,9 @@ private:
     /// Moves the bar on and waits for the slot. A request without a readable answer ends in an error state.
     void loading(WebTag tag, Step next);
     void chooseSignIn();
+    void registerGuest();
+    /// Yes signs in with account and password, no as a new guest.
+    void onDamagedSignIn(int answer);
     void requestVenuesAndConfig();
     void showNetworkError();
 

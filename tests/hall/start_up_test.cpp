@@ -116,6 +116,33 @@ TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
     EXPECT_TRUE(host.exited);
 }
 
+TEST_F(StartUp, ADamagedRememberedSignInIsSaidAndLeadsToTheAccountOrANewGuest) {
+    support::TestPeer owner(server);
+    owner.registerAs("alice", "secret1");
+    host.credentials = {.damaged = true};
+    launch();
+    ASSERT_TRUE(waitForDialog("登录信息已损坏"));
+    savePicture("damaged-sign-in");
+    tap(kOk);
+    ASSERT_TRUE(waitUntil([&] { return find<Login>() && !find<AlertDialog>(); }, 2));
+    advance(0.4);
+    tap("loginScene_accountNumber");
+    type("alice");
+    tap("loginScene_passWord");
+    type("secret1");
+    tap("user-info-denglu_a.png");
+    ASSERT_TRUE(waitForHall());
+    EXPECT_EQ(model().uid, owner.uid());
+
+    host.credentials = {.damaged = true};
+    signInAgain();
+    ASSERT_TRUE(waitForDialog("登录信息已损坏"));
+    tap(kCancel);
+    ASSERT_TRUE(waitForHall());
+    EXPECT_NE(model().uid, owner.uid());
+    EXPECT_FALSE(host.credentials.damaged);
+}
+
 TEST_F(StartUp, AForcedUpdateBarsTheWayAndAnOptionalOneDoesNot) {
     enterHall();
     EXPECT_EQ(model().updateAvailable, 0);

@@ -154,12 +154,56 @@ TEST_F(DesktopHostTest, TheSignInIsSealedAndKeptForItsOwnServerOnly) {
         bytes.back() ^= 1;
         ASSERT_TRUE(files::writeAtomically(file, bytes));
     }
-    EXPECT_EQ(loadCredentials(), Credentials());
+    EXPECT_EQ(loadCredentials(), Credentials{.damaged = true});
 
     // A bus that cannot be reached is as good as none.
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
     saveCredentials(ann);
     EXPECT_EQ(loadCredentials(), ann);
+}
+
+// Whatever has happened to them, the files are kept aside, and the next save starts afresh.
+TEST_F(DesktopHostTest, ADamagedSignInIsSaidAndPutAside) {
+    const Credentials ann{"ann", "hunter22"};
+    const auto fileOf = [&](const char* extension) {
+        return scratch() / "sign-in" / (deployment().serverId() + extension);
+    };
+    const auto replace = [](const fs::path& file, const std::string& bytes) {
+        ASSERT_TRUE(files::writeAtomically(file, bytes));
+    };
+    const std::function<void()> damages[] = {
+        [&] { replace(fileOf(".key"), ""); },
+        [&] { replace(fileOf(".sealed"), ""); },
+        [&] { replace(fileOf(".sealed"), files::read(fileOf(".sealed").string())->substr(0, 30)); },
+        [&] { replace(fileOf(".sealed"), std::string(80, 'x')); },
+        [&] { fs::remove(fileOf(".key")); },
+        [&] {
+            // Another server's key.
+            const std::string sealed = files::read(fileOf(".sealed").string()).value();
+            setDeployment({.apiUrl = "http://two.test/api.php?"});
+            saveCredentials(ann);
+            const std::string key = files::read(fileOf(".key").string()).value();
+            setDeployment({.apiUrl = "http://one.test/api.php?"});
+            replace(fileOf(".key"), key);
+        },
+    };
+    setDeployment({.apiUrl = "http://one.test/api.php?"});
+    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
+        SCOPED_TRACE(damage);
+        saveCredentials(ann);
+        damages[damage]();
+        EXPECT_EQ(loadCredentials(), Credentials{.damaged = true});
+        EXPECT_FALSE(fs::exists(fileOf(".sealed")));
+        EXPECT_FALSE(fs::exists(fileOf(".key")));
+        EXPECT_EQ(loadCredentials(), Credentials());
+        saveCredentials(ann);
+        EXPECT_EQ(loadCredentials(), ann);
+    }
+    int aside = 0;
+    for (const auto& file : fs::directory_iterator(scratch() / "sign-in")) {
+        aside += file.path().string().find(".damaged-") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(aside, 11);
 }
 
 }  // namespace

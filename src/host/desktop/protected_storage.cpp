@@ -3,6 +3,8 @@
 #include <libsecret/secret.h>
 #include <sodium.h>
 
+#include <ctime>
+
 #include "core/deployment.h"
 #include "core/prelude.h"
 #include "net/json.h"
@@ -46,10 +48,15 @@ ProtectedStorage::ProtectedStorage(files::Path folder, std::string serverId)
 
 Credentials ProtectedStorage::load() const {
     // The file exists only if the service failed the last save, so it is the newer of the two.
-    std::string secret = readFile();
-    if (secret.empty()) secret = readService();
+    const std::optional<std::string> sealed = readFile();
+    const std::string secret = sealed && !sealed->empty() ? *sealed : readService();
     const Json::Value entry = parseJson(secret).value_or(Json::nullValue);
-    return {JsonView(entry)["account"].asString(), JsonView(entry)["password"].asString()};
+    Credentials credentials{JsonView(entry)["account"].asString(), JsonView(entry)["password"].asString()};
+    if (!sealed || (!sealed->empty() && (credentials.account.empty() || credentials.password.empty()))) {
+        putFilesAside();
+        return {.damaged = true};
+    }
+    return credentials;
 }
 
 void ProtectedStorage::save(const Credentials& credentials) const {
@@ -80,15 +87,33 @@ bool ProtectedStorage::writeService(const std::string& secret) const {
 
 // The file is the nonce and then the secret box.
 
-std::string ProtectedStorage::readFile() const {
+std::optional<std::string> ProtectedStorage::readFile() const {
+    std::error_code error;
+    if (!std::filesystem::exists(sealedFile(), error)) return "";
     std::string key = files::read(keyFile().string()).value_or("");
     std::string sealed = files::read(sealedFile().string()).value_or("");
-    if (key.size() != kKeyBytes || sealed.size() < kOverhead || sodium_init() < 0) return {};
+    if (key.size() != kKeyBytes || sealed.size() < kOverhead || sodium_init() < 0) return std::nullopt;
 
     std::string secret(sealed.size() - kOverhead, '\0');
     const bool intact = crypto_secretbox_open_easy(bytes(secret), bytes(sealed) + kNonceBytes,
                                                    sealed.size() - kNonceBytes, bytes(sealed), bytes(key)) == 0;
-    return intact ? secret : "";
+    return intact ? std::optional(secret) : std::nullopt;
+}
+
+// Kept for whoever can still make something of them; the next save starts afresh.
+void ProtectedStorage::putFilesAside() const {
+    const auto stamp = static_cast<long long>(std::time(nullptr));
+    for (const files::Path& file : {keyFile(), sealedFile()}) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) continue;
+        files::Path aside;
+        for (int copy = 0; aside.empty() || std::filesystem::exists(aside, error); ++copy) {
+            aside = fmt::format("{}.damaged-{}{}", file.string(), stamp, copy == 0 ? "" : fmt::format("-{}", copy));
+        }
+        std::filesystem::rename(file, aside, error);
+        if (error) engine::log("{} could not be put aside: {}", file.string(), error.message());
+    }
+    engine::log("the remembered sign-in in {} is damaged and has been put aside", sealedFile().parent_path().string());
 }
 
 bool ProtectedStorage::writeFile(const std::string& secret) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/bridge.h"
@@ -24,7 +25,9 @@ private:
 
     std::string readService() const;
     bool writeService(const std::string& secret) const;
-    std::string readFile() const;
+    /// Empty if there is no file, and nullopt if it cannot be read.
+    std::optional<std::string> readFile() const;
+    void putFilesAside() const;
     bool writeFile(const std::string& secret) const;
 
     std::filesystem::path folder_;
