@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct Options {
     std::optional<double> startTime;
     HashCost hashCost = HashCost::Full;
     UpdateOffer updateOffer = UpdateOffer::None;
+    /// Hears, on the server's thread, of every write that the disk refused; the failure is also thrown as usual.
+    std::function<void()> onStorageFault;
 };
 
 }  // namespace server

@@ -52,7 +52,8 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : file_(file) {
+Database::Database(const std::filesystem::path& file, std::function<void()> onStorageFault)
+    : file_(file), onStorageFault_(std::move(onStorageFault)) {
     namespace fs = std::filesystem;
     fs::create_directories(file.parent_path());
     // Made whole under another name, so that an empty file here was never one of ours.
@@ -140,6 +141,10 @@ sqlite3_stmt* Database::prepared(const std::string& sql) {
 }
 
 void Database::fail() const {
+    const int code = sqlite3_errcode(connection_.get());
+    for (const int storageFault : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN}) {
+        if (code == storageFault && onStorageFault_) onStorageFault_();
+    }
     throw std::runtime_error(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
 }
 

@@ -31,7 +31,8 @@ class Database {
 public:
     /// Opens the file for this process alone, readable by its owner only. A file that exists must be one that this
     /// server has made; else this throws std::runtime_error.
-    explicit Database(const std::filesystem::path& file);
+    /// `onStorageFault` hears of each statement that fails because the disk is full or cannot be written.
+    explicit Database(const std::filesystem::path& file, std::function<void()> onStorageFault = {});
 
     /// Runs one statement and returns its rows, if it has any.
     std::vector<Row> run(const std::string& sql, std::initializer_list<SqlValue> values = {});
@@ -54,6 +55,7 @@ private:
     [[noreturn]] void fail() const;
 
     std::filesystem::path file_;
+    std::function<void()> onStorageFault_;
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
 };

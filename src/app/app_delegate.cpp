@@ -10,11 +10,13 @@
 #include "hall/scenery.h"
 #include "net/clients.h"
 #include "tables/banker/banker_model.h"
+#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
 
 constexpr float kStorageCheckSeconds = 5;
+constexpr const char* kStorageFault = "磁盘已满或数据目录无法写入，\n游戏数据未能保存。\n请清理磁盘空间后再继续游戏。";
 
 constexpr const char* kSharedSheets[] = {"Common/common",
                                          "Hall/GameHall",
@@ -108,8 +110,11 @@ bool AppDelegate::onLaunch() {
     state.stringDict = loadDictionary("Language/string.xml");
     state.configDict = loadDictionary("gameconfig.xml");
 
-    state.every(kStorageCheckSeconds, "storage", [] {
-        if (files::takeWriteFailure()) showToast("磁盘已满或数据目录不可写，部分数据未能保存");
+    // The player is told once; the error stream hears of every failure.
+    state.every(kStorageCheckSeconds, "storage", [told = false]() mutable {
+        if (files::takeWriteFailure() && !std::exchange(told, true)) {
+            AlertDialog::startAlertDialog(AlertDialogKind::Message, kStorageFault);
+        }
     });
 
     screens::goToLoading();

@@ -35,7 +35,8 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
         if (configFile) return;
         practice.emplace(server::Options{.dataDir = files::writablePath() / "practice",
                                          .resourceDir = files::resourceRoot(),
-                                         .updateOffer = updateOffer});
+                                         .updateOffer = updateOffer,
+                                         .onStorageFault = files::reportWriteFailure});
     });
 
     std::optional<DesktopHost> host;

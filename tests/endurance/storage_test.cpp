@@ -9,6 +9,7 @@
 #include "core/local_store.h"
 #include "engine/services/settings.h"
 #include "support/scenario.h"
+#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using server::Asset;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kPlayer = 1;
 constexpr int kFriend = 2;
@@ -164,22 +166,64 @@ TEST(Storage, AnUnwritableDataFolderIsNamed) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("/proc/gamehall")));
 }
 
+/// What `work` writes to the error stream, through a pipe, which no file size limit stops.
+std::string errorsOf(const std::function<void()>& work) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return "no pipe";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(ends[1]);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count; (count = read(ends[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), count);
+    close(ends[0]);
+    return text;
+}
+
 using FullDisk = Scenario;
 
-TEST_F(FullDisk, IsToldToThePlayer) {
+// Once, plainly, to the player, whichever store it was; to the error stream each time.
+TEST_F(FullDisk, IsToldToThePlayerOnceAndToTheErrorStreamEachTime) {
+    server.hearStorageFaults(files::reportWriteFailure);
     enterHall();
     advance(1);
-    const std::function<void()> saves[] = {[] { chat_store::addRecord({.uid = kFriend, .content = "你好"}); },
-                                           [] {
-                                               settings().setInt("barrage", 0);
-                                               settings().flush();
-                                           }};
-    for (const auto& save : saves) {
-        host.toasts.clear();
-        whileFull(save);
+    const int uid = model().uid;
+    std::string serverFault;
+    const std::function<void()> saves[] = {
+        [&] {
+            for (int payment = 0; payment < 50 && serverFault.empty(); ++payment) {
+                try {
+                    world().attempt([&] { world().wallet.credit(uid, Asset::Gold, 7); });
+                } catch (const std::runtime_error& error) {
+                    serverFault = error.what();
+                }
+            }
+        },
+        [] { chat_store::addRecord({.uid = kFriend, .content = "你好"}); },
+        [] {
+            settings().setInt("barrage", 0);
+            settings().flush();
+        },
+    };
+    for (std::size_t save = 0; save < std::size(saves); ++save) {
+        SCOPED_TRACE(save);
+        const std::string logged = errorsOf([&] { whileFull(saves[save]); });
+        EXPECT_TRUE(save == 0 || !logged.empty());
         advance(6);
-        EXPECT_THAT(host.toasts, Contains(HasSubstr("磁盘已满")));
+        EXPECT_EQ(find<AlertDialog>() != nullptr, save == 0);
+        if (save != 0) continue;
+        EXPECT_THAT(serverFault, HasSubstr("practice.db"));
+        ASSERT_TRUE(findText("磁盘已满"));
+        savePicture("full-disk");
+        tap("common_queding_a.png");
+        advance(1);
     }
+    EXPECT_THAT(host.toasts, Not(Contains(HasSubstr("磁盘"))));
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ void TestServer::restart() {
     server_ = std::make_unique<server::PracticeServer>(options_);
 }
 
+void TestServer::hearStorageFaults(std::function<void()> heard) {
+    options_.onStorageFault = std::move(heard);
+    restart();
+}
+
 void TestServer::stop() {
     if (server_) options_.startTime = world().clock.now();
     server_.reset();

@@ -24,6 +24,8 @@ public:
 
     /// Stops the server, if it runs, and starts it again on the same data and clock.
     void restart();
+    /// Restarts with this for the options' `onStorageFault`.
+    void hearStorageFaults(std::function<void()> heard);
     void stop();
     bool isRunning() const { return server_ != nullptr; }
     /// Starts the server again, announcing a newer version from now on.

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace engine::files {
 namespace {
@@ -93,8 +96,10 @@ bool writeAtomically(const Path& path, std::string_view content) {
     if (descriptor >= 0) {
         const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
         if (::close(descriptor) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-        ::unlink(temporary.c_str());
     }
+    const int cause = errno;
+    if (descriptor >= 0) ::unlink(temporary.c_str());
+    engine::log("cannot write {}: {}", path.string(), std::strerror(cause));
     reportWriteFailure();
     return false;
 }
