@@ -53,6 +53,28 @@ bool isUsable(const WebAnswer& answer) {
     return answer.ok() || answer.data().isObject();
 }
 
+/// A number, or its digits in a text.
+bool isNumber(JsonView value) {
+    const Json::Value& held = value.value();
+    if (held.isIntegral()) return true;
+    const std::string digits = held.isString() ? held.asString() : "";
+    return !digits.empty() && std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// What the hall cannot do without: who the player is, the session, and the gold.
+bool isSignIn(JsonView data) {
+    return data.isObject() && isNumber(data["uid"]) && data["uid"].asInt() > 0 && data["skey"].value().isString() &&
+           !data["skey"].asString().empty() && isNumber(data["money"]);
+}
+
+/// At least one table to sit at.
+bool isVenueList(JsonView data) {
+    for (const JsonView venue : data["venues"]) {
+        if (venue["id"].asInt() > 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Own<Scene> GameLoadScene::scene() {
@@ -144,8 +166,14 @@ void GameLoadScene::requestVenuesAndConfig() {
 }
 
 void GameLoadScene::showNetworkError() {
-    showDialog(AlertDialogKind::Question, XOLModel::getStr("common_network_abnormal"), XOLModel::quitCallback);
+    showDialog(AlertDialogKind::Question, reason_.empty() ? XOLModel::getStr("common_network_abnormal") : reason_,
+               XOLModel::quitCallback);
     checkNetWork();
+}
+
+void GameLoadScene::failStep(const WebAnswer& answer) {
+    reason_ = answer.ok() ? std::string() : answer.desc();
+    setState(StartupState::DataError);
 }
 
 void GameLoadScene::onUpdateAnswer(const WebAnswer& answer) {
@@ -169,6 +197,7 @@ void GameLoadScene::onUpdateAnswer(const WebAnswer& answer) {
 void GameLoadScene::onSignInAnswer(const WebAnswer& answer) {
     switch (SignInResult{answer.ret()}) {
         case SignInResult::Accepted:
+            if (!isSignIn(answer.data())) return failStep(answer);
             if (state_ == StartupState::AutoRegistration) rememberAccount(answer.data());
             applySignIn(answer.data());
             return setState(StartupState::VenueList);
@@ -176,17 +205,17 @@ void GameLoadScene::onSignInAnswer(const WebAnswer& answer) {
         case SignInResult::Banned: return showDialog(AlertDialogKind::Question, answer.desc(), fenghaocallback);
         case SignInResult::AskForLogin: Login::startLoginLayer(LoginReason::ServerAsked); return;
     }
-    setState(StartupState::DataError);
+    failStep(answer);
 }
 
 void GameLoadScene::onVenueList(const WebAnswer& answer) {
-    if (!isUsable(answer)) return setState(StartupState::DataError);
+    if (!isUsable(answer) || !isVenueList(answer.data())) return failStep(answer);
     applyVenueList(answer.data());
     setState(StartupState::GameConfig);
 }
 
 void GameLoadScene::onGameConfig(const WebAnswer& answer) {
-    if (!isUsable(answer)) return setState(StartupState::DataError);
+    if (!isUsable(answer)) return failStep(answer);
     applyGameConfig(answer.data());
     setState(StartupState::FriendList);
 }

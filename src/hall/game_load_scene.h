@@ -41,6 +41,8 @@ private:
     void onDamagedSignIn(int answer);
     void requestVenuesAndConfig();
     void showNetworkError();
+    /// A step whose answer came but will not do: the data error, with the server's reason if it gave one.
+    void failStep(const WebAnswer& answer);
 
     void onUpdateAnswer(const WebAnswer& answer);
     void onSignInAnswer(const WebAnswer& answer);
@@ -53,6 +55,7 @@ private:
     static void fenghaocallback(int answer);
 
     StartupState state_ = StartupState::UpdateCheck;
+    std::string reason_;  ///< The server's "desc" for a failed step; the network error's text stands in for none.
     Progress* bar_;
 };
 

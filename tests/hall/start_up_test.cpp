@@ -82,24 +82,42 @@ TEST_F(StartUp, ASecondStartSignsInWithTheRememberedAccount) {
 }
 
 TEST_F(StartUp, EveryFailedStepOffersARetry) {
-    const std::function<void()> faults[] = {
-        [&] { server.stop(); },
-        [&] { server->answerOnce("Update", "<html>"); },
-        [&] { server->refuseOnce("AutoRegister", 7, "no"); },
-        [&] { server->refuseOnce("VenueList", 1, "no"); },
-        [&] { server->refuseOnce("XolConfig", 1, "no"); },
-        [&] { server->failOnce("FriendsList"); },
+    // A sign-in or a venue list without what the hall needs fails like any other step. Without a reason from the
+    // server the dialog says that the network failed.
+    const std::string abnormal;
+    const std::pair<std::function<void()>, std::string> faults[] = {
+        {[&] { server.stop(); }, abnormal},
+        {[&] { server->answerOnce("Update", "<html>"); }, abnormal},
+        {[&] { server->refuseOnce("AutoRegister", 7, "no"); }, "no"},
+        {[&] { server->answerOnce("AutoRegister", R"({"ret": 0, "data": {}})"); }, abnormal},
+        {[&] { server->answerOnce("AutoRegister", R"({"ret": "0", "data": {"uid": "x", "skey": 5, "money": {}}})"); },
+         abnormal},
+        {[&] { server->answerOnce("AutoRegister", R"({"ret": 0, "data": {"uid": 7, "skey": "k", "money": []}})"); },
+         abnormal},
+        {[&] { server->refuseOnce("VenueList", 1, "no"); }, "no"},
+        {[&] { server->answerOnce("VenueList", R"({"ret": 0, "data": {}})"); }, abnormal},
+        {[&] { server->answerOnce("VenueList", R"({"ret": "0", "data": {"venues": [{"id": "x"}, 5]}})"); }, abnormal},
+        {[&] { server->refuseOnce("XolConfig", 1, "no"); }, "no"},
+        {[&] { server->failOnce("FriendsList"); }, abnormal},
     };
     launch();
-    for (const auto& fault : faults) {
+    for (const auto& [fault, reason] : faults) {
         fault();
-        ASSERT_TRUE(waitForDialog(XOLModel::getStr("common_network_abnormal")));
+        const std::string text = reason.empty() ? XOLModel::getStr("common_network_abnormal") : reason;
+        ASSERT_TRUE(waitForDialog(text)) << text;
+        EXPECT_FALSE(dynamic_cast<GameHall*>(mainLayer()));
         if (!server.isRunning()) server.restart();
         tap(kOk);
     }
     EXPECT_TRUE(waitForHall());
     EXPECT_THAT(host.calls, Contains(HasSubstr("status=1, link error")));
     EXPECT_THAT(host.calls, Contains(HasSubstr("status=2, data error")));
+}
+
+TEST_F(StartUp, AWrongSigningKeyShowsTheServersReason) {
+    model().signKey = "not the server's key";
+    launch();
+    EXPECT_TRUE(waitForDialog("签名错误"));
 }
 
 TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
