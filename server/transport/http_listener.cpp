@@ -68,6 +68,7 @@ struct HttpListener::Service {
     Handler handler;
     httplib::Server http;
     int port = 0;
+    socket_t socket = -1;  ///< The last one made: the one bound, once a port has been found.
     std::future<bool> listening;
 
     bool hasEnded() const { return listening.wait_for(std::chrono::microseconds(200)) == std::future_status::ready; }
@@ -102,14 +103,18 @@ HttpListener::HttpListener(Network& network, int preferredPort, Handler handler)
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
     // The default would let two servers share one port.
-    http.set_socket_options([](socket_t socket) {
+    http.set_socket_options([service = service_.get()](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        service->socket = socket;
     });
 
     const bool gotPreferred = preferredPort != 0 && http.bind_to_port(kLoopback, preferredPort);
     service_->port = gotPreferred ? preferredPort : bindToFreePort(http);
     if (service_->port <= 0) throw std::runtime_error("no free loopback port for the web API");
+    // The library listens with a backlog of 5, which makes a crowd that signs in at once wait a second for a retry.
+    // Listening again only raises it.
+    ::listen(service_->socket, SOMAXCONN);
 
     service_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
     // A stop that came before the start would be lost.

@@ -1,4 +1,11 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "support/test_peer.h"
 #include "web/signature.h"
@@ -99,6 +106,36 @@ TEST_F(ServerAccounts, GrantsEachLevelGiftAndChestOnce) {
     EXPECT_GT(guest.gold(), gold);
     EXPECT_EQ(intOf(chest, "add_money"), guest.gold() - gold);
     EXPECT_NE(guest.call("GetChestReward")["ret"], 0);
+}
+
+/// Fifty players who start at once all reach the web API at once: none waits for a second try at connecting.
+TEST_F(ServerAccounts, ACrowdThatConnectsAtOnceIsAllLetIn) {
+    constexpr int kCrowd = 50;
+    const std::string& origin = server.world().web.origin();
+    const sockaddr_in address{AF_INET,
+                              htons(static_cast<std::uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)))),
+                              {htonl(INADDR_LOOPBACK)}};
+    std::vector<pollfd> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        crowd.push_back({descriptor, POLLOUT, 0});
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    int connected = 0;
+    while (connected < kCrowd && std::chrono::steady_clock::now() < deadline) {
+        poll(crowd.data(), crowd.size(), 10);
+        connected = 0;
+        for (pollfd& one : crowd) {
+            int fault = 0;
+            socklen_t size = sizeof fault;
+            getsockopt(one.fd, SOL_SOCKET, SO_ERROR, &fault, &size);
+            connected += (one.revents & POLLOUT) != 0 && fault == 0;
+        }
+    }
+    EXPECT_EQ(connected, kCrowd);
+    for (const pollfd& one : crowd) close(one.fd);
+    server->settle();
 }
 
 }  // namespace
