@@ -1,6 +1,7 @@
 #include <json/writer.h>
 
 #include "economy/lottery/global_service.h"
+#include "economy/lottery/lottery_popups.h"
 #include "endurance/mangle.h"
 #include "endurance/random_player.h"
 #include "net/web_agent.h"
@@ -44,10 +45,24 @@ protected:
                     advance(5);
                     most = std::max(most, nodeCount());
                     closePopups();
+                    openRecords();
                 }
             }
         }
         return most;
+    }
+
+    /// The pop-ups that list what was pushed: the lottery's winners, and a table's jackpot and shark records.
+    void openRecords() {
+        startPopup<LotteryHistory>({.z = 1000});
+        advance(0.5);
+        closePopups();
+        for (const char* list : {"Button_pot", "Button_shark"}) {
+            if (!tapIfShown("jackpot")) return;
+            advance(0.5);
+            if (tapIfShown(list)) advance(0.5);
+            closePopups();
+        }
     }
 
     void closePopups() {
@@ -141,7 +156,9 @@ protected:
 
     void beforeFrame() override {
         if (hostile_ && frames_++ % 10 == 0) {
-            for (const auto& [action, answer] : recorded_) world().web.replyOnce(action, mangledReply(answer));
+            for (const auto& [action, answer] : recorded_) {
+                if (!saneStartUp_ || !kStartUp.contains(action)) world().web.replyOnce(action, mangledReply(answer));
+            }
         }
         RandomPlayer::beforeFrame();
         if (hostile_) countAnswers();
@@ -168,8 +185,13 @@ protected:
         }
     }
 
+    /// The start-up's actions, which can keep the player from the hall.
+    inline static const std::set<std::string> kStartUp = {"Update",    "Login",     "AutoRegister",
+                                                          "VenueList", "XolConfig", "FriendsList"};
+
     std::map<std::string, Json::Value> recorded_;
     std::map<WebTag, Json::Value> seen_;
+    bool saneStartUp_ = false;
     Json::StreamWriterBuilder writer_;
     bool hostile_ = false;
     long frames_ = 0;
@@ -189,6 +211,11 @@ TEST_F(HostileWeb, NoAnswerBreaksAScreenOrTheSignIn) {
     }
 
     hostile_ = true;
+    // Every screen that the hall opens shows mangled answers; the way back to the hall stays open meanwhile. (What a
+    // table's pop-ups list comes from its socket, which the packets below mangle.)
+    saneStartUp_ = true;
+    visitEverything(false);
+    saneStartUp_ = false;
     for (double left = seconds; left > 0 && !HasFatalFailure(); left -= 30) {
         play(15);
         // A sign-in from the start, on answers that make no sense.

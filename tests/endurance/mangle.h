@@ -3,6 +3,8 @@
 #include <json/value.h>
 
 #include <climits>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,7 +12,8 @@
 namespace game {
 
 /// Turns a real message into the kind that a hostile or broken server sends: a field gone, of the wrong type,
-/// negative, huge or deeply nested. Seeded, so that a failure can be repeated.
+/// negative, huge, just past an integer's width, a time at the edge of the calendar, or deeply nested. Seeded, so that
+/// a failure can be repeated.
 class Mangler {
 public:
     explicit Mangler(unsigned seed) : random_(seed) {}
@@ -48,8 +51,35 @@ private:
         spot = oddValue(spot);
     }
 
+    /// Numbers one past each width, either way, and times that no calendar of 32-bit years holds.
+    Json::Value edgeNumber() {
+        static const Json::Value kEdges[] = {
+            128,
+            -129,
+            256,
+            32'768,
+            -32'769,
+            65'536,
+            Json::Int64{INT_MAX} + 1,
+            Json::Int64{INT_MIN} - 1,
+            Json::Int64{UINT_MAX} + 1,
+            Json::Int64{67'768'036'191'676'800},  // Past the year 2^31.
+            Json::Int64{-67'768'040'609'740'800},
+            std::numeric_limits<Json::Int64>::max(),
+            std::numeric_limits<Json::Int64>::min(),
+            Json::UInt64{std::numeric_limits<Json::Int64>::max()} + 1,
+            std::numeric_limits<Json::UInt64>::max(),
+            "2147483648",
+            "9223372036854775808",
+            "18446744073709551616",
+            "67768036191676800",
+            1.8446744073709552e19,
+        };
+        return kEdges[below(static_cast<int>(std::size(kEdges)))];
+    }
+
     Json::Value oddValue(const Json::Value& was) {
-        switch (below(16)) {
+        switch (below(18)) {
             case 0: return Json::nullValue;
             case 1: return -1;
             case 2: return INT_MIN;
@@ -79,6 +109,8 @@ private:
                 }
                 return deep;
             }
+            case 15:
+            case 16: return edgeNumber();
             default: return "-7";
         }
     }

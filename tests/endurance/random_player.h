@@ -67,8 +67,9 @@ protected:
     /// Every table and every screen that the hall opens, each once and left again as a player leaves it, so that what
     /// a first visit loads (sheets, caches, pages of the fonts) is in at the start. Random taps reach some of them only
     /// after hours.
-    void visitEverything() {
+    void visitEverything(bool tables = true) {
         for (const TableKind& kind : kTableKinds) {
+            if (!tables) break;
             visitTable(kind.roomType);
             if (HasFatalFailure()) return;
         }
@@ -246,7 +247,6 @@ protected:
 
     std::mt19937& random() { return random_; }
 
-private:
     bool tapIfShown(std::string_view what) {
         Node* shown = findName(what);
         if (!shown) shown = findPicture(what);
@@ -254,6 +254,7 @@ private:
         return shown != nullptr;
     }
 
+private:
     /// What is typed may need pages of the fonts for characters of its own.
     void typeIntoAField() {
         auto* field = find<ui::TextField>();
