@@ -140,7 +140,9 @@ void Lottery::draw() {
                                        {"win_seatid", area}}));
     // Those who came in while betting was open were told a shorter betting time, which the next round would take over.
     for (const int uid : std::exchange(joinedLate_, {})) {
-        if (has(uid)) send(uid, Message::Snapshot, snapshot(uid));
+        if (!has(uid)) continue;
+        send(uid, Message::Snapshot, snapshot(uid));
+        send(uid, Message::StopCountdown);
     }
     broadcast(Message::RoundEnded, lastDraws());
     for (const auto& [uid, prize] : prizes) {
