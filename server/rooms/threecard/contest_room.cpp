@@ -42,8 +42,9 @@ struct Treasure {
     int least;
     int most;
 };
-constexpr std::array kTreasures{Treasure{1, Asset::Diamonds, 1, 5}, Treasure{2, Asset::Gold, 2'000, 20'000},
-                                Treasure{3, Asset::Tickets, 1, 10}, Treasure{6, Asset::ChangeCard, 1, 1}};
+constexpr std::array kTreasures{Treasure{1, Asset::Diamonds, 1, 5},   Treasure{2, Asset::Gold, 2'000, 20'000},
+                                Treasure{3, Asset::Tickets, 1, 10},   Treasure{5, Asset::ForbiddenCard, 1, 1},
+                                Treasure{6, Asset::ChangeCard, 1, 1}, Treasure{7, Asset::DoubleCard, 1, 1}};
 /// A bot that wins gives its backers this share of their stake on it.
 constexpr int kThanksPerMille = 50;
 constexpr int kLeastThanks = 1'000;

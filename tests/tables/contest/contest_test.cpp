@@ -110,6 +110,10 @@ TEST_F(Contest, ASpectatorWinsOneSideBetAndLosesTheNext) {
     savePicture("contest-side-bets");
 
     awaitState(ContestState::BetsClosed);
+    drop(RoomType::Contest);
+    advance(0.5);
+    ASSERT_EQ(model().tableState, ContestState::BetsClosed);
+    EXPECT_TRUE(findPicture("Room/sicbo_chips_2.png")) << "they go to the pot with the deal";
     EXPECT_FALSE(findName("back2"));
     const std::int64_t prize =
         110'000 * std::stoll(findName<Label>("sidePot")->text()) / model().contestSeats[2].seatBet;
