@@ -91,6 +91,22 @@ TEST_F(ClassicRoom, OnlyThoseWhoGetReadyAreDealtInAndTheTooPoorAreRefused) {
     EXPECT_EQ(peer.await(4008)["code"], 1);
 }
 
+TEST_F(ClassicRoom, WhoGetsReadyDuringAMatchPlaysTheNextOne) {
+    server.world().data["venue_lists"]["venue_playoffs"][0]["start_time"] = 0;
+    peer.join(6);
+    const int seat = intOf(peer.await(4006), "seatid");
+    ASSERT_FALSE(peer.await(4009, 30).isNull());
+    peer.send(1003);
+    for (int hand = 0; hand < 5; ++hand) {
+        const Json::Value end = peer.await(4014, 600);
+        ASSERT_FALSE(end.isNull()) << hand;
+        if (intOf(end, "champion_seatid") >= 0) break;
+    }
+    const Json::Value start = peer.await(4009, 30);
+    ASSERT_FALSE(start.isNull());
+    EXPECT_EQ(std::ranges::count(start["seatids"], Json::Value{seat}), 1);
+}
+
 TEST_F(ClassicRoom, BotsFinishEveryHandWithoutAForbiddenMove) {
     std::set<Action> used;
     server.world().events.on<threecard::BotMoves>([&](const auto& bot) {
