@@ -110,6 +110,7 @@ void room(Catalog& art) {
 const Area kArea("classic", [](Catalog& art) {
     Album& sheet = art.sheet("Room/classic");
     sheet.picture("timeCount.png", {60, 60}, roundButton({}, kRed));
+    sheet.picture("room-match-bg.png", {150, 30}, capsule() + text("比赛", 19, kCaption).at(36, 15, 48, 26));
     seats(sheet);
     props(art, sheet);
     room(art);

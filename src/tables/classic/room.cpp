@@ -25,7 +25,7 @@ constexpr TableTerms kTerms{
 constexpr Vec2 kRoomPictureAt{780, 410};
 constexpr Vec2 kFlopAt{990, 135};
 constexpr Vec2 kHornAt{640, 595};
-constexpr Vec2 kMatchLabelAt{640, 632};
+constexpr Vec2 kMatchLabelAt{640, 634};
 constexpr int kHornZ = 80;
 
 }  // namespace
@@ -53,7 +53,10 @@ void Room::addScenery() {
     if (const std::string name = fmt::format("Room/room-id{}.png", roomType()); pictures::exists(name)) {
         add<Sprite>({.at = kRoomPictureAt, .anchor = anchor::kBottomLeft, .z = -1}, name);
     }
-    matchLabel_ = add<Label>({.at = kMatchLabelAt}, "", TextStyle{.color = ink::kAmount, .outline = ink::kOutline});
+    // The match's progress sits in a well of its own, shown at a match venue only.
+    auto* well = add<Sprite>({.at = kMatchLabelAt}, "room-match-bg.png");
+    well->setVisible(model().matchEntry == 1);
+    matchLabel_ = well->add<Label>({.at = {98, 15}}, "", TextStyle{.size = 21, .color = ink::kAmount, .bold = true});
 }
 
 void Room::addLayers() {
