@@ -52,15 +52,21 @@ protected:
         return most;
     }
 
-    /// The pop-ups that list what was pushed: the lottery's winners, and a table's jackpot and shark records.
+    /// The pop-ups that show what was pushed: the lottery's winners, a table's jackpot with its records, its road map,
+    /// its latest results, its settlement, its queue for the bank and its chat.
     void openRecords() {
         startPopup<LotteryHistory>({.z = 1000});
         advance(0.5);
         closePopups();
         for (const char* list : {"Button_pot", "Button_shark"}) {
-            if (!tapIfShown("jackpot")) return;
+            if (!tapIfShown("jackpot")) break;
             advance(0.5);
             if (tapIfShown(list)) advance(0.5);
+            closePopups();
+        }
+        for (const char* button : {"roadMap", "marks", "latest", "settlement", "queue", "chat"}) {
+            if (!tapIfShown(button)) continue;
+            advance(0.5);
             closePopups();
         }
     }
