@@ -3,6 +3,7 @@
 #include "rules/baccarat.h"
 
 #include "areas/betting.h"
+#include "tables/baccarat/board_spots.h"
 
 namespace art {
 namespace {
@@ -18,9 +19,25 @@ std::string oddsOf(int area) {
 
 // --- The board
 
-/// The player's area, in a box of 268 by 149, gives its outer top corner to the pair. The banker's is its mirror image.
-Shape notched() {
-    return polygon({{0, 0}, {1, 0}, {1, 1}, {0.51, 1}, {0.51, 0.565}, {0, 0.565}});
+namespace spots = game::baccarat::board;
+
+/// A rectangle keeps round corners; banker and player are cut to their outlines.
+Shape shapeOf(int area) {
+    const std::vector<spots::Corner>& outline = spots::kAreas[area].outline;
+    if (outline.size() == 4) return rounded(16);
+    const spots::Box bounds = spots::boundsOf(outline);
+    std::vector<Point> corners;
+    for (const spots::Corner corner : outline) {
+        corners.push_back({(corner.x - bounds.x) / bounds.width, (corner.y - bounds.y) / bounds.height});
+    }
+    return polygon(corners);
+}
+
+/// Over the area's outline, whose corners are `origin` from those of the screen.
+Brush overArea(const Brush& brush, int area, spots::Corner origin = {0, 0}) {
+    const spots::Box bounds = spots::boundsOf(spots::kAreas[area].outline);
+    return brush.at(bounds.x - origin.x + bounds.width / 2, bounds.y - origin.y + bounds.height / 2, bounds.width,
+                    bounds.height);
 }
 
 Brush lettering(int area, double size) {
@@ -32,34 +49,35 @@ Brush emblem(int area) {
     return text(rule::kNames[area], {.paint = kAmount.alpha(0.25), .serif = true});
 }
 
-/// In the screen's coordinates.
+/// In the screen's coordinates. The texts keep clear of where the chips land and of the plates of the amounts.
 Brush board() {
-    const auto main = [](int area, double side) {
-        const Brush ground = areaGround(kHues[area], notched());
-        return (side > 0 ? ground.mirrored() : ground).at(640 + side * 159, 278.5, 268, 149) +
-               lettering(area, 40).at(640 + side * 252, 246, 76, 78);
+    const auto main = [](int area, double x) {
+        return overArea(areaGround(kHues[area], shapeOf(area)), area) + lettering(area, 40).at(x, 246, 62, 78);
     };
-    const auto pair = [](int area, double side) {
-        return areaGround(kHues[area]).at(640 + side * 247, 370, 170, 152) +
-               row({title(rule::kNames[area], 26), text(oddsOf(area), 20, kAmount)})
-                   .at(640 + side * 236, 342, 124, 36) +
-               emblem(area).at(640 + side * 247, 400, 120, 70);
+    const auto pair = [](int area, double x) {
+        return overArea(areaGround(kHues[area]), area) +
+               row({title(rule::kNames[area], 18), text(oddsOf(area), 16, kAmount)}).at(x, 333, 86, 22) +
+               emblem(area).at(640 + (x < 640 ? -247 : 247), 400, 120, 70);
     };
-    return main(rule::kPlayer, -1) + main(rule::kBanker, 1) + pair(rule::kPlayerPair, -1) + pair(rule::kBankerPair, 1) +
-           areaGround(kHues[rule::kTie]).at(640, 430, 275, 144) + emblem(rule::kTie).at(640, 434, 120, 90) +
-           title(rule::kNames[rule::kTie], 30).at(540, 382, 50, 44) +
-           text(oddsOf(rule::kTie), 20, kAmount).at(740, 380, 50, 28) + medal("VS").at(640, 280, 44, 44);
+    return main(rule::kPlayer, 381) + main(rule::kBanker, 899) + pair(rule::kPlayerPair, 434) +
+           pair(rule::kBankerPair, 846) + overArea(areaGround(kHues[rule::kTie]), rule::kTie) +
+           emblem(rule::kTie).at(640, 434, 120, 90) + title(rule::kNames[rule::kTie], 26).at(546, 370, 40, 30) +
+           text(oddsOf(rule::kTie), 18, kAmount).at(734, 370, 50, 28) + medal("VS").at(640, 280, 44, 44);
 }
 
+/// The lit face fills the button's box, and the light the area's outline in it.
 void areaFaces(Album& sheet) {
-    const auto faces = [&](const char* normal, const char* lit, Size size, const Brush& light) {
-        for (const char* name : {normal, lit}) sheet.picture(name, size, light);
+    const auto faces = [&](int area, const char* normal, const char* lit) {
+        const spots::Box box = spots::kAreas[area].box;
+        const Brush light = overArea(areaLight(shapeOf(area)), area, {box.x, box.y});
+        for (const char* name : {normal, lit})
+            sheet.picture(name, {static_cast<int>(box.width), static_cast<int>(box.height)}, light);
     };
-    faces("table-xian.png", "table-xianBt.png", {268, 193}, areaLight(notched()).at(134, 90, 268, 149));
-    faces("table-zhuang.png", "table-zhuangBt.png", {268, 163}, areaLight(notched()).mirrored().bottom(149));
-    faces("table-xianduizi.png", "table-xiandzBt.png", {170, 152}, areaLight());
-    faces("table-zhuangduizi.png", "table-zhuangdzBt.png", {170, 152}, areaLight());
-    faces("table-he.png", "table-heBt.png", {275, 150}, areaLight().top(144));
+    faces(rule::kPlayer, "table-xian.png", "table-xianBt.png");
+    faces(rule::kBanker, "table-zhuang.png", "table-zhuangBt.png");
+    faces(rule::kPlayerPair, "table-xianduizi.png", "table-xiandzBt.png");
+    faces(rule::kBankerPair, "table-zhuangduizi.png", "table-zhuangdzBt.png");
+    faces(rule::kTie, "table-he.png", "table-heBt.png");
 }
 
 void table(Catalog& art, Album& sheet) {

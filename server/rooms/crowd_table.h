@@ -27,6 +27,11 @@ public:
     Phase phase() const { return phase_; }
     /// What the player has on the areas until the round's result, though it is paid as soon as it is drawn.
     std::int64_t stakeOf(int uid) const { return rules::sumOf(betsOf(uid).gold); }
+    /// The same on one area.
+    std::int64_t stakeOf(int uid, int area) const {
+        const auto& gold = betsOf(uid).gold;
+        return area >= 0 && area < std::ssize(gold) ? gold[area] : 0;
+    }
     Bank& bank() { return bank_; }
 
 protected:

@@ -33,8 +33,22 @@ void MyButton::setOpacityButton(int pressedOpacity) {
     face_->setOpacity(0);
 }
 
+bool MyButton::takesTouchAt(Vec2 screen) const {
+    if (!covers(screen)) return false;
+    if (outline_.empty()) return true;
+    // A ray to the right crosses the edges an odd number of times from inside.
+    const Vec2 at = toLocal(screen);
+    bool inside = false;
+    for (std::size_t i = 0, j = outline_.size() - 1; i < outline_.size(); j = i++) {
+        const Vec2 a = outline_[i];
+        const Vec2 b = outline_[j];
+        if ((a.y > at.y) != (b.y > at.y) && at.x < a.x + (at.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
 bool MyButton::onTouchBegan(const Touch& touch) {
-    if (!isVisible() || !covers(touch.position)) return false;
+    if (!isVisible() || !takesTouchAt(touch.position)) return false;
     if (enabled_) {
         setPressed(true);
         if (pressedOpacity_) face_->setOpacity(*pressedOpacity_);
@@ -43,11 +57,11 @@ bool MyButton::onTouchBegan(const Touch& touch) {
 }
 
 void MyButton::onTouchMoved(const Touch& touch) {
-    if (enabled_ && isVisible() && covers(touch.position) != pressedInside_) setPressed(!pressedInside_);
+    if (enabled_ && isVisible() && takesTouchAt(touch.position) != pressedInside_) setPressed(!pressedInside_);
 }
 
 void MyButton::onTouchEnded(const Touch& touch) {
-    const bool tapped = pressedInside_ && enabled_ && isVisible() && covers(touch.position);
+    const bool tapped = pressedInside_ && enabled_ && isVisible() && takesTouchAt(touch.position);
     setPressed(false);
     if (!tapped) return;
     if (soundType != ButtonSound::None) {

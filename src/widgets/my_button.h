@@ -62,6 +62,12 @@ public:
     void setOpacityButton(int pressedOpacity);
     void setColorButton(Color tint) { face_->setColor(tint); }
 
+    /// Takes touches only inside this polygon, in the button's own points; with none, inside its whole size.
+    void setTouchOutline(std::vector<Vec2> outline) { outline_ = std::move(outline); }
+    const std::vector<Vec2>& touchOutline() const { return outline_; }
+    /// Whether a touch at that point of the screen is the button's.
+    bool takesTouchAt(Vec2 screen) const;
+
     ButtonSound soundType = ButtonSound::Click;
 
 private:
@@ -77,6 +83,7 @@ private:
     std::optional<int> pressedOpacity_;
     bool enabled_ = true;
     bool pressedInside_ = false;
+    std::vector<Vec2> outline_;
 };
 
 /// A button in one line; `size` may be `{}`, and so may `faces` for an unseen one.

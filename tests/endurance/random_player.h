@@ -307,7 +307,20 @@ private:
         if (targets.empty()) return tap(randomPoint());
         // Those drawn last are most likely in front, and so the ones a player sees.
         const int pick = std::max(below(std::ssize(targets)), below(std::ssize(targets)));
-        tap(targets[pick]->screenBounds().center());
+        tap(pointOn(*targets[pick]));
+    }
+
+    /// Anywhere on a button that takes touches only in a shape of its own (the baccarat areas), else its centre.
+    Vec2 pointOn(const Node& target) {
+        const Rect bounds = target.screenBounds();
+        const auto* button = dynamic_cast<const MyButton*>(&target);
+        if (!button || button->touchOutline().empty()) return bounds.center();
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const Vec2 point{static_cast<float>(between(bounds.x, bounds.x + bounds.width)),
+                             static_cast<float>(between(bounds.y, bounds.y + bounds.height))};
+            if (button->takesTouchAt(point)) return point;
+        }
+        return bounds.center();
     }
 
     static constexpr const char* kTexts[] = {"a",      "123456",      "你好",

@@ -1,6 +1,7 @@
 // Where everything stands at the baccarat table.
 
 #include "tables/baccarat/baccarat_scene.h"
+#include "tables/baccarat/board_spots.h"
 
 namespace game::baccarat {
 namespace {
@@ -12,21 +13,23 @@ constexpr std::array<Vec2, kChairs> kChairPoints{
 constexpr Vec2 kCrowdAt{180, 610};
 constexpr Size kChair{180, 100};
 
-BetArea area(Rect box, Faces faces, Vec2 totalAt, Vec2 stakeAt, Rect landing) {
-    return {box, std::move(faces), totalAt, stakeAt, landing, landing, box.center()};
+/// The box and the outline are the board picture's (board_spots.h).
+BetArea area(int id, Faces faces, Vec2 totalAt, Vec2 stakeAt, Rect landing) {
+    const board::AreaSpot& spot = board::kAreas[id];
+    const Rect box{spot.box.x, spot.box.y, spot.box.width, spot.box.height};
+    std::vector<Vec2> outline;
+    for (const board::Corner corner : spot.outline) outline.push_back(Vec2{corner.x, corner.y} - box.origin());
+    return {box, std::move(faces), totalAt, stakeAt, landing, landing, box.center(), std::move(outline)};
 }
 
 BetAreas areas() {
     return {
-        area({802, 294, 170, 152}, {"table-zhuangduizi.png", "table-zhuangdzBt.png"}, {865, 489}, {940, 313},
+        area(kBankerPair, {"table-zhuangduizi.png", "table-zhuangdzBt.png"}, {865, 489}, {940, 313},
              {810, 360, 155, 90}),
-        area({667, 204, 264, 163}, {"table-zhuang.png", "table-zhuangBt.png"}, {710, 339}, {710, 208},
-             {680, 235, 170, 70}),
-        area({502.5, 355, 275, 144}, {"table-he.png", "table-heBt.png"}, {640, 489}, {640, 373}, {540, 400, 175, 60}),
-        area({347, 188.5, 268, 193}, {"table-xian.png", "table-xianBt.png"}, {570, 339}, {570, 208},
-             {430, 235, 170, 70}),
-        area({308, 294, 170, 152}, {"table-xianduizi.png", "table-xiandzBt.png"}, {415, 489}, {340, 313},
-             {315, 360, 155, 90}),
+        area(kBanker, {"table-zhuang.png", "table-zhuangBt.png"}, {710, 339}, {710, 208}, {680, 235, 170, 70}),
+        area(kTie, {"table-he.png", "table-heBt.png"}, {640, 489}, {640, 373}, {540, 400, 175, 60}),
+        area(kPlayer, {"table-xian.png", "table-xianBt.png"}, {570, 339}, {570, 208}, {430, 235, 170, 70}),
+        area(kPlayerPair, {"table-xianduizi.png", "table-xiandzBt.png"}, {415, 489}, {340, 313}, {315, 360, 155, 90}),
     };
 }
 

@@ -18,6 +18,8 @@ struct BetArea {
     Rect payoutLanding;  ///< Of those that the banker adds.
     /// What a chair nods at when its player bets here. Without it, a bet moves nobody.
     OptionalVec2 nodTarget;
+    /// Where the area is not a rectangle: its shape, in the box's own points, and only that takes a tap.
+    std::vector<Vec2> outline;
 };
 
 using BetAreas = std::vector<BetArea>;

@@ -36,6 +36,7 @@ BetBoard::BetBoard(const BetAreas& areas, ButtonSound tapSound, Callback<int> on
         buttons_[id] = addButton(*this, {.at = area.box.center(), .tag = id, .name = fmt::format("area{}", id)},
                                  area.faces, area.box.size(), onTap, tapSound);
         buttons_[id]->setOpacityButton(255);
+        buttons_[id]->setTouchOutline(area.outline);
     }
     for (const BetArea& area : areas) litFaces_.push_back(area.faces.whenPressed());
     setBetButtonEnabled(false);

@@ -194,5 +194,34 @@ TEST_F(Baccarat, ARoundAmongTheCrowd) {
     EXPECT_FALSE(find<RoomBaccaratLuzi>());
 }
 
+TEST_F(Baccarat, EachAreaTakesTapsWhereItIsDrawn) {
+    // Corners and middles of what the board paints, where the rectangles of the pairs, the tie and the notched main
+    // areas meet; and the gaps between them, which belong to none.
+    const std::vector<std::pair<std::optional<int>, std::vector<Vec2>>> kCases = {
+        {kPlayer, {{351, 208}, {607, 208}, {351, 286}, {607, 347}, {486, 347}, {486, 294}, {381, 246}, {570, 339}}},
+        {kPlayerPair, {{312, 298}, {474, 298}, {312, 442}, {474, 442}, {434, 333}}},
+        {kTie, {{506, 359}, {773, 359}, {506, 495}, {773, 495}, {640, 373}}},
+        {kBanker, {{675, 208}, {927, 208}, {927, 286}, {794, 347}, {675, 347}, {794, 294}, {899, 246}}},
+        {kBankerPair, {{806, 298}, {968, 298}, {806, 442}, {968, 442}, {846, 333}}},
+        {std::nullopt, {{480, 320}, {490, 365}, {640, 280}, {800, 320}, {790, 360}, {500, 196}}},
+    };
+    withoutBots();
+    enter();
+    tap("chip10000");
+    for (const auto& [area, points] : kCases) {
+        for (const Vec2 point : points) {
+            SCOPED_TRACE(testing::PrintToString(point));
+            if (room().phase() != Phase::Betting) waitFor(Phase::Betting);
+            std::array<std::int64_t, kAreas> before{};
+            for (int id = 0; id < kAreas; ++id) before[id] = room().stakeOf(model().uid, id);
+            tap(point);
+            advance(0.1);
+            for (int id = 0; id < kAreas; ++id) {
+                EXPECT_EQ(room().stakeOf(model().uid, id) - before[id], id == area ? 10'000 : 0) << "area " << id;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::baccarat
