@@ -1,4 +1,5 @@
 #include "core/utils.h"
+#include "economy/red_packets/red_packets.h"
 #include "hall/set_game_scene.h"
 #include "support/test_peer.h"
 #include "support/three_card_scenario.h"
@@ -435,10 +436,18 @@ TEST_F(Contest, APoorSpectatorsChipsStayLiveAndATapOffersGold) {
     EXPECT_EQ(serverGold(), 9'000);
 }
 
-TEST_F(Contest, ASeatedPlayerWhoLetsHandsGoByIsLoggedOut) {
+TEST_F(Contest, ASeatKeepsTheRedPacketScreenOpenAndIsLostByLettingHandsGo) {
     botMove = wonBy(0);
     enter();
-    takeASeat();
+    await("back0");
+    play("queue");
+    play("apply");
+    pressBack();
+    play("redPackets");
+    ASSERT_TRUE(find<RedPackets>());
+    ASSERT_TRUE(waitUntil([] { return model().mySeat != -1; }, 120));
+    EXPECT_TRUE(find<RedPackets>()) << "only the lottery closes for a seated player";
+    pressBack();
     // The player opens every hand, and lets it go.
     botMove = wonBy((model().mySeat + 1) % 5);
     ASSERT_TRUE(waitForHall(600));
