@@ -147,10 +147,12 @@ void opening(Catalog& art, Album& sheet) {
     art.picture("newRes/DiceRoom/openDiceLight.png", {160, 180},
                 fill(polygon({{0.42, 1}, {0.58, 1}, {1, 0}, {0, 0}}),
                      vertical({kAmount.alpha(0.55), kAmount.alpha(0.2), kAmount.alpha(0)})));
-    sheet.picture("yb_z_1.png", {300, 200}, saucer().shadowed(6).inset(10, 8, 10, 32));
+    // The plate stands at the screen's centre; its dish, higher up, holds the three dice where they first lie and the
+    // row into which those of the highest-paying totals jump, 50 points above the centre.
+    sheet.picture("yb_z_1.png", {320, 280}, saucer().shadowed(6).at(160, 170, 304, 188));
     sheet.picture("yb_z_2.png", {220, 260}, lid().shadowed().inset(8, 8, 8, 4));
     sheet.series("ttz_sezi_%d.png", 1, 6, {50, 50}, [](int pips) { return die(pips).shadowed(2).inset(2); });
-    sheet.series("yb_sz_j%d.png", 1, 6, {76, 76}, [](int pips) { return die(pips).glowing(kGoldLight, 5).inset(6); });
+    sheet.series("yb_sz_j%d.png", 1, 6, {76, 76}, [](int pips) { return die(pips).glowing(kGoldLight, 5).inset(10); });
     sheet.picture("effect.png", {300, 300}, halo(0));
     art.sheet("newRes/DiceRoom/baozi").frames("yb_bz_%d.png", 1, 3, {180, 150}, [](double t) {
         return flames(t).inset(14, 20, 14, 50) + title("豹子", 40).top(70).scaled(1 + 0.05 * swing(t));

@@ -53,7 +53,9 @@ ChairLook chair(float resultShift) {
                          .ornaments = {{"chairframe.png", {x, 76}, 0}, {"table_player.png", {x, 16}}},
                          .vipRingScale = 1,
                          .vipBadge = {90, 50},
-                         .name = {.at = {x, 140}, .style = {.size = 18, .bold = true, .fitWidth = 120}},
+                         // The festival's firecrackers hang behind the lowest chairs' names.
+                         .name = {.at = {x, 140},
+                                  .style = {.size = 18, .bold = true, .outline = ink::kOutline, .fitWidth = 120}},
                          .money = {.at = {x, 16}, .style = {.size = 16, .color = {255, 198, 0}, .bold = true}}},
             .resultShift = resultShift};
 }

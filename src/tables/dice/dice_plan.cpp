@@ -148,7 +148,8 @@ TablePlan tablePlan() {
                     .friends = {1125, 680},
                     .share = {50, 610},
                     .rechargeScale = 0.75f},
-        .hornBar = {.at = {640, 545}, .z = 100, .scale = 0.64f},
+        // Clear of the areas' tops at 528 and of the countdown beside it.
+        .hornBar = {.at = {640, 548}, .z = 100, .scale = 0.56f},
         .balance = {.picture = "newRes/common/balance_bg1.png", .bankerY = 315, .ownY = 99, .houseName = "疯狂雁回栈"},
         .rulesPicture = "newRes/DiceRoom/dicehelp.png",
     };

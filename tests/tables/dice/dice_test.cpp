@@ -65,7 +65,9 @@ TEST_F(Dice, ShowsAndPaysSmallBigAndTriples) {
         SCOPED_TRACE(round.voice);
         room().rig(round.dice);
         waitFor(Phase::Showing);
-        advance(9);
+        advance(4.5);
+        savePicture(fmt::format("dice-reveal-{}", round.voice));
+        advance(4.5);
         EXPECT_TRUE(findPicture(round.outcome));
         EXPECT_THAT(takeSounds(), Contains(fmt::format("Sound/DiceAudio/{}.mp3", round.voice)));
         ASSERT_TRUE(findPicture(round.middleDie));
