@@ -405,6 +405,7 @@ TEST_F(Contest, AWinnerThanksItsBackersAndRedPacketsGoRoundTheRoom) {
     const std::string giver = world().accounts.get(peer.uid()).name;
     EXPECT_EQ(host.lastToast(), fmt::format("{}豪气盖天，特此打赏你20000金，以感谢你对他的支持", giver));
     expectGoldShown();
+    advance(2.5);
 
     play("redPackets");
     advance(0.4);
