@@ -96,14 +96,41 @@ void rebuildTable(const std::string& statement, const std::string& table) {
     if (!rebuilt) run(kCreateFailed, "rollback");
 }
 
+bool open(const std::filesystem::path& path) {
+    if (const int result = sqlite3_open(path.c_str(), &pDB); result != SQLITE_OK) {
+        fail(kOpenFailed, result);
+        DBUtil::closeDB();
+    }
+    return pDB != nullptr;
+}
+
+/// Whether the open file reads as a whole database; an empty one does.
+bool isIntact() {
+    bool intact = false;
+    run(kQueryFailed, "pragma quick_check(1)", {}, [&](Row row) { intact = row.text(0) == "ok"; });
+    return intact;
+}
+
+/// With its journal, if it has one: that belongs to it and must not be played into the new file.
+void putAside(const std::filesystem::path& path) {
+    const std::string aside = engine::files::asideName(path).string();
+    for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+        std::error_code error;
+        const std::filesystem::path file = path.string() + companion;
+        if (std::filesystem::exists(file, error)) std::filesystem::rename(file, aside + companion, error);
+        if (error) engine::log("{} could not be put aside: {}", file.string(), error.message());
+    }
+    engine::log("{} is damaged: it is kept as {} and a new one begins", path.string(), aside);
+}
+
 }  // namespace
 
 void DBUtil::initDB(const std::filesystem::path& path) {
     closeDB();
-    if (const int result = sqlite3_open(path.c_str(), &pDB); result != SQLITE_OK) {
-        fail(kOpenFailed, result);
-        closeDB();
-    }
+    if (!open(path) || isIntact()) return;
+    closeDB();
+    putAside(path);
+    open(path);
 }
 
 void DBUtil::closeDB() {

@@ -52,5 +52,32 @@ TEST_F(LocalStoreTest, ARebuildKeepsEveryRowAndOneThatFailsKeepsTheOldTable) {
     EXPECT_FALSE(DBUtil::tableIsExist("chat_record_tmp"));
 }
 
+// A damaged file is put aside once, and a new one keeps what comes after.
+TEST_F(LocalStoreTest, ADamagedDatabaseIsPutAsideAndANewOneBegins) {
+    const std::filesystem::path file = scratch() / "xol_8bb9cc7e3f.db";
+    const std::function<void()> damages[] = {
+        [&] { ASSERT_TRUE(files::writeAtomically(file, std::string(5000, '\x5A'))); },
+        [&] { std::filesystem::resize_file(file, 100); },
+    };
+    for (const auto& damage : damages) {
+        chat_store::open(123);
+        chat_store::addRecord(kFirst);
+        DBUtil::closeDB();
+        damage();
+
+        chat_store::open(123);
+        EXPECT_THAT(chat_store::conversation(7), IsEmpty());
+        chat_store::addRecord(kSecond);
+        chat_store::open(123);
+        EXPECT_THAT(chat_store::conversation(7), ElementsAre(kSecond));
+        chat_store::clearConversation(7);
+    }
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch())) {
+        aside += entry.path().filename().string().starts_with("xol_8bb9cc7e3f.db.damaged-") ? 1 : 0;
+    }
+    EXPECT_EQ(aside, 2);
+}
+
 }  // namespace
 }  // namespace game

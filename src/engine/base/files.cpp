@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -102,6 +103,14 @@ bool writeAtomically(const Path& path, std::string_view content) {
     engine::log("cannot write {}: {}", path.string(), std::strerror(cause));
     reportWriteFailure();
     return false;
+}
+
+Path asideName(const Path& path) {
+    const std::string stem = path.string() + ".damaged-" + std::to_string(std::time(nullptr));
+    Path aside = stem;
+    std::error_code error;
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = stem + "-" + std::to_string(copy);
+    return aside;
 }
 
 void reportWriteFailure() {

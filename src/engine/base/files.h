@@ -28,6 +28,10 @@ std::optional<std::string> read(std::string_view name);
 /// The file is readable by its owner only.
 [[nodiscard]] bool writeAtomically(const Path& path, std::string_view content);
 
+/// A free name beside a damaged file, "<name>.damaged-<seconds since 1970>" or one with a number after that, under
+/// which it can be kept for whoever can still make something of it.
+Path asideName(const Path& path);
+
 /// Says, from any thread, that something could not be saved. `writeAtomically` does so itself.
 void reportWriteFailure();
 /// Whether that has happened since the last call.

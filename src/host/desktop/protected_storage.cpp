@@ -3,8 +3,6 @@
 #include <libsecret/secret.h>
 #include <sodium.h>
 
-#include <ctime>
-
 #include "core/deployment.h"
 #include "core/prelude.h"
 #include "net/json.h"
@@ -102,15 +100,9 @@ std::optional<std::string> ProtectedStorage::readFile() const {
 
 // Kept for whoever can still make something of them; the next save starts afresh.
 void ProtectedStorage::putFilesAside() const {
-    const auto stamp = static_cast<long long>(std::time(nullptr));
     for (const files::Path& file : {keyFile(), sealedFile()}) {
         std::error_code error;
-        if (!std::filesystem::exists(file, error)) continue;
-        files::Path aside;
-        for (int copy = 0; aside.empty() || std::filesystem::exists(aside, error); ++copy) {
-            aside = fmt::format("{}.damaged-{}{}", file.string(), stamp, copy == 0 ? "" : fmt::format("-{}", copy));
-        }
-        std::filesystem::rename(file, aside, error);
+        if (std::filesystem::exists(file, error)) std::filesystem::rename(file, files::asideName(file), error);
         if (error) engine::log("{} could not be put aside: {}", file.string(), error.message());
     }
     engine::log("the remembered sign-in in {} is damaged and has been put aside", sealedFile().parent_path().string());
