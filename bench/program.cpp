@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,17 +10,24 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "measure.h"
 #include "support/memory.h"
 
 namespace bench {
 
-Program::Program(std::vector<std::string> arguments) {
+Program::Program(std::vector<std::string> arguments, bool onDisplay) {
     const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     arguments[0] = build / arguments[0];
-    std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+    std::vector<std::string> environment{onDisplay ? "SDL_VIDEODRIVER=x11" : "SDL_VIDEODRIVER=offscreen",
+                                         "SDL_AUDIODRIVER=dummy",
                                          "LD_PRELOAD=" + (build / "libfirst-frame.so").string()};
+    if (const char* display = std::getenv("DISPLAY"); onDisplay && display) {
+        environment.push_back(fmt::format("DISPLAY={}", display));
+    }
     const auto pointersTo = [](std::vector<std::string>& texts) {
         std::vector<char*> pointers(texts.size() + 1);
         std::ranges::transform(texts, pointers.begin(), [](std::string& text) { return text.data(); });
@@ -49,6 +57,23 @@ Program::~Program() {
 
 double Program::residentMegabytes() const {
     return support::residentMegabytes(process_);
+}
+
+}  // namespace bench
+
+namespace bench {
+
+double Program::processorSeconds() const {
+    std::ifstream file("/proc/" + std::to_string(process_) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The name in parentheses may hold spaces; the user and system times are the 12th and 13th fields after it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace bench

@@ -98,20 +98,37 @@ void Window::run(Application& application) {
 // --- Drawing
 
 bool Window::present() {
-    if (minimised_) return false;
+    if (minimised_ || hidden_) return false;
     record(frame_);
-    if (!damaged_ && frame_ == shown_) return false;
-    renderer_->draw(frame_, pixelSize());
+    if (!damaged_ && drawnBefore_ && frame_ == shown_) return false;
+    draw();
     SDL_GL_SwapWindow(window_);
-    std::swap(frame_, shown_);
     damaged_ = false;
     return true;
 }
 
+void Window::draw() {
+    renderer_->draw(frame_, drawnBefore_ ? &shown_ : nullptr, pixelSize());
+    std::swap(frame_, shown_);
+    drawnBefore_ = true;
+}
+
+// The window has not shown this frame yet, so the next `present` does.
 Image Window::capture() {
     record(frame_);
-    renderer_->draw(frame_, pixelSize());
-    return Renderer::readPixels(pixelSize());
+    draw();
+    damaged_ = true;
+    return renderer_->readPixels(pixelSize());
+}
+
+Image Window::captureWhole() {
+    record(frame_);
+    damaged_ = true;
+    return renderer_->drawWhole(frame_, pixelSize());
+}
+
+Renderer::Counts Window::drawnFrames() const {
+    return renderer_->counts();
 }
 
 void Window::record(Canvas& canvas) const {
@@ -180,6 +197,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
 
 void Window::handleWindowEvent(int kind, Application& application) {
     invalidate();
+    if (kind == SDL_WINDOWEVENT_HIDDEN || kind == SDL_WINDOWEVENT_SHOWN) hidden_ = kind == SDL_WINDOWEVENT_HIDDEN;
     const bool minimised = kind == SDL_WINDOWEVENT_MINIMIZED;
     const bool restored = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;
     if (minimised && !minimised_) {

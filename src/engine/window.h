@@ -3,14 +3,13 @@
 #include <stdexcept>
 
 #include "engine/gfx/canvas.h"
+#include "engine/gfx/renderer.h"
 #include "engine/scene/director.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace engine {
-
-class Renderer;
 
 /// There is no display, or it has no OpenGL ES 2.0. The message is for the player.
 struct NoDisplay : std::runtime_error {
@@ -30,11 +29,17 @@ public:
 
     /// Hands waiting events to the input and the application.
     void pumpEvents(Application& application);
-    /// Draws the stage, unless it looks as it did last time or the window is minimised; returns whether it drew.
+    /// Draws the stage, unless it looks as it did last time or the window is hidden or minimised; returns whether it
+    /// drew. Only what has changed since the last frame is drawn again, when that is little.
     bool present();
     /// Makes the next `present` draw in any case.
     void invalidate() { damaged_ = true; }
+    /// The stage as the window will show it.
     Image capture();
+    /// The stage drawn whole, as `capture` must show it to the byte.
+    Image captureWhole();
+    /// How many frames were drawn whole, and how many in part.
+    Renderer::Counts drawnFrames() const;
 
 private:
     void handle(const SDL_Event& event, Application& application);
@@ -42,6 +47,8 @@ private:
     void handleKey(int key, int modifiers, bool repeated);
     void followTextFocus();
     void record(Canvas& canvas) const;
+    /// Draws `frame_`, which then becomes `shown_`.
+    void draw();
     Size pixelSize() const;
     Size pointSize() const;
     /// From the window's coordinates to design points.
@@ -54,7 +61,10 @@ private:
     Canvas shown_;
     std::optional<Rect> textArea_;
     bool damaged_ = true;
+    /// Whether `shown_` holds the frame that was drawn last.
+    bool drawnBefore_ = false;
     bool minimised_ = false;
+    bool hidden_ = false;
     bool composing_ = false;
 };
 

@@ -26,8 +26,8 @@ void collectShown(Node& node, std::vector<Node*>& shown) {
 
 }  // namespace
 
-Driver::Driver() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+Driver::Driver(const char* videoDriver) {
+    setenv("SDL_VIDEODRIVER", videoDriver, 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string folder = std::filesystem::temp_directory_path() / "gamehall-test-XXXXXX";
     scratch_ = mkdtemp(folder.data());

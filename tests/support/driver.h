@@ -13,7 +13,9 @@ namespace engine {
 /// asked for and is missing fails the test.
 class Driver : public testing::Test {
 protected:
-    Driver();
+    Driver() : Driver("offscreen") {}
+    /// With SDL's video driver of that name: "x11" shows the window on $DISPLAY.
+    explicit Driver(const char* videoDriver);
     ~Driver() override;
 
     /// The running scene; an empty one is started if none runs.

@@ -19,7 +19,8 @@ namespace game {
 ///     }
 class Scenario : public Driver {
 protected:
-    Scenario();
+    Scenario() : Scenario("offscreen") {}
+    explicit Scenario(const char* videoDriver);
 
     server::World& world() { return server.world(); }
     /// The configuration answer's constants; change them before the launch.

@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <tuple>
 
 #include "engine/base/log.h"
 
@@ -67,7 +70,186 @@ void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+/// When more than this share of the frame has changed, it is drawn whole, straight into the window.
+constexpr double kMostPartialShare = 0.5;
+/// Boxes of changes drawn apart, at most.
+constexpr int kMostBoxes = 8;
+/// How far the matching of two frames looks ahead for a quad that has been added or removed.
+constexpr int kLookAhead = 32;
+
+/// From design points to the frame buffer's pixels, rounded as the scissor is.
+struct PixelGrid {
+    Rect view;
+    Vec2 scale;
+
+    int column(float x) const { return static_cast<int>(std::lround((x - view.x) * scale.x)); }
+    int row(float y) const { return static_cast<int>(std::lround((y - view.y) * scale.y)); }
+    PixelBox of(const Rect& rect) const { return {column(rect.x), row(rect.y), column(rect.right()), row(rect.top())}; }
+
+    /// Every pixel whose centre the quad could cover, and one more on each side.
+    PixelBox around(const Canvas::Vertex* quad) const {
+        float left = quad[0].position.x;
+        float right = left;
+        float bottom = quad[0].position.y;
+        float top = bottom;
+        for (int corner = 1; corner < 4; ++corner) {
+            left = std::min(left, quad[corner].position.x);
+            right = std::max(right, quad[corner].position.x);
+            bottom = std::min(bottom, quad[corner].position.y);
+            top = std::max(top, quad[corner].position.y);
+        }
+        const auto down = [](float value) { return static_cast<int>(std::max(std::floor(value), -1e6f)) - 1; };
+        const auto up = [](float value) { return static_cast<int>(std::min(std::ceil(value), 1e6f)) + 1; };
+        return {down((left - view.x) * scale.x), down((bottom - view.y) * scale.y), up((right - view.x) * scale.x),
+                up((top - view.y) * scale.y)};
+    }
+};
+
+/// A frame's quads in drawing order, each with its batch, the pixels it may touch and a digest of all that it is.
+struct Quads {
+    std::vector<int> batch;
+    std::vector<PixelBox> box;
+    std::vector<std::uint64_t> digest;
+
+    Quads(const Canvas& canvas, Size pixels) {
+        const PixelGrid grid{canvas.view(), canvas.pixelScale()};
+        const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+        const Canvas::Vertex* vertex = canvas.vertices().data();
+        for (int index = 0; index < std::ssize(canvas.batches()); ++index) {
+            const Canvas::Batch& each = canvas.batches()[index];
+            const PixelBox clip = grid.of(each.state.scissor) & frame;
+            const std::uint64_t kind = digestOf(each);
+            for (int quad = 0; quad < each.quads; ++quad, vertex += 4) {
+                batch.push_back(index);
+                box.push_back(grid.around(vertex) & clip);
+                digest.push_back(digestOf(vertex, 4 * sizeof(Canvas::Vertex), kind));
+            }
+        }
+    }
+
+    std::size_t size() const { return batch.size(); }
+
+    static std::uint64_t digestOf(const Canvas::Batch& batch) {
+        const Canvas::State& state = batch.state;
+        const std::array<std::uint64_t, 6> fields{
+            reinterpret_cast<std::uintptr_t>(batch.texture.get()), reinterpret_cast<std::uintptr_t>(state.shader),
+            std::bit_cast<std::uint64_t>(std::array{state.scissor.x, state.scissor.y}),
+            std::bit_cast<std::uint64_t>(std::array{state.scissor.width, state.scissor.height}),
+            static_cast<std::uint64_t>(state.mask) << 32 | static_cast<std::uint32_t>(state.maskDepth),
+            std::bit_cast<std::uint32_t>(state.alphaThreshold)};
+        return digestOf(fields.data(), sizeof fields, 0);
+    }
+
+    static std::uint64_t digestOf(const void* data, std::size_t bytes, std::uint64_t seed) {
+        std::uint64_t hash = seed ^ 0xcbf29ce484222325ull;
+        const auto* byte = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ byte[i]) * 0x100000001b3ull;
+        return hash;
+    }
+};
+
+/// Whether a quad of one frame draws just as one of the other.
+bool same(const Canvas& one, const Quads& ones, std::size_t a, const Canvas& other, const Quads& others,
+          std::size_t b) {
+    if (ones.digest[a] != others.digest[b]) return false;
+    const Canvas::Batch& first = one.batches()[ones.batch[a]];
+    const Canvas::Batch& second = other.batches()[others.batch[b]];
+    return first.texture == second.texture && first.state == second.state &&
+           std::memcmp(&one.vertices()[4 * a], &other.vertices()[4 * b], 4 * sizeof(Canvas::Vertex)) == 0;
+}
+
+/// Adds a box to a few, merging it with one that it overlaps or lies close to.
+void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
+    if (box.empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+            const PixelBox both = *it | box;
+            if (!(*it & box).empty() || both.area() <= (it->area() + box.area()) * 5 / 4) {
+                box = both;
+                boxes.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    boxes.push_back(box);
+}
+
+/// Merges the two boxes whose merging adds the least area, until there are no more than `most`.
+void mergeDown(std::vector<PixelBox>& boxes, int most) {
+    while (std::ssize(boxes) > most) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long least = -1;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+                const long added = (boxes[i] | boxes[k]).area() - boxes[i].area() - boxes[k].area();
+                if (least < 0 || added < least) std::tie(least, first, second) = std::tuple{added, i, k};
+            }
+        }
+        const PixelBox both = boxes[first] | boxes[second];
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(first));
+        addBox(boxes, both);
+    }
+}
+
 }  // namespace
+
+PixelBox PixelBox::operator&(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
+}
+
+PixelBox PixelBox::operator|(const PixelBox& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+// A pixel's colour follows from the quads that may touch it, in their order. The quads that the two frames share are
+// matched in order; where no unmatched quad of either frame may touch a pixel, it is the same in both.
+std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Size pixels, int mostBoxes) {
+    const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    if (before.view() != after.view() || before.pixelScale() != after.pixelScale()) return {frame};
+
+    const Quads old(before, pixels);
+    const Quads now(after, pixels);
+    std::vector<PixelBox> boxes;
+    const auto matches = [&](std::size_t a, std::size_t b) { return same(before, old, a, after, now, b); };
+    std::size_t a = 0;
+    std::size_t b = 0;
+    while (a < old.size() && b < now.size()) {
+        if (matches(a, b)) {
+            ++a;
+            ++b;
+            continue;
+        }
+        // The nearest quad ahead in either frame that matches the other's next one marks what was added or removed.
+        std::size_t added = 0;
+        std::size_t removed = 0;
+        for (std::size_t ahead = 1; ahead <= kLookAhead && !added && !removed; ++ahead) {
+            if (b + ahead < now.size() && matches(a, b + ahead)) added = ahead;
+            if (a + ahead < old.size() && matches(a + ahead, b)) removed = ahead;
+        }
+        if (added && (!removed || added <= removed)) {
+            for (; added > 0; --added) addBox(boxes, now.box[b++]);
+        } else if (removed) {
+            for (; removed > 0; --removed) addBox(boxes, old.box[a++]);
+        } else {
+            addBox(boxes, old.box[a++]);
+            addBox(boxes, now.box[b++]);
+        }
+    }
+    for (; a < old.size(); ++a) addBox(boxes, old.box[a]);
+    for (; b < now.size(); ++b) addBox(boxes, now.box[b]);
+    mergeDown(boxes, mostBoxes);
+    for (PixelBox& box : boxes) box = box & frame;
+    std::erase_if(boxes, [](const PixelBox& box) { return box.empty(); });
+    return boxes;
+}
 
 Renderer::Renderer() {
     std::vector<GLushort> indices;
@@ -86,30 +268,174 @@ Renderer::Renderer() {
     glClearColor(0, 0, 0, 1);
 }
 
-void Renderer::draw(const Canvas& canvas, Size pixels) {
+Renderer::~Renderer() {
+    releasePicture();
+}
+
+void Renderer::draw(const Canvas& canvas, const Canvas* previous, Size pixels) {
     for (const Canvas::Batch& batch : canvas.batches()) batch.texture->prepare();
 
-    const auto& vertices = canvas.vertices();
-    const bool masks = std::ranges::any_of(canvas.batches(), [](const auto& batch) { return batch.state.maskDepth; });
-    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Canvas::Vertex), vertices.data(), GL_STREAM_DRAW);
+    const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    const bool kept = picture_.current && picture_.size == pixels && previous;
+    std::vector<PixelBox> boxes = kept ? changedBoxes(*previous, canvas, pixels, kMostBoxes) : std::vector{frame};
+    long changed = 0;
+    for (const PixelBox& box : boxes) changed += box.area();
 
-    int first = 0;
-    const Canvas::State* applied = nullptr;
-    for (const Canvas::Batch& batch : canvas.batches()) {
-        if (!applied || *applied != batch.state) apply(batch.state, canvas);
-        applied = &batch.state;
-        if (batch.texture->bind()) drawQuads(first, batch.quads);
-        first += batch.quads;
+    if (changed > kMostPartialShare * static_cast<double>(frame.area()) || !preparePicture(pixels)) {
+        picture_.current = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawAll(canvas, pixels);
+        ++counts_.whole;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, picture_.frameBuffer);
+        if (!kept) {
+            drawAll(canvas, pixels);
+            ++counts_.whole;
+        } else if (!boxes.empty()) {
+            drawWithin(canvas, pixels, boxes);
+            ++counts_.partial;
+        }
+        picture_.current = true;
+        show(pixels);
     }
     // An offscreen surface is never swapped, and its driver would go on collecting frames.
     glFlush();
     Texture::trim();
 }
 
-void Renderer::apply(const Canvas::State& state, const Canvas& canvas) {
+Image Renderer::drawWhole(const Canvas& canvas, Size pixels) {
+    for (const Canvas::Batch& batch : canvas.batches()) batch.texture->prepare();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawAll(canvas, pixels);
+    return readFrom(0, pixels);
+}
+
+void Renderer::upload(const Canvas& canvas) {
+    const auto& vertices = canvas.vertices();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Canvas::Vertex), vertices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::drawAll(const Canvas& canvas, Size pixels) {
+    const bool masks = std::ranges::any_of(canvas.batches(), [](const auto& batch) { return batch.state.maskDepth; });
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+    upload(canvas);
+
+    int first = 0;
+    const Canvas::State* applied = nullptr;
+    for (const Canvas::Batch& batch : canvas.batches()) {
+        if (!applied || *applied != batch.state) apply(batch.state, canvas, nullptr);
+        applied = &batch.state;
+        if (batch.texture->bind()) drawQuads(first, batch.quads);
+        first += batch.quads;
+    }
+}
+
+// Each box is cleared and drawn again with the quads that may touch it, in their order, each within both its own
+// scissor and the box.
+void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<PixelBox>& boxes) {
+    const Quads quads(canvas, pixels);
+    const bool masks = std::ranges::any_of(canvas.batches(), [](const auto& batch) { return batch.state.maskDepth; });
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    upload(canvas);
+    // A picture that is not drawn stays in use as long as it is on the screen.
+    for (const Canvas::Batch& batch : canvas.batches()) batch.texture->markUsed();
+
+    for (const PixelBox& box : boxes) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        glDisable(GL_STENCIL_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+
+        int first = 0;
+        const Canvas::Batch* applied = nullptr;
+        for (const Canvas::Batch& batch : canvas.batches()) {
+            int run = 0;
+            const auto flush = [&](int end) {
+                if (run == 0) return;
+                if (applied != &batch) {
+                    if (!applied || applied->state != batch.state) apply(batch.state, canvas, &box);
+                    if (!batch.texture->bind()) run = 0;
+                    applied = &batch;
+                }
+                if (run > 0) drawQuads(end - run, run);
+                run = 0;
+            };
+            for (int quad = first; quad < first + batch.quads; ++quad) {
+                if ((quads.box[quad] & box).empty()) {
+                    flush(quad);
+                } else {
+                    ++run;
+                }
+            }
+            flush(first + batch.quads);
+            first += batch.quads;
+        }
+    }
+}
+
+// The picture is copied pixel for pixel: one quad over the whole frame that samples the nearest texel, unblended.
+void Renderer::show(Size pixels) {
+    static const Canvas::Vertex kCorners[] = {
+        {{0, 0}, {0, 0}, {255, 255, 255, 255}},
+        {{1, 0}, {1, 0}, {255, 255, 255, 255}},
+        {{1, 1}, {1, 1}, {255, 255, 255, 255}},
+        {{0, 1}, {0, 1}, {255, 255, 255, 255}},
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    const Program& program = programFor(kPlainShader);
+    glUseProgram(program.name);
+    glUniform4f(program.view, 0, 0, 1, 1);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, picture_.color);
+    drawQuads(0, 1);
+    glEnable(GL_BLEND);
+}
+
+bool Renderer::preparePicture(Size pixels) {
+    if (!pictureWorks_) return false;
+    if (picture_.frameBuffer && picture_.size == pixels) return true;
+    releasePicture();
+
+    const auto width = static_cast<GLsizei>(pixels.width);
+    const auto height = static_cast<GLsizei>(pixels.height);
+    picture_.size = pixels;
+    glGenTextures(1, &picture_.color);
+    glBindTexture(GL_TEXTURE_2D, picture_.color);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &picture_.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, picture_.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &picture_.frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, picture_.stencil);
+    pictureWorks_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!pictureWorks_) {
+        log("frames are drawn whole: the driver cannot keep a picture between them");
+        releasePicture();
+    }
+    return pictureWorks_;
+}
+
+void Renderer::releasePicture() {
+    if (picture_.frameBuffer) glDeleteFramebuffers(1, &picture_.frameBuffer);
+    if (picture_.stencil) glDeleteRenderbuffers(1, &picture_.stencil);
+    if (picture_.color) glDeleteTextures(1, &picture_.color);
+    picture_ = {};
+}
+
+void Renderer::apply(const Canvas::State& state, const Canvas& canvas, const PixelBox* within) {
     const bool drawsMask = state.mask != Canvas::Mask::Test;
     const Rect& view = canvas.view();
     const Program& program = programFor(drawsMask ? kMaskShader : state.shader ? *state.shader : kPlainShader);
@@ -117,11 +443,10 @@ void Renderer::apply(const Canvas::State& state, const Canvas& canvas) {
     glUniform4f(program.view, view.x, view.y, view.width, view.height);
     glUniform1f(program.threshold, state.alphaThreshold);
 
-    const auto column = [&](float x) { return static_cast<GLint>(std::lround((x - view.x) * canvas.pixelScale().x)); };
-    const auto row = [&](float y) { return static_cast<GLint>(std::lround((y - view.y) * canvas.pixelScale().y)); };
-    const Rect& clip = state.scissor;
-    setEnabled(GL_SCISSOR_TEST, clip != view);
-    glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
+    const PixelGrid grid{view, canvas.pixelScale()};
+    const PixelBox clip = within ? grid.of(state.scissor) & *within : grid.of(state.scissor);
+    setEnabled(GL_SCISSOR_TEST, within || state.scissor != view);
+    glScissor(clip.left, clip.bottom, std::max(clip.right - clip.left, 0), std::max(clip.top - clip.bottom, 0));
 
     setEnabled(GL_STENCIL_TEST, drawsMask || state.maskDepth > 0);
     glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
@@ -149,17 +474,24 @@ const Renderer::Program& Renderer::programFor(const Shader& shader) {
     return program;
 }
 
-Image Renderer::readPixels(Size pixels) {
+Image Renderer::readPixels(Size pixels) const {
+    return readFrom(picture_.current ? picture_.frameBuffer : 0, pixels);
+}
+
+Image Renderer::readFrom(unsigned frameBuffer, Size pixels) {
     Image image{static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
     const std::ptrdiff_t stride = 4l * image.width;
     image.pixels.resize(stride * image.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    // They arrive bottom row first.
+    // They arrive bottom row first. What the screen shows has no transparency.
     for (auto top = image.pixels.begin(), bottom = image.pixels.end() - stride; top < bottom; bottom -= stride) {
         std::swap_ranges(top, top + stride, bottom);
         top += stride;
     }
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;
 }
 

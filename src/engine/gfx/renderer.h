@@ -6,14 +6,50 @@
 
 namespace engine {
 
+/// A rectangle of whole pixels, from the lower left of the frame buffer; `right` and `top` lie outside it.
+struct PixelBox {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    bool empty() const { return right <= left || top <= bottom; }
+    long area() const { return empty() ? 0 : static_cast<long>(right - left) * (top - bottom); }
+    PixelBox operator&(const PixelBox& other) const;
+    /// The least box that holds both; an empty one adds nothing.
+    PixelBox operator|(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// The boxes of the frame buffer that differ between two recorded frames: those of every quad that the one has and
+/// the other has not, or has elsewhere in the order, each within its scissor. Merged into at most `mostBoxes`.
+std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Size pixels, int mostBoxes);
+
 /// Turns recorded frames into OpenGL ES 2.0 calls. Its objects end with the context that it was made in.
+///
+/// Where little has changed since the last frame, it redraws only the boxes that changed, into a picture of its own
+/// that it keeps between frames, and then copies that picture to the window. A frame drawn so is the same, to the
+/// byte, as one drawn whole.
 class Renderer {
 public:
     Renderer();
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
 
-    /// Draws over the whole of the current frame buffer, which is `pixels` large.
-    void draw(const Canvas& canvas, Size pixels);
-    static Image readPixels(Size pixels);
+    /// Brings the current frame buffer, which is `pixels` large, to `canvas`. `previous` is the frame drawn last,
+    /// if it is known.
+    void draw(const Canvas& canvas, const Canvas* previous, Size pixels);
+    /// What the last `draw` has made; opaque.
+    Image readPixels(Size pixels) const;
+    /// Draws the whole of `canvas` straight into the window, leaving the kept picture as it is, and reads it.
+    Image drawWhole(const Canvas& canvas, Size pixels);
+
+    /// How many of the last frames were drawn whole, and how many in part.
+    struct Counts {
+        int whole = 0;
+        int partial = 0;
+    };
+    Counts counts() const { return counts_; }
 
 private:
     struct Program {
@@ -22,10 +58,30 @@ private:
         int threshold = -1;
     };
 
-    void apply(const Canvas::State& state, const Canvas& canvas);
+    /// The picture that is kept between frames, with the stencil that it is drawn with.
+    struct Picture {
+        Size size;
+        unsigned frameBuffer = 0;
+        unsigned color = 0;
+        unsigned stencil = 0;
+        /// Whether it holds the frame that was drawn last.
+        bool current = false;
+    };
+
+    void upload(const Canvas& canvas);
+    void drawAll(const Canvas& canvas, Size pixels);
+    void drawWithin(const Canvas& canvas, Size pixels, const std::vector<PixelBox>& boxes);
+    void show(Size pixels);
+    static Image readFrom(unsigned frameBuffer, Size pixels);
+    bool preparePicture(Size pixels);
+    void releasePicture();
+    void apply(const Canvas::State& state, const Canvas& canvas, const PixelBox* within);
     const Program& programFor(const Shader& shader);
 
     std::map<const Shader*, Program> programs_;
+    Picture picture_;
+    bool pictureWorks_ = true;
+    Counts counts_;
 };
 
 }  // namespace engine

@@ -45,9 +45,13 @@ void Texture::prepare() {
     pixels_ = std::async(aside ? std::launch::async : std::launch::deferred, source_);
 }
 
-bool Texture::bind() {
+void Texture::markUsed() {
     lastBound_ = device().frame;
     lastBoundAt_ = wall_clock::now();
+}
+
+bool Texture::bind() {
+    markUsed();
     if (isLoaded()) {
         glBindTexture(GL_TEXTURE_2D, name_);
         return true;

@@ -30,6 +30,8 @@ public:
     void prepare();
     /// Binds it, loading it first if needed; false if it has no pixels.
     bool bind();
+    /// Counts it as drawn in this frame, as it is still on the screen, without binding it.
+    void markUsed();
 
     /// Ends a drawn frame: while the textures take more than their budget, the longest unused are unloaded.
     static void trim();
