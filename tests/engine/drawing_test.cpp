@@ -73,6 +73,65 @@ TEST_F(DrawingTest, StencilsNestInsideEachOtherAndInsideAScissor) {
     }
 }
 
+/// After each change only what it touched is drawn again, and the frame is still the one drawn whole.
+TEST_F(DrawingTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+    const std::string white = save("white.png", filled(40, kWhite));
+    scene().add<ColorLayer>({}, kBlue);
+    auto* back = scene().add<Sprite>({.at = {300, 300}}, white);
+    auto* front = scene().add<Sprite>({.at = {320, 310}, .opacity = 200}, white);
+    auto* twin = scene().add<Sprite>({.at = {320, 310}, .opacity = 200}, white);
+    auto* scissor = scene().add<ScissorNode>({.at = {600, 200}}, Size{100, 100});
+    auto* clipped = scissor->add<Sprite>({.at = {30, 50}}, white);
+    scissor->add<Sprite>({.at = {90, 50}}, white);
+    auto stencil = make<Sprite>(halfClear());
+    stencil->stretchTo({200, 200});
+    auto* masked = scene().add<StencilNode>({.at = {900, 400}}, std::move(stencil));
+    masked->add<ColorLayer>({}, kRed, 255, Size{200, 200});
+    auto* label = scene().add<Label>({.at = {200, 600}}, "金币 100");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved",
+         [&] {
+             back->setPosition({500, 500});
+         }},
+        {"moved back under another",
+         [&] {
+             back->setPosition({310, 300});
+         }},
+        {"rotated", [&] { front->setRotation(30); }},
+        {"scaled", [&] { front->setScale(1.7f); }},
+        {"hidden", [&] { front->setVisible(false); }},
+        {"shown again", [&] { front->setVisible(true); }},
+        {"put in front", [&] { back->setZ(5); }},
+        {"one of two alike removed", [&] { twin->remove(); }},
+        {"tinted", [&] { back->setColor(kRed); }},
+        {"faded", [&] { back->setOpacity(90); }},
+        {"given new text", [&] { label->setText("金币 2000"); }},
+        {"clipped to less",
+         [&] {
+             scissor->setSize({40, 100});
+         }},
+        {"masked elsewhere",
+         [&] {
+             masked->stencil().setPosition({60, 0});
+         }},
+        {"added",
+         [&] {
+             scene().add<Sprite>({.at = {640, 360}}, white);
+         }},
+        {"removed from the clip", [&] { clipped->remove(); }},
+    };
+    capture();
+    expectDrawnAsWhole("at first");  // The first is drawn straight into the window, and the next into its picture.
+    for (const auto& [what, change] : changes) {
+        const int partial = window().drawnFrames().partial;
+        change();
+        step();
+        expectDrawnAsWhole(what);
+        EXPECT_EQ(window().drawnFrames().partial, partial + 1) << what << " is drawn in part";
+    }
+}
+
 TEST_F(DrawingTest, ProgressShowsItsShare) {
     const std::string white = save("white.png", filled(100, kWhite));
     scene().add<Progress>({.at = {100, 100}}, white, Progress::Fill::Rightwards, 30);

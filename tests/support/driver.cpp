@@ -168,7 +168,27 @@ Color Driver::pixel(Vec2 point) {
 void Driver::savePicture(std::string_view name) {
     const files::Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screens";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(capture().savePng(folder / fmt::format("{}.png", name)));
+    EXPECT_TRUE(expectDrawnAsWhole(name).savePng(folder / fmt::format("{}.png", name)));
+}
+
+Image Driver::expectDrawnAsWhole(std::string_view what) {
+    Image shown = capture();
+    const Image whole = window_->captureWhole();
+    if (shown.pixels == whole.pixels) return shown;
+
+    int differing = 0;
+    std::array<int, 4> box{shown.width, shown.height, 0, 0};  // left, top, right, bottom
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const std::size_t at = 4 * (static_cast<std::size_t>(y) * shown.width + x);
+            if (std::equal(&shown.pixels[at], &shown.pixels[at + 4], &whole.pixels[at])) continue;
+            ++differing;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
+        }
+    }
+    ADD_FAILURE() << what << ": " << differing << " pixels differ from the frame drawn whole, within "
+                  << fmt::format("x {} to {}, y {} to {} from the top", box[0], box[2], box[1], box[3]);
+    return shown;
 }
 
 void PrintTo(Vec2 point, std::ostream* out) {

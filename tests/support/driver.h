@@ -77,8 +77,11 @@ protected:
     Image capture();
     /// The colour at a point of the screen.
     Color pixel(Vec2 point);
-    /// Writes "screens/<name>.png" into the build folder.
+    /// Writes "screens/<name>.png" into the build folder, having checked that it is drawn as it would be whole.
     void savePicture(std::string_view name);
+    /// The frame as the window shows it, which draws only what changed since the last, is to the byte the frame
+    /// drawn whole. Returns the picture.
+    Image expectDrawnAsWhole(std::string_view what = {});
 
     Window& window() { return *window_; }
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <bit>
@@ -70,6 +71,10 @@ void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+/// Drawn into a frame buffer with this set, the driver lays the rows out, and rasterises, as it does in the window.
+constexpr GLenum kFrameBufferFlipY = 0x8BBB;
+using FrameBufferParameter = void (*)(GLenum target, GLenum name, GLint value);
+
 /// When more than this share of the frame has changed, it is drawn whole, straight into the window.
 constexpr double kMostPartialShare = 0.5;
 /// Boxes of changes drawn apart, at most.
@@ -132,7 +137,8 @@ struct Quads {
     static std::uint64_t digestOf(const Canvas::Batch& batch) {
         const Canvas::State& state = batch.state;
         const std::array<std::uint64_t, 6> fields{
-            reinterpret_cast<std::uintptr_t>(batch.texture.get()), reinterpret_cast<std::uintptr_t>(state.shader),
+            reinterpret_cast<std::uintptr_t>(batch.texture.get()),
+            reinterpret_cast<std::uintptr_t>(state.shader),
             std::bit_cast<std::uint64_t>(std::array{state.scissor.x, state.scissor.y}),
             std::bit_cast<std::uint64_t>(std::array{state.scissor.width, state.scissor.height}),
             static_cast<std::uint64_t>(state.mask) << 32 | static_cast<std::uint32_t>(state.maskDepth),
@@ -276,11 +282,12 @@ void Renderer::draw(const Canvas& canvas, const Canvas* previous, Size pixels) {
     for (const Canvas::Batch& batch : canvas.batches()) batch.texture->prepare();
 
     const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
-    const bool kept = picture_.current && picture_.size == pixels && previous;
-    std::vector<PixelBox> boxes = kept ? changedBoxes(*previous, canvas, pixels, kMostBoxes) : std::vector{frame};
+    const std::vector<PixelBox> boxes =
+        previous ? changedBoxes(*previous, canvas, pixels, kMostBoxes) : std::vector{frame};
     long changed = 0;
     for (const PixelBox& box : boxes) changed += box.area();
 
+    // A frame that changes much is drawn straight into the window, as the picture would only have to be copied.
     if (changed > kMostPartialShare * static_cast<double>(frame.area()) || !preparePicture(pixels)) {
         picture_.current = false;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -288,7 +295,7 @@ void Renderer::draw(const Canvas& canvas, const Canvas* previous, Size pixels) {
         ++counts_.whole;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, picture_.frameBuffer);
-        if (!kept) {
+        if (!picture_.current) {
             drawAll(canvas, pixels);
             ++counts_.whole;
         } else if (!boxes.empty()) {
@@ -375,13 +382,14 @@ void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<P
     }
 }
 
-// The picture is copied pixel for pixel: one quad over the whole frame that samples the nearest texel, unblended.
+// The picture is copied pixel for pixel: one quad over the whole frame that samples the nearest texel, unblended. Its
+// rows are stored from the top, as the window's are.
 void Renderer::show(Size pixels) {
     static const Canvas::Vertex kCorners[] = {
-        {{0, 0}, {0, 0}, {255, 255, 255, 255}},
-        {{1, 0}, {1, 0}, {255, 255, 255, 255}},
-        {{1, 1}, {1, 1}, {255, 255, 255, 255}},
-        {{0, 1}, {0, 1}, {255, 255, 255, 255}},
+        {{0, 0}, {0, 1}, {255, 255, 255, 255}},
+        {{1, 0}, {1, 1}, {255, 255, 255, 255}},
+        {{1, 1}, {1, 0}, {255, 255, 255, 255}},
+        {{0, 1}, {0, 0}, {255, 255, 255, 255}},
     };
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
@@ -397,10 +405,20 @@ void Renderer::show(Size pixels) {
     glEnable(GL_BLEND);
 }
 
+// Only a driver that can draw into a picture just as it draws into the window keeps one: elsewhere the pixels could
+// differ where an edge runs through their centres, or by a step of rounding.
 bool Renderer::preparePicture(Size pixels) {
     if (!pictureWorks_) return false;
     if (picture_.frameBuffer && picture_.size == pixels) return true;
     releasePicture();
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const auto setParameter =
+        reinterpret_cast<FrameBufferParameter>(SDL_GL_GetProcAddress("glFramebufferParameteriMESA"));
+    if (!extensions || !std::strstr(extensions, "GL_MESA_framebuffer_flip_y") || !setParameter) {
+        log("frames are drawn whole: the driver cannot draw a picture as it draws the window");
+        pictureWorks_ = false;
+        return false;
+    }
 
     const auto width = static_cast<GLsizei>(pixels.width);
     const auto height = static_cast<GLsizei>(pixels.height);
@@ -419,6 +437,7 @@ bool Renderer::preparePicture(Size pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.frameBuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, picture_.stencil);
+    setParameter(GL_FRAMEBUFFER, kFrameBufferFlipY, GL_TRUE);
     pictureWorks_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!pictureWorks_) {
@@ -475,7 +494,7 @@ const Renderer::Program& Renderer::programFor(const Shader& shader) {
 }
 
 Image Renderer::readPixels(Size pixels) const {
-    return readFrom(picture_.current ? picture_.frameBuffer : 0, pixels);
+    return readFrom(0, pixels);
 }
 
 Image Renderer::readFrom(unsigned frameBuffer, Size pixels) {
