@@ -129,11 +129,25 @@ int World::onlineCount() const {
 }
 
 void World::attempt(const std::function<void()>& work) {
+    ++attempts_;
     try {
         database.transaction(work);
     } catch (const Refusal&) {
         // Sockets have no general way to say no; a handler that owes an answer sends it itself.
+    } catch (...) {
+        releaseHeld();
+        throw;
     }
+    releaseHeld();
+}
+
+void World::deliver(std::function<void()> send) {
+    attempts_ > 0 ? held_.push_back(std::move(send)) : send();
+}
+
+void World::releaseHeld() {
+    if (--attempts_ > 0) return;
+    for (const auto& send : std::exchange(held_, {})) send();
 }
 
 }  // namespace server

@@ -83,14 +83,21 @@ public:
     Json::Value playerRecord(int uid);
     int onlineCount() const;
 
-    /// Runs a packet's handler or a timer's task as one transaction, which a Refusal undoes.
+    /// Runs a packet's handler or a timer's task as one transaction, which a Refusal undoes. What it sends goes out
+    /// after the transaction has ended: a player sees nothing that a kill could still undo.
     void attempt(const std::function<void()>& work);
+    /// Sends now, or, inside `attempt`, once its transaction has ended.
+    void deliver(std::function<void()> send);
 
     /// By name, so that the order in which they run does not depend on the linker.
     static std::map<std::string, Installer>& installers();
 
 private:
+    void releaseHeld();
+
     std::map<std::type_index, void*> features_;
+    int attempts_ = 0;  ///< Under way, one inside another.
+    std::vector<std::function<void()>> held_;
     std::vector<std::shared_ptr<void>> buildOrder_;
 };
 

@@ -86,7 +86,7 @@ void Channel::login(ConnectionId connection, const Json::Value& packet) {
 void Channel::write(ConnectionId connection, int uid, CommandId command, Json::Value body) {
     body["cmd"] = command.value;
     world_.events.emit(PacketSent{id_, uid, body});
-    world_.network.send(connection, writeJson(body));
+    world_.deliver([this, connection, text = writeJson(body)] { world_.network.send(connection, text); });
 }
 
 int Channel::memberOn(ConnectionId connection) const {
