@@ -37,11 +37,14 @@ constexpr int kGainZ = 10000;
 constexpr std::array kVipTrialTotals{28, 88, 188, 888, 1888, 5888, 10888, 18888};
 
 /// Adds an icon with a number to its right, as one node, to the running scene.
-void flyIn(const char* iconPicture, float iconScale, Own<Node> number, const Place& where, Action motion) {
-    Scene* scene = director().runningScene();
-    if (!scene) return;
+/// On the running scene, or with `behindPopups` on the screen's main layer, so that a dialog opened over it hides it.
+void flyIn(const char* iconPicture, float iconScale, Own<Node> number, const Place& where, Action motion,
+           bool behindPopups = false) {
+    Node* stage = behindPopups ? mainLayer() : nullptr;
+    if (!stage) stage = director().runningScene();
+    if (!stage) return;
 
-    auto* pair = scene->add<Node>(where);
+    auto* pair = stage->add<Node>(where);
     const float iconWidth =
         pair->add<Sprite>({.anchor = anchor::kLeft, .scale = iconScale}, iconPicture)->bounds().width;
     const float width =
@@ -67,7 +70,7 @@ void showGain(const char* const* icon, int n, Vec2 at, Vec2 anchor, float scale 
     const std::string text = fmt::format("{}{}", n < 0 ? '.' : '/', std::abs(std::int64_t{n}));
     flyIn(*icon, 1, make<AtlasLabel>(text, "newRes/cardstype/addnums.png", Size{22, 28}, '.'),
           {.at = at, .anchor = anchor, .z = kGainZ, .scale = scale},
-          act::sequence(act::moveBy(1.5f, {0, 60}), act::parallel(act::moveBy(1, {0, 80}), act::fadeOut(1))));
+          act::sequence(act::moveBy(1.5f, {0, 60}), act::parallel(act::moveBy(1, {0, 80}), act::fadeOut(1))), true);
 }
 
 /// For the forms that know only four kinds, and take any other for gold.

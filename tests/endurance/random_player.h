@@ -5,6 +5,7 @@
 
 #include "core/screens.h"
 #include "core/utils.h"
+#include "engine/scene/label.h"
 #include "engine/ui/widget.h"
 #include "hall/game_hall.h"
 #include "hall/room_loader.h"
@@ -243,6 +244,7 @@ protected:
     void beforeFrame() override {
         ++frames_;
         Scenario::beforeFrame();
+        if (frames_ % 30 == 0) watchCountdown();
     }
 
     std::mt19937& random() { return random_; }
@@ -345,6 +347,24 @@ private:
         if (const int channel = channels[below(3)]; world().channel(channel)) drop(channel);
     }
 
+    /// A table's countdown ticks once a second; one that shows the same number for longer has stopped.
+    void watchCountdown() {
+        const auto* label = findName<AtlasLabel>("countdown");
+        const std::string text = label ? label->text() : "";
+        if (label != countdown_.label || text != countdown_.text) {
+            countdown_ = {label, text, frames_};
+        } else if (label && !countdown_.reported && (frames_ - countdown_.since) * kFrameSeconds > 3) {
+            countdown_.reported = true;
+            ADD_FAILURE() << "a countdown stays at " << text << ", in " << whereabouts();
+        }
+    }
+
+    struct {
+        const AtlasLabel* label = nullptr;
+        std::string text;
+        long since = 0;
+        bool reported = false;
+    } countdown_;
     std::mt19937 random_;
     long frames_ = 0;
     double awaySeconds_ = 0;

@@ -61,13 +61,14 @@ constexpr Places kForbiddenMarks{{{746, 254}, {931, 209}, {931, 469}, {363, 469}
 constexpr Places kDoubleMarks{{{705, 254}, {971, 209}, {971, 469}, {323, 469}, {323, 209}}};
 constexpr int kMarkZ = 2;
 
-constexpr TipLook kTips{.ready = {{{640, 290}, {1020, 305}, {1020, 565}, {266, 565}, {266, 305}}},
+constexpr TipLook kTips{.ready = {{{640, 290}, {1020, 305}, {1020, 520}, {266, 520}, {266, 305}}},
                         .readyScale = 0.75f,
                         .portraits = {{{560, 182}, {1146, 239}, {1146, 499}, {139, 499}, {139, 239}}},
                         .faces = {{{570, 172}, {1146, 229}, {1146, 489}, {139, 489}, {139, 229}}},
                         .cardTypes = {{{640, 284}, {990, 209}, {990, 469}, {300, 469}, {300, 209}}},
                         .winTypePictures = "card_wintype%d.png"};
-constexpr Places kBubbles{{{640, 285}, {1100, 300}, {1100, 552}, {180, 552}, {180, 300}}};
+// Beside the side seats rather than over their names.
+constexpr Places kBubbles{{{640, 285}, {1070, 300}, {1070, 530}, {212, 530}, {212, 300}}};
 constexpr Vec2 kClockAt{640, 460};
 
 constexpr CornerSpots kCorners{.switcher = {0, 360},

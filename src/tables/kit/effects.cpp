@@ -67,8 +67,8 @@ void playOnce(Node& stage, const Place& where, Action frames) {
     stage.add<Sprite>(where)->run(act::sequence(std::move(frames), act::removeSelf()));
 }
 
-void raiseBoxReward(Node& stage, Vec2 at, const char* picture, int count) {
-    auto* reward = stage.add<Node>({.at = at + Vec2{0, 20}, .scale = 0.5f, .visible = false});
+void raiseBoxReward(Node& stage, Vec2 at, const char* picture, int count, int z) {
+    auto* reward = stage.add<Node>({.at = at + Vec2{0, 20}, .z = z, .scale = 0.5f, .visible = false});
     reward->setFadesChildren(true);
     const auto* icon = reward->add<Sprite>({.anchor = anchor::kLeft}, picture);
     const auto* digits = reward->add<AtlasLabel>({.at = {icon->width(), 0}, .anchor = anchor::kLeft},
@@ -115,20 +115,20 @@ void playGiftAnimate(Node& stage, int giftId, Vec2 from, Vec2 to, const GiftLook
             act::sequence(act::moveTo(0.5f, to + offset), act::animate(frames, kGiftFrameSeconds), act::removeSelf()));
 }
 
-void showBox(Node& stage, Vec2 at, int type, int count) {
+void showBox(Node& stage, Vec2 at, int type, int count, int z) {
     const auto* reward = lookup(kBoxRewards, type);
     if (!reward) return;
 
     const Action shake = act::sequence(act::rotateTo(0.05f, 5), act::rotateTo(0.05f, 0), act::rotateTo(0.05f, -5),
                                        act::rotateTo(0.05f, 0));
-    stage.add<Sprite>({.at = at - Vec2{0, 20}, .scale = 1.7f}, "Room/box/box.png")
+    stage.add<Sprite>({.at = at - Vec2{0, 20}, .z = z, .scale = 1.7f}, "Room/box/box.png")
         ->run(act::sequence(act::repeat(shake, 5), act::removeSelf()));
 
-    auto* open = stage.add<Sprite>({.at = at - Vec2{0, 60}, .anchor = anchor::kBottom}, "Room/box/boxopen.png");
+    auto* open = stage.add<Sprite>({.at = at - Vec2{0, 60}, .anchor = anchor::kBottom, .z = z}, "Room/box/boxopen.png");
     open->setScale({1, 0});
     open->run(act::sequence(act::delay(1), act::scaleTo(0.05f, 1.5f), act::delay(1.5f), act::removeSelf()));
 
-    raiseBoxReward(stage, at, *reward, count);
+    raiseBoxReward(stage, at, *reward, count, z);
 }
 
 void showLottery(Node& stage, Vec2 at, int type, int value, float amountShift) {

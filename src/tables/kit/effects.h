@@ -30,7 +30,7 @@ struct GiftLook {
 void playGiftAnimate(Node& stage, int giftId, Vec2 from, Vec2 to, const GiftLook& look = {});
 
 /// A treasure box shakes, opens and gives up `count` of a RewardKind.
-void showBox(Node& stage, Vec2 at, int type, int count);
+void showBox(Node& stage, Vec2 at, int type, int count, int z = 0);
 
 /// The burst of a win in the lottery, with the gain rising `amountShift` points beside it.
 void showLottery(Node& stage, Vec2 at, int type, int value, float amountShift = 0);

@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "tables/chat/chat_panel.h"
 #include "tables/threecard/pickers.h"
 #include "tables/threecard/three_card_scene.h"
 
@@ -45,6 +46,8 @@ void ThreeCardScene::nextUserEnterBet() {
     if (!isMyPlayer(*actor)) return;
 
     bar_->hideBetBtn(false);
+    // The chat window would hide the buttons of the turn; it stays only while a message is under way.
+    if (ChatPanel* chat = ChatPanel::shown(roomType()); chat && !chat->busy()) chat->close();
     sound().playEffect("Sound/sound_lundaoziji.mp3");
     if (callAllOn_) after(kAutoCallSeconds, &ThreeCardScene::listerCallAll);
 }

@@ -76,8 +76,8 @@ void ThreeCardScene::handler_cmd(const JPacket& packet) {
         case Message::PropUsed: return handler_server_use_prop_bc(packet);
         case Message::Box:
             if (const PlayerModel* seat = seatOf(packet["seatid"]); seat && positionOf(*seat) != kOwnPosition) {
-                effects::showBox(*tips_, tips_->portraitAt(positionOf(*seat)), packet["type"].asInt(),
-                                 packet["value"].asInt());
+                effects::showBox(*tips_, tips_->boxAt(positionOf(*seat)), packet["type"].asInt(),
+                                 packet["value"].asInt(), TipLayer::kBoxZ);
             }
             return;
         default: return;

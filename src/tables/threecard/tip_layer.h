@@ -22,6 +22,13 @@ public:
     explicit TipLayer(const TipLook& look);
 
     Vec2 portraitAt(int position) const { return look_.portraits[position]; }
+    /// In front of the hands' types, which may still be shown where a box opens.
+    static constexpr int kBoxZ = 100001;
+    /// Beside the seat, on the table's side, where a found box hides neither the name nor the portrait.
+    Vec2 boxAt(int position) const {
+        constexpr float kBeside = 120;
+        return portraitAt(position) + Vec2{isOnTheRight(position) ? -kBeside : kBeside, 0};
+    }
 
     void showReady(int position) { ready_[position]->setVisible(true); }
     void hideReady(int position) { ready_[position]->setVisible(false); }

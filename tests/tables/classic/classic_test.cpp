@@ -5,6 +5,7 @@
 #include "net/clients.h"
 #include "support/test_peer.h"
 #include "support/three_card_scenario.h"
+#include "tables/chat/chat_panel.h"
 #include "tables/classic/game_help.h"
 #include "tables/classic/prop_dialogs.h"
 #include "tables/classic/room.h"
@@ -99,11 +100,37 @@ TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
     savePicture("classic-settlement");
     EXPECT_EQ(serverGold(), kStartGold + 4800 - 4800 / 20);
     expectGoldShown();
+    choose("set_a.png");
+    advance(0.3);
+    savePicture("classic-settlement-settings");
+    pressBack();
     advance(2);
     EXPECT_EQ(counted(AchievementType::Wins), 0) << "only a match has a winner that counts";
     EXPECT_EQ(counted(AchievementType::Rounds), 1);
     EXPECT_FALSE(findPicture("Room/card/card_2e.png"));
     await("call");
+}
+
+TEST_F(Classic, TheOwnTurnClosesTheChatWindowUnlessAMessageIsUnderWay) {
+    sitDown();
+    await("call");
+    play("call");
+    tap("chat");
+    ASSERT_TRUE(find<ChatPanel>());
+    ASSERT_TRUE(waitUntil([&] { return isLive("call"); }));
+    step(3);
+    EXPECT_FALSE(find<ChatPanel>()) << "the buttons of the turn are free";
+
+    play("call");
+    tap("chat");
+    tap("chat_mode");
+    advance(0.2);
+    tap("chat_input");
+    type("稍等");
+    ASSERT_TRUE(waitUntil([&] { return isLive("call"); }));
+    step(3);
+    ASSERT_TRUE(find<ChatPanel>()) << "what is typed stays";
+    EXPECT_EQ(findName<ui::EditBox>("chat_input")->text(), "稍等");
 }
 
 TEST_F(Classic, APlayerWhoDoesNotGetReadySitsTheHandOut) {

@@ -101,6 +101,11 @@ TEST_F(Contest, ASpectatorWinsOneSideBetAndLosesTheNext) {
     enter();
     tap("settlement");
     EXPECT_EQ(host.lastToast(), "请等待本局结算！");
+    await("back2");
+    const auto secondsLeft = [&] { return std::stoi(findName<AtlasLabel>("countdown")->text()); };
+    const int first = secondsLeft();
+    advance(3);
+    EXPECT_EQ(secondsLeft(), first - 3) << "the betting countdown counts down";
     back(2, 100'000);
     back(2, 10'000);
     back(0, 500'000);
