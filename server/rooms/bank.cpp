@@ -35,8 +35,8 @@ Bank::Application Bank::apply(int uid) {
 bool Bank::resign(int uid) {
     leaveQueue(uid);
     if (uid != holder_) return true;
-    // The round under way counts.
-    resigning_ = rounds_ + 1 >= leastRounds();
+    // The round under way counts, once: it may have been booked already, at its draw.
+    resigning_ = rounds_ + (roundBooked_ ? 0 : 1) >= leastRounds();
     return resigning_;
 }
 
@@ -65,6 +65,7 @@ Json::Value Bank::describe(int uid) const {
 
 void Bank::book(std::int64_t net) {
     ++rounds_;
+    roundBooked_ = true;
     winnings_ += net;
     if (holder_ != kHouse) world_.wallet.set(holder_, Asset::Gold, gold() + net);
 }
@@ -77,6 +78,7 @@ bool Bank::mustStepDown() const {
 }
 
 bool Bank::passOn(bool holderIsHere) {
+    roundBooked_ = false;
     std::erase_if(queue_, [this](int waiting) { return world_.wallet.gold(waiting) < term("limit_money"); });
     if (holder_ == kHouse ? queue_.empty() : holderIsHere && !mustStepDown()) return false;
 

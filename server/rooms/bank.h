@@ -37,7 +37,7 @@ public:
 
     /// Books a round. A holder pays no more than they have; the house stands in for the rest.
     void book(std::int64_t net);
-    /// Between two rounds: passes the bank on if that is due, and returns whether it has.
+    /// Between two rounds, before the next one: passes the bank on if that is due, and returns whether it has.
     bool passOn(bool holderIsHere);
     void reset();
 
@@ -51,6 +51,7 @@ private:
     int rounds_ = 0;
     std::int64_t winnings_ = 0;
     bool resigning_ = false;
+    bool roundBooked_ = false;  ///< The round under way is paid; it ends at the next passOn.
 };
 
 }  // namespace server

@@ -166,6 +166,13 @@ TEST_F(Betting, TheQueueIsJoinedAndLeftAndTheBankIsHeldForALeastTime) {
     tap("resign");
     advance(0.3);
     EXPECT_EQ(host.lastToast(), "坐庄2局以上才能申请下庄哦！");
+
+    // The round on show has been paid already, and counts once: one round held is still too few.
+    waitFor(Phase::Showing);
+    EXPECT_EQ(room().bank().roundsHeld(), 1);
+    EXPECT_FALSE(room().bank().resign(model().uid));
+    waitFor(Phase::Betting);
+    EXPECT_TRUE(room().bank().resign(model().uid));
 }
 
 TEST_F(Betting, OtherPeoplesMoneyStaysTheirs) {
