@@ -12,7 +12,19 @@ Host& host() {
     return connected ? *connected : none;
 }
 
+/// For a host without protected storage: nothing is remembered.
+class KeepsNothing final : public CredentialStore {
+public:
+    Credentials load() override { return {}; }
+    void save(const Credentials&) override {}
+};
+
 }  // namespace
+
+CredentialStore& Host::credentialStore() {
+    static KeepsNothing none;
+    return none;
+}
 
 void setHost(Host* host) {
     connected = host;
@@ -65,8 +77,8 @@ void TCEvent(const std::string& event, const std::string& label) { host().TCEven
 void GTSetAccount(int uid, const std::string& name, int level, int sex) { host().GTSetAccount(uid, name, level, sex); }
 void setVibrate() { host().setVibrate(); }
 void toExitGame() { host().toExitGame(); }
-Credentials loadCredentials() { return host().loadCredentials(); }
-void saveCredentials(const Credentials& credentials) { host().saveCredentials(credentials); }
+Credentials loadCredentials() { return host().credentialStore().load(); }
+void saveCredentials(const Credentials& credentials) { host().credentialStore().save(credentials); }
 // clang-format on
 
 }  // namespace game

@@ -6,6 +6,17 @@
 
 namespace game {
 
+/// Where a host keeps the remembered sign-in: the protected storage of its platform, never the key-value settings nor
+/// a file that others can read.
+class CredentialStore {
+public:
+    virtual ~CredentialStore() = default;
+
+    /// Empty if none is kept; only `damaged` if one was kept but can no longer be read.
+    virtual Credentials load() = 0;
+    virtual void save(const Credentials& credentials) = 0;
+};
+
 /// The program around the game: the desktop, or a Java activity. core/bridge.h describes each operation, and is what
 /// the game calls. Whatever a host does not override it lacks: the call does nothing and yields 0, false or empty.
 class Host {
@@ -66,9 +77,8 @@ public:
     virtual void setVibrate() {}
     virtual void toExitGame() {}
 
-    // Protected storage
-    virtual Credentials loadCredentials() { return {}; }
-    virtual void saveCredentials(const Credentials&) {}
+    // Protected storage: by default a store that keeps nothing.
+    virtual CredentialStore& credentialStore();
 };
 
 /// Connects the bridge to a host, which must stay alive until it is replaced; null leaves the game without one.

@@ -63,6 +63,13 @@ TEST_F(JniHostTest, ResultsComeBackAndWhatIsMissingNullOrThrownIsEmpty) {
     }
 }
 
+TEST_F(JniHostTest, TheSignInIsKeptOnTheJavaSide) {
+    EXPECT_EQ(loadCredentials(), Credentials());
+    const Credentials ann{"ann", kWide};
+    saveCredentials(ann);
+    EXPECT_EQ(loadCredentials(), ann);
+}
+
 TEST_F(JniHostTest, CallbacksFromAnotherThreadTouchTheModelOnlyOnTheGamesOwn) {
     java("callBackFromAnotherThread");
     using namespace MiscValue;

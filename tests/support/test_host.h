@@ -10,7 +10,7 @@ namespace game {
 
 /// A host that notes down what the game asks of it, and answers as a test has arranged. It is the game's host for
 /// as long as it lives. Its caches are real, in the writable folder.
-class TestHost : public CachingHost {
+class TestHost : public CachingHost, private CredentialStore {
 public:
     TestHost() { setHost(this); }
     ~TestHost() override { setHost(nullptr); }
@@ -32,8 +32,7 @@ public:
 
     void showToast(const std::string& text, int) override { toasts.push_back(text); }
     void toExitGame() override { exited = true; }
-    Credentials loadCredentials() override { return credentials; }
-    void saveCredentials(const Credentials& saved) override { credentials = saved; }
+    CredentialStore& credentialStore() override { return *this; }
 
     int getChannelId() override { return 77; }
     int getAppInterMetaInt(const std::string& key) override { return key == "CHANNEL" ? 11 : 12; }
@@ -81,6 +80,9 @@ public:
     void showPhotoAlbumDialog(int uid, int pos) override { pick(getOnePhotoPath(uid, pos)); }
 
 private:
+    Credentials load() override { return credentials; }
+    void save(const Credentials& saved) override { credentials = saved; }
+
     template <class... Args>
     void note(std::string call, const Args&... args) {
         ((call += fmt::format(" {}", args)), ...);

@@ -66,14 +66,6 @@ std::string DesktopHost::getPhoneMAC() {
     return address;
 }
 
-Credentials DesktopHost::loadCredentials() {
-    return ProtectedStorage().load();
-}
-
-void DesktopHost::saveCredentials(const Credentials& credentials) {
-    ProtectedStorage().save(credentials);
-}
-
 // --- Voice
 
 void DesktopHost::startVoiceRecognition() {

@@ -5,6 +5,7 @@
 #include "engine/base/owner.h"
 #include "host/desktop/caching_host.h"
 #include "host/desktop/microphone.h"
+#include "host/desktop/protected_storage.h"
 
 namespace game {
 
@@ -40,8 +41,7 @@ public:
     void alertDialog(const std::string& text, int flag) override;
     void toExitGame() override;
 
-    Credentials loadCredentials() override;
-    void saveCredentials(const Credentials& credentials) override;
+    CredentialStore& credentialStore() override { return signIn_; }
 
 private:
     bool pay(const std::string& orderId);
@@ -50,6 +50,7 @@ private:
 
     std::string identity_;  ///< Random digits, in place of anything that the hardware could tell.
     std::optional<Microphone> microphone_;
+    DesktopCredentialStore signIn_;
     bool choosing_ = false;
 };
 

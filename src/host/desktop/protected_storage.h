@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/bridge.h"
+#include "core/host.h"
 
 namespace game {
 
@@ -32,6 +32,13 @@ private:
 
     std::filesystem::path folder_;
     std::string serverId_;
+};
+
+/// The desktop host's store: the protected storage of the deployment and the writable folder in force at each call.
+class DesktopCredentialStore final : public CredentialStore {
+public:
+    Credentials load() override { return ProtectedStorage().load(); }
+    void save(const Credentials& credentials) override { ProtectedStorage().save(credentials); }
 };
 
 }  // namespace game

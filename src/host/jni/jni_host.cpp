@@ -1,6 +1,5 @@
 #include "host/jni/jni_host.h"
 
-#include "host/desktop/protected_storage.h"
 #include "host/jni/java_call.h"
 
 namespace game::jni {
@@ -13,6 +12,17 @@ template <class Result = void, class... Args>
 Result helper(const char* method, const Args&... args) {
     return callStatic<Result>(kHelper, method, args...);
 }
+
+/// The sign-in that the Java side keeps in the protected storage of its platform.
+class JavaCredentialStore final : public CredentialStore {
+public:
+    Credentials load() override {
+        return {helper<std::string>("getSignInAccount"), helper<std::string>("getSignInPassword")};
+    }
+    void save(const Credentials& credentials) override {
+        helper("saveSignIn", credentials.account, credentials.password);
+    }
+};
 
 class JniHost : public Host {
 public:
@@ -83,8 +93,10 @@ public:
     void toExitGame() override { helper("toExitGame"); }
 
     // Protected storage
-    Credentials loadCredentials() override { return ProtectedStorage().load(); }
-    void saveCredentials(const Credentials& credentials) override { ProtectedStorage().save(credentials); }
+    CredentialStore& credentialStore() override { return signIn_; }
+
+private:
+    JavaCredentialStore signIn_;
 };
 
 }  // namespace

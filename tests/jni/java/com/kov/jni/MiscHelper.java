@@ -7,6 +7,8 @@ import java.util.Arrays;
 public class MiscHelper {
     private static final String WIDE = "\u4f60\u597d\ud83c\udc04";
     private static String notes = "";
+    private static String account = null;
+    private static String password = null;
 
     static {
         System.load(System.getProperty("library"));
@@ -39,6 +41,12 @@ public class MiscHelper {
     static String getPhoneIMSI() { return "460"; }
     static String getPhoneMAC() { return null; }
     static String getPhoneIMEI() { throw new SecurityException(); }
+    static String getSignInAccount() { return account; }
+    static String getSignInPassword() { return password; }
+    static void saveSignIn(String newAccount, String newPassword) {
+        account = newAccount;
+        password = newPassword;
+    }
 
     // --- What the test calls
 
