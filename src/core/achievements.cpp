@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "core/services.h"
 #include "core/tip_panel.h"
 #include "net/web_agent.h"
 
@@ -58,8 +59,7 @@ void setState(int k, int state) {
 }  // namespace
 
 AchievementModel& AchievementModel::getInstance() {
-    static AchievementModel instance;
-    return instance;
+    return processService<AchievementModel>([] { return new AchievementModel; });
 }
 
 void AchievementModel::loadCounters(JsonView statistics) {

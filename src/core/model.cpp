@@ -3,6 +3,7 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/deployment.h"
+#include "core/services.h"
 #include "net/web_answer.h"
 
 namespace game {
@@ -35,12 +36,7 @@ void emptySeats(std::span<PlayerModel> seats) {
 }  // namespace
 
 XOLModel& XOLModel::getInstance() {
-    static XOLModel* instance = nullptr;
-    if (!instance) {
-        instance = new XOLModel;
-        instance->init();
-    }
-    return *instance;
+    return processService<XOLModel>([] { return new XOLModel; }, [](XOLModel& made) { made.init(); });
 }
 
 void XOLModel::init() {

@@ -1,13 +1,13 @@
 #include "core/pause_timer.h"
 
 #include "core/model.h"
+#include "core/services.h"
 #include "engine/services/audio.h"
 
 namespace game {
 
 PauseTimer& PauseTimer::getInstance() {
-    static PauseTimer& timer = *new PauseTimer;
-    return timer;
+    return processService<PauseTimer>([] { return new PauseTimer; });
 }
 
 void PauseTimer::startScheduler() {

@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "core/services.h"
 #include "core/utils.h"
 #include "engine/services/audio.h"
 
@@ -29,8 +30,7 @@ const char* animalsFile(int jackpot, int animal, AnimalsCue cue) {
 }  // namespace
 
 Sound& Sound::getInstance() {
-    static Sound instance;
-    return instance;
+    return processService<Sound>([] { return new Sound; });
 }
 
 void Sound::PlayBgSound(std::string_view file) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "core/services.h"
 
 namespace game {
 
@@ -16,8 +17,7 @@ public:
     };
 
     static ItemMan& getInstance() {
-        static ItemMan instance;
-        return instance;
+        return processService<ItemMan>([] { return new ItemMan; });
     }
 
     void insertItem(int type, int subid, int num, std::string desc) {

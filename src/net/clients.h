@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/services.h"
 #include "net/tcp_client.h"
 
 namespace game {
@@ -9,8 +10,18 @@ namespace game {
 /// Gives each of the names below a client of its own.
 template <class Name>
 struct NamedTcpClient {
+    /// Its threads run until the process ends, so a reset of the services only closes it and empties its queues.
     static TcpClient& getInstance() {
         static TcpClient& client = *new TcpClient;
+        static bool adopted = false;
+        if (!adopted) {
+            adopted = true;
+            services::adopt([] {
+                client.reset_connect();
+                client.reset_response_queue();
+                adopted = false;
+            });
+        }
         return client;
     }
 };

@@ -1,14 +1,14 @@
 #include "net/web_agent.h"
 
 #include "core/model.h"
+#include "core/services.h"
 #include "engine/services/http.h"
 #include "net/signature.h"
 
 namespace game {
 
 CCHttpAgent& CCHttpAgent::getInstance() {
-    static CCHttpAgent& agent = *new CCHttpAgent;
-    return agent;
+    return processService<CCHttpAgent>([] { return new CCHttpAgent; });
 }
 
 void CCHttpAgent::setUidAndSkey(int uid, std::string skey) {

@@ -42,6 +42,7 @@ TEST(JPacket, IsFramedAndScrambledByteForByte) {
     JPacket received;
     EXPECT_EQ(received.parse(packet.tostring().substr(4)), 0);
     EXPECT_EQ(received.cmd(), 1002);
+    setScrambleByte(0);
 }
 
 TEST(JPacket, SortsItsMembersAndSendsChineseUnescaped) {

@@ -4,15 +4,25 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/services.h"
+#include "engine/base/scheduler.h"
+#include "engine/services/http.h"
 #include "host/desktop/caching_host.h"
 
 namespace game {
 
 /// A host that notes down what the game asks of it, and answers as a test has arranged. It is the game's host for
-/// as long as it lives. Its caches are real, in the writable folder.
+/// as long as it lives. Its caches are real, in the writable folder. Each starts the game's services afresh, so that
+/// every test of a program plays a game of its own.
 class TestHost : public CachingHost, private CredentialStore {
 public:
-    TestHost() { setHost(this); }
+    TestHost() {
+        // What the web agent had asked for is let in before the agent goes.
+        http().waitUntilIdle(std::chrono::seconds(20));
+        scheduler().runPosted();
+        resetServices();
+        setHost(this);
+    }
     ~TestHost() override { setHost(nullptr); }
 
     // --- What a test arranges

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 #include <vector>
+#include "core/services.h"
 
 #include "net/json.h"
 
@@ -25,8 +26,7 @@ inline std::int64_t sumOf(const AreaValues& stakes) {
 /// All that the client knows of the lottery. Its service and its screen write it; the tables only read.
 struct GlobalInstance {
     static GlobalInstance& getInstance() {
-        static GlobalInstance instance;
-        return instance;
+        return processService<GlobalInstance>([] { return new GlobalInstance; });
     }
     static void destroyInstance() { getInstance() = {}; }
 

@@ -4,6 +4,7 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/model.h"
+#include "core/services.h"
 #include "engine/base/log.h"
 #include "engine/services/settings.h"
 #include "net/clients.h"
@@ -197,8 +198,7 @@ void handler_server_lottery_history(const JPacket& packet) {
 }  // namespace
 
 GlobalService& GlobalService::getInstance() {
-    static GlobalService& instance = *new GlobalService;
-    return instance;
+    return processService<GlobalService>([] { return new GlobalService; });
 }
 
 void GlobalService::destroyInstance() {

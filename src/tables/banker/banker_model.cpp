@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "core/services.h"
 #include "net/clients.h"
 #include "tables/banker/banker_rules.h"
 
@@ -29,8 +30,7 @@ void lookAway() {
 }  // namespace
 
 RoomMillion2Model& RoomMillion2Model::getInstance() {
-    static RoomMillion2Model& instance = *new RoomMillion2Model;
-    return instance;
+    return processService<RoomMillion2Model>([] { return new RoomMillion2Model; });
 }
 
 void RoomMillion2Model::init() {
