@@ -10,10 +10,11 @@ namespace {
 
 constexpr const char* kWide = "你好🀄";
 
-/// Starts a real virtual machine, which checks every JNI call, and has the Java side load the library.
+/// Starts a real virtual machine, which checks every JNI call, and has the Java side load the library. A process can
+/// start only one, so the tests of a program run whole share it.
 class JniHostTest : public testing::Test {
 protected:
-    JniHostTest() {
+    static void SetUpTestSuite() {
         std::string arguments[] = {"-Xcheck:jni", "-Djava.class.path=" GAMEHALL_JAVA_CLASSES,
                                    "-Dlibrary=" GAMEHALL_JNI_LIBRARY};
         std::vector<JavaVMOption> options;
@@ -22,8 +23,8 @@ protected:
 
         JavaVM* machine = nullptr;
         void* env = nullptr;
-        EXPECT_EQ(JNI_CreateJavaVM(&machine, &env, &settings), JNI_OK);
-        EXPECT_TRUE(static_cast<JNIEnv*>(env)->FindClass(kHelper));
+        ASSERT_EQ(JNI_CreateJavaVM(&machine, &env, &settings), JNI_OK);
+        ASSERT_TRUE(static_cast<JNIEnv*>(env)->FindClass(kHelper));
     }
 
     template <class Result = void>
