@@ -1,7 +1,9 @@
 #include "generator/formats.h"
 
+#include <fmt/format.h>
 #include <lame/lame.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <mutex>
@@ -89,8 +91,15 @@ std::string encodePropertyList(const Dictionary& entries) {
 
 void writeFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << content << std::flush)) throw std::runtime_error("cannot write " + path.string());
+    // A game started from these resources keeps its fonts and pictures mapped while it runs. Written over in place,
+    // they would change under it; a new file put in their place leaves it what it opened.
+    std::filesystem::path fresh = path;
+    fresh += fmt::format(".{}.new", getpid());
+    {
+        std::ofstream file(fresh, std::ios::binary);
+        if (!(file << content << std::flush)) throw std::runtime_error("cannot write " + path.string());
+    }
+    std::filesystem::rename(fresh, path);
 }
 
 }  // namespace art

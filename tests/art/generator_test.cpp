@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <pugixml.hpp>
 
+#include "generator/formats.h"
 #include "generator/hand_written.h"
 #include "generator/packing.h"
 #include "generator/writer.h"
@@ -127,6 +130,22 @@ TEST_F(Generator, TheSameRecipesGiveTheSameBytes) {
     writeCatalog(art_, folder_ / "first");
     writeCatalog(art_, folder_ / "second");
     for (const std::string& name : art_.files()) EXPECT_TRUE(read("first/" + name) == read("second/" + name)) << name;
+}
+
+TEST_F(Generator, AFileWrittenAgainLeavesWhoeverHasItOpenTheOldBytes) {
+    // A running game keeps its fonts mapped while a build makes them anew.
+    const fs::path path = folder_ / "fonts/cut.otf";
+    writeFile(path, "old glyphs");
+    const int opened = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(opened, 0);
+    writeFile(path, "new");
+
+    char seen[16] = {};
+    EXPECT_EQ(pread(opened, seen, sizeof seen, 0), 10);
+    close(opened);
+    EXPECT_STREQ(seen, "old glyphs");
+    EXPECT_EQ(read("fonts/cut.otf"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "fonts"), {}), 1);
 }
 
 TEST_F(Generator, TextsAreMergedAndConflictsRefused) {
