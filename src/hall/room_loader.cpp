@@ -48,6 +48,8 @@ RoomLoader::RoomLoader(float pollSeconds, std::string host) : host_(std::move(ho
 }
 
 void RoomLoader::updateGame() {
+    // The screen beneath is leaving, as the player has gone elsewhere: the room is not to be shown any more.
+    if (!director().isCurrent(*this)) return;
     connecting_ ? pollRoomServer() : pollPort();
 }
 

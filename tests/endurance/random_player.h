@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "hall/game_hall.h"
 #include "hall/room_loader.h"
+#include "hall/set_game_scene.h"
 #include "net/clients.h"
 #include "support/memory.h"
 #include "support/scenario.h"
@@ -58,12 +59,13 @@ protected:
         if (choice < 89) return away(between(1, choice == 86 && below(5) == 0 ? 1200 : 30));
         if (choice < 92) return dropOne();
         if (choice < 96) return hold(randomPoint(), between(0.2, 2));
+        if (choice < 98 && model().inTable) return leaveOrSwitch();
         // The hall's tiles lead to every table, but seldom under random taps.
         if (inHall()) newLoadTabel::enter(kTableKinds[below(std::ssize(kTableKinds))].roomType, below(2) == 0);
         advance(1);
     }
 
-    bool inHall() { return dynamic_cast<GameHall*>(mainLayer()) && !director().inTransition(); }
+    static bool inHall() { return dynamic_cast<GameHall*>(mainLayer()) && !director().inTransition(); }
 
     /// Every table and every screen that the hall opens, each once and left again as a player leaves it, so that what
     /// a first visit loads (sheets, caches, pages of the fonts) is in at the start. Random taps reach some of them only
@@ -257,6 +259,47 @@ protected:
     }
 
 private:
+    /// At a table, as a round ends or a screen fades, goes to another game or back to the hall, taps again while
+    /// that is under way, and checks that the player ends where asked: never in the hall after a switch, never at
+    /// another table after a return. A refusal (a bank or a seat held, a game locked) leaves the player where it was.
+    void leaveOrSwitch() {
+        advance(between(0, 3));
+        if (!model().inTable || director().inTransition()) return;
+        const int from = model().curRoomID;
+        const bool switching = below(2) == 0;
+        if (switching) {
+            screens::openGameSwitcher();
+            advance(0.2);
+            const auto* switcher = find<SetGameScene>();
+            if (!switcher) return;
+            std::vector<MyButton*> games;
+            find<MyButton>([&](MyButton& button) {
+                if (button.tag() != kNoTag && button.isWithin(*switcher)) games.push_back(&button);
+                return false;
+            });
+            if (games.empty()) return;
+            tap(games[below(std::ssize(games))]);
+        } else {
+            pressBack();
+            advance(0.4);
+            if (!tapIfShown("return_a.png") && !tapIfShown("newfanhui_a.png")) return;
+        }
+        // The next taps land while the table fades out, or the next fades in.
+        for (int more = below(4); more > 0; --more) {
+            advance(between(0, 0.6));
+            tapSomething();
+        }
+        const bool settled = waitUntil(
+            [this] { return !director().inTransition() && !find<newLoadTabel>() && (inHall() || model().inTable); },
+            20);
+        if (!settled) return;
+        if (switching) {
+            EXPECT_FALSE(inHall()) << "a switch from table " << from << " ended in the hall, after " << actions_;
+        } else if (model().inTable) {
+            EXPECT_EQ(model().curRoomID, from) << "a return to the hall ended at another table, after " << actions_;
+        }
+    }
+
     /// What is typed may need pages of the fonts for characters of its own.
     void typeIntoAField() {
         auto* field = find<ui::TextField>();

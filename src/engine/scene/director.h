@@ -47,6 +47,8 @@ public:
     void replaceScene(Own<Scene> scene, Transition transition = {});
     Scene* runningScene() const { return running_.get(); }
     bool inTransition() const { return leaving_ != nullptr; }
+    /// Whether `node` is part of the running scene, and no other scene has been asked to take its place.
+    bool isCurrent(const Node& node) const { return running_ && !next_ && node.isWithin(*running_); }
     /// Drawn above every scene, and kept when they change.
     Layer& overlay();
 

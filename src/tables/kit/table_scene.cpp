@@ -46,6 +46,9 @@ void TableScene::loadSheets(std::initializer_list<const char*> sheets) {
 }
 
 void TableScene::updateGame() {
+    // A table that gives way to another screen, while it fades out or before it starts to, leaves its connection to
+    // the next: what it would still read could send the player somewhere else from there.
+    if (!director().isCurrent(*this)) return;
     if (model().resumedInTable) return catchUpAfterAbsence();
     // From one classic room to another, the loader needs this very connection.
     if (model().switchingTable == 1 && &tableClient(model().curRoomID) == &client()) return stopPolling();

@@ -499,6 +499,22 @@ TEST_F(Classic, TheSwitcherLeadsToAnotherGameAndToAnotherClassicRoom) {
     EXPECT_TRUE(world().channel(RoomType::DragonTiger)->has(model().uid));
 }
 
+TEST_F(Classic, ATableThatFadesOutForAnotherGameLeavesItsConnectionAlone) {
+    // The classic table still runs while the next game fades in; what it read then came from a table the player
+    // had left, and once led back to the hall or into this room again.
+    sitDown();
+    tap("switcher");
+    advance(0.2);
+    tap("bairenchang.png");
+    ASSERT_TRUE(waitUntil([this] { return !find<Room>() && director().inTransition(); }, 10));
+    drop(kRoom);
+    ASSERT_TRUE(waitUntil([] { return !director().inTransition(); }));
+    advance(1);
+    EXPECT_FALSE(find<GameHall>());
+    EXPECT_EQ(model().curRoomID, RoomType::Banker);
+    EXPECT_FALSE(world().channel(kRoom)->has(model().uid));
+}
+
 TEST_F(Classic, LostConnectionsEndInAToastAndThenAQuestion) {
     sitDown();
     server.stop();
