@@ -35,6 +35,8 @@ void emptySeats(std::span<PlayerModel> seats) {
 
 }  // namespace
 
+const std::string XOLModel::appVersion = GAMEHALL_VERSION;
+
 XOLModel& XOLModel::getInstance() {
     return processService<XOLModel>([] { return new XOLModel; }, [](XOLModel& made) { made.init(); });
 }

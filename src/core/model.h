@@ -47,7 +47,8 @@ public:
     static XOLModel& getInstance();
 
     // --- This client
-    const std::string appVersion = "3.1.0";
+    /// The project's version.
+    static const std::string appVersion;
     const int versionCode = 1;
     const int apiIndex = 1;
     std::string signKey;
@@ -74,13 +75,6 @@ public:
     ChatHistory& chatHistory(int roomType);
     /// Appends to that history, which keeps its newest 30 messages.
     void recordChat(int roomType, const MsgData& message);
-    void recordroomNewChatData(const MsgData& message) { recordChat(1, message); }
-    void recordkillChatData(const MsgData& message) { recordChat(RoomType::Banker, message); }
-    void recordChatMillion(const MsgData& message) { recordChat(RoomType::Contest, message); }
-    void recordChatBaccarat(const MsgData& message) { recordChat(RoomType::Baccarat, message); }
-    void recordDiceChatData(const MsgData& message) { recordChat(RoomType::Dice, message); }
-    void recordDragontigerChatData(const MsgData& message) { recordChat(RoomType::DragonTiger, message); }
-    void recordanimalChatData(const MsgData& message) { recordChat(RoomType::Animals, message); }
     /// Saves the screen as a JPEG of that name in the writable folder.
     static bool cutCurentScreen(const std::string& file);
     /// Sets the money tree's age from its planting time and the server's time.
@@ -104,7 +98,6 @@ public:
 
     static const std::string& getStr(std::string_view key);
     static const std::string& getConfigStr(std::string_view key);
-    static const std::string& getRoomChatStr(int n);
     static const std::string& getRoomTipStr(int n);
     static const std::string& getLevelString(int level);
     /// From 1 to 100.
@@ -116,8 +109,6 @@ public:
     /// The span of the own level; at the top level, as much as the player has.
     int getCurLvExpMax() const;
     int getAchievementNeedNums(int index) const;
-    int getAchievementTagIndex(int index) const;
-    int getAchievementType(int index) const;
 
     // --- The hall connection (hall_connection.cpp) and its messages (hall_messages.cpp)
 

@@ -38,13 +38,6 @@ std::string Utils::getVoice(const std::string& voiceAddress) {
     return CCHttpAgent::getHttpVoicePath(voiceAddress);
 }
 
-Json::Value Utils::sortJsonByKey(const Json::Value& object) {
-    Json::Value names;
-    if (!object.isObject()) return names;
-    for (const std::string& name : object.getMemberNames()) names.append(name);
-    return names;
-}
-
 void Utils::sortJson(Json::Value& array) {
     // An exchange sort: operators have arranged their equal entries by the order that it gives them.
     const JsonView view(array);

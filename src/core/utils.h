@@ -85,8 +85,6 @@ public:
 
     // --- JSON
 
-    /// The names of an object's members, ascending; null when it has none.
-    static Json::Value sortJsonByKey(const Json::Value& object);
     /// Orders an array by its elements' "sort".
     static void sortJson(Json::Value& array);
     /// A request's members as "name=value&...", the form in which they are signed.

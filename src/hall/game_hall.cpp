@@ -208,12 +208,6 @@ void GameHall::openWelfare(int page) {
     screens::openWelfare(*this, page, {this, &GameHall::updateMyMoney}, {this, &GameHall::closeLayerCallback});
 }
 
-void GameHall::wxCallBack(int target) {
-    const XOLModel& state = model();
-    if (target != 0 && target != 1) return;
-    shareToWX(state.shareUrl + std::to_string(state.uid), 1 - target, state.shareTitle, state.shareContent);
-}
-
 void GameHall::startValify() {
     if (model().loginShowImg != 1) return valiyCallback();
     parent()->addChild(ValifyLayer::create(), kFrontmostZ)->setSelector({this, &GameHall::valiyCallback});
@@ -245,7 +239,7 @@ void GameHall::onBack() {
 
 void GameHall::quitCallback(int answer) {
     model().exitDialogOpen = false;
-    if (answer != AlertDialog::kCancel) return;
+    if (answer != ExitAnswer::kQuit) return;
     engine::log("toExitGame");
     XOLModel::quitGame();
 }

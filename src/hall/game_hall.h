@@ -23,8 +23,6 @@ public:
     /// A screen has closed that may have changed a dot: 0 that of the tasks, 1 that of the welfare panel.
     void closeLayerCallback(int which);
     void gotoBigWheel();
-    /// Shares the invitation link: 1 with a friend, 0 with the circle of friends.
-    static void wxCallBack(int target);
 
 private:
     // --- The hall itself (game_hall.cpp)

@@ -161,8 +161,9 @@ void GameHall::quickStart() {
 }
 
 void GameHall::czCallBack(int answer) {
-    if (answer == AlertDialog::kOk) fastEnterGame();
-    if (answer == AlertDialog::kCancel) openGoldRecharge();
+    static_assert(CheaperRoomAnswer::kRecharge == BuyOfferAnswer::kBuy, "both offers share this answer");
+    if (answer == CheaperRoomAnswer::kPlayCheaper) fastEnterGame();
+    if (answer == CheaperRoomAnswer::kRecharge) openGoldRecharge();
 }
 
 }  // namespace game

@@ -113,7 +113,6 @@ public:
 
     WebTag doPayGiftsInfo();
     WebTag doPayGiftsReward(int gifts);
-    WebTag doLoginVipReward();
     WebTag doPayLotteryReward();
     WebTag doPayLotteryTime();
     WebTag doGetAutoActivity();

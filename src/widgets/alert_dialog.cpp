@@ -128,9 +128,9 @@ void AlertDialog::buildExit() {
     panel->add<Sprite>({.at = top + Vec2{-220, -200}}, "baoxiang.png");
     panel->add<Label>({.at = top + Vec2{100, -170}}, XOLModel::getStr("alertDialog_enquire_exit"), kStyle);
     panel->add<Label>({.at = top + Vec2{100, -220}}, XOLModel::getStr("alertDialog_backForReward"), kStyle);
-    addAnswer({.at = fromBottom(0.25, 60), .tag = kSecondButton}, kGameOk, kButton, kCancel);
+    addAnswer({.at = fromBottom(0.25, 60), .tag = kSecondButton}, kGameOk, kButton, ExitAnswer::kQuit);
     addAnswer({.at = fromBottom(0.75, 60), .tag = kThirdButton}, {"game_quxiao_a.png", "game__quxiao_b.png"}, kButton,
-              kClosed);
+              ExitAnswer::kStay);
     model().exitDialogOpen = true;
 }
 
@@ -153,16 +153,18 @@ void AlertDialog::buildCheaperRoom() {
         addAnswer({.at = {x, 140}, .tag = tag}, faces, {188, 70}, result);
     };
     const float middle = panel->width() / 2;
-    addOffer(middle - kOfferSpread, "cz_icon1.png", {"kaishi_a.png", "kaishi_b.png"}, kFirstButton, kOk);
-    addOffer(middle + kOfferSpread, "cz_icon2.png", {"chongzhi_a.png", "chongzhi_b.png"}, kSecondButton, kCancel);
+    addOffer(middle - kOfferSpread, "cz_icon1.png", {"kaishi_a.png", "kaishi_b.png"}, kFirstButton,
+             CheaperRoomAnswer::kPlayCheaper);
+    addOffer(middle + kOfferSpread, "cz_icon2.png", {"chongzhi_a.png", "chongzhi_b.png"}, kSecondButton,
+             CheaperRoomAnswer::kRecharge);
     addCloseButton({25, 46}, 70);
 }
 
 void AlertDialog::buildBuyOffer() {
     addPanel("Common/common_bg5.png");
     addAnswer({.at = fromBottom(0.25, 100), .tag = kFirstButton}, {"common_quxiao_a.png", "common_quxiao_b.png"},
-              kWideButton, kClosed);
-    addAnswer({.at = fromBottom(0.75, 100), .tag = kSecondButton}, kCommonOk, kWideButton, kCancel);
+              kWideButton, BuyOfferAnswer::kDecline);
+    addAnswer({.at = fromBottom(0.75, 100), .tag = kSecondButton}, kCommonOk, kWideButton, BuyOfferAnswer::kBuy);
 }
 
 void AlertDialog::buildShare() {
@@ -180,9 +182,10 @@ void AlertDialog::buildShare() {
     panel->add<Label>({.at = {144, 276}, .anchor = anchor::kLeft}, XOLModel::getStr("alertDialog_weixinShare"));
     panel->add<Label>({.at = {150, panel->height() / 2}}, XOLModel::getStr("alertDialog_downloadMessage"),
                       TextStyle{.width = 240, .align = Align::Left});
-    addAnswer({.at = fromBottom(0.25, 50), .tag = kFirstButton}, {"wx-friend01.png", "wx-friend02.png"}, kButton, kOk);
+    addAnswer({.at = fromBottom(0.25, 50), .tag = kFirstButton}, {"wx-friend01.png", "wx-friend02.png"}, kButton,
+              ShareAnswer::kToFriend);
     addAnswer({.at = fromBottom(0.75, 50), .tag = kSecondButton}, {"wx-allfriend01.png", "wx-allfriend02.png"}, kButton,
-              kCancel);
+              ShareAnswer::kToCircle);
     addCloseButton({10, 10}, 50);
 }
 

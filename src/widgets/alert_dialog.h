@@ -7,15 +7,15 @@ namespace game {
 
 class TRTextField;
 
-/// Each with the results that it can give.
+/// Each with the results that it can give: a kind whose buttons do more than agree or refuse names them below.
 enum class AlertDialogKind {
-    Exit = 0,          ///< kCancel leaves the game, kClosed stays.
+    Exit = 0,          ///< ExitAnswer.
     Question = 2,      ///< kOk, kCancel.
     Message = 3,       ///< kOk.
     Update = 4,        ///< kOk, kCancel.
-    CheaperRoom = 5,   ///< kOk plays a cheaper room, kCancel recharges, kClosed.
-    BuyOffer = 6,      ///< kCancel buys, kClosed declines.
-    Share = 7,         ///< kOk to a friend, kCancel to the circle of friends, kClosed.
+    CheaperRoom = 5,   ///< CheaperRoomAnswer.
+    BuyOffer = 6,      ///< BuyOfferAnswer.
+    Share = 7,         ///< ShareAnswer.
     About = 12,        ///< kClosed.
     SetPassword = 26,  ///< The safe box's three: kOk once the request is sent, kCancel.
     EnterPassword = 27,
@@ -26,6 +26,7 @@ enum class AlertDialogKind {
 class AlertDialog : public Popup {
 public:
     static constexpr int kTag = 3333;
+    /// What a selector receives. Some kinds give them other meanings, whatever their buttons' faces say.
     static constexpr int kCancel = 0;
     static constexpr int kOk = 1;
     static constexpr int kClosed = 3;
@@ -73,6 +74,30 @@ private:
     void addCloseButton(Vec2 fromCorner, float side);
 
     Callback<int> onResult_;
+};
+
+/// The exit question. Its OK-faced button quits.
+struct ExitAnswer {
+    static constexpr int kQuit = AlertDialog::kCancel;
+    static constexpr int kStay = AlertDialog::kClosed;
+};
+
+struct CheaperRoomAnswer {
+    static constexpr int kPlayCheaper = AlertDialog::kOk;
+    static constexpr int kRecharge = AlertDialog::kCancel;
+    static constexpr int kClosed = AlertDialog::kClosed;
+};
+
+/// The offer to buy gold. Its OK-faced button buys.
+struct BuyOfferAnswer {
+    static constexpr int kBuy = AlertDialog::kCancel;
+    static constexpr int kDecline = AlertDialog::kClosed;
+};
+
+struct ShareAnswer {
+    static constexpr int kToFriend = AlertDialog::kOk;
+    static constexpr int kToCircle = AlertDialog::kCancel;
+    static constexpr int kClosed = AlertDialog::kClosed;
 };
 
 }  // namespace game

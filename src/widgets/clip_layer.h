@@ -8,8 +8,6 @@ namespace game {
 class ClipLayer : public ScissorNode {
 public:
     using ScissorNode::ScissorNode;
-
-    void setClipSize(Size size) { setSize(size); }
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@ public:
     void setItem(std::string_view background, std::string onThumb, std::string offThumb, bool on);
     /// Called once the thumb has arrived.
     void setSelector(TapHandler onToggled) { onToggled_ = std::move(onToggled); }
-    bool isOn() const { return on_; }
     /// As a tap does; nothing while the thumb slides.
     void toggle();
 

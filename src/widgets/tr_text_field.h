@@ -11,10 +11,6 @@ class TRTextField : public ui::TextField {
 public:
     TRTextField(std::string placeholder, float fontSize);
 
-    static Own<TRTextField> textFieldWithPlaceHolder(std::string placeholder, float fontSize) {
-        return make<TRTextField>(std::move(placeholder), fontSize);
-    }
-
     /// The box that takes touches and shows the text.
     void setStringDisplaySize(Size size);
     /// Called when the return key ends the input.

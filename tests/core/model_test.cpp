@@ -31,9 +31,9 @@ TEST_F(ModelTest, LevelsFollowFromExperience) {
 }
 
 TEST_F(ModelTest, AChatHistoryKeepsItsNewestThirty) {
-    for (int uid = 1; uid <= 29; ++uid) model().recordDiceChatData({.uid = uid});
+    for (int uid = 1; uid <= 29; ++uid) model().recordChat(RoomType::Dice, {.uid = uid});
     EXPECT_EQ(model().diceChat.front().name, "鹤汀斋");
-    model().recordDiceChatData({.uid = 30});
+    model().recordChat(RoomType::Dice, {.uid = 30});
     EXPECT_EQ(model().diceChat.front().uid, 1);
     EXPECT_EQ(model().diceChat.size(), 30u);
     EXPECT_THAT(model().classicChat, IsEmpty());

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "support/test_peer.h"
@@ -118,7 +119,8 @@ TEST_F(ServerAccounts, ACrowdThatConnectsAtOnceIsAllLetIn) {
     std::vector<pollfd> crowd;
     for (int i = 0; i < kCrowd; ++i) {
         const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ASSERT_TRUE(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                    errno == EINPROGRESS);
         crowd.push_back({descriptor, POLLOUT, 0});
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);

@@ -89,30 +89,49 @@ void fillIn(AlertDialog& dialog, AlertDialogKind kind) {
     if (kind == BuyOffer) dialog.setCZTip2Str("金币不足", "您的金币不足，是否花费10元购买60万金币？");
 }
 
-TEST_F(Popups, EachDialogButtonReportsItsResultOnce) {
-    // The buttons' results, in the order in which they were added.
-    const std::map<AlertDialogKind, std::vector<int>> results{
-        {Exit, {0, 3}},           {Question, {1, 0}},   {Message, {1}},       {Update, {1, 0}},
-        {CheaperRoom, {1, 0, 3}}, {BuyOffer, {3, 0}},   {Share, {1, 0, 3}},   {About, {3}},
-        {SetPassword, {0}},       {EnterPassword, {0}}, {ChangePassword, {0}}};
+TEST_F(Popups, EachDialogButtonReportsWhatItsFaceSaysOnce) {
+    constexpr std::string_view kClose = "common-close01.png";
+    const struct {
+        AlertDialogKind kind;
+        std::vector<std::pair<std::string_view, int>> answers;  ///< A button's face, and what it reports.
+    } cases[]{
+        {Exit, {{"game_queding_a.png", ExitAnswer::kQuit}, {"game_quxiao_a.png", ExitAnswer::kStay}}},
+        {Question, {{"game_queding_a.png", AlertDialog::kOk}, {"game_quxiao_a.png", AlertDialog::kCancel}}},
+        {Message, {{"common_queding_a.png", AlertDialog::kOk}}},
+        {Update, {{"game_queding_a.png", AlertDialog::kOk}, {"game_quxiao_a.png", AlertDialog::kCancel}}},
+        {CheaperRoom,
+         {{"kaishi_a.png", CheaperRoomAnswer::kPlayCheaper},
+          {"chongzhi_a.png", CheaperRoomAnswer::kRecharge},
+          {kClose, CheaperRoomAnswer::kClosed}}},
+        {BuyOffer, {{"common_queding_a.png", BuyOfferAnswer::kBuy}, {"common_quxiao_a.png", BuyOfferAnswer::kDecline}}},
+        {Share,
+         {{"wx-friend01.png", ShareAnswer::kToFriend},
+          {"wx-allfriend01.png", ShareAnswer::kToCircle},
+          {kClose, ShareAnswer::kClosed}}},
+        {About, {{kClose, AlertDialog::kClosed}}},
+        {SetPassword, {{"safe_quxiao_b.png", AlertDialog::kCancel}}},
+        {EnterPassword, {{"safe_quxiao_b.png", AlertDialog::kCancel}}},
+        {ChangePassword, {{"safe_quxiao_b.png", AlertDialog::kCancel}}}};
     scene().add<Sprite>({.at = screenCenter()}, "Login/loading01.jpg");
 
-    for (const auto& [kind, expected] : results) {
-        for (std::size_t index = 0; index < expected.size(); ++index) {
+    for (const auto& [kind, answers] : cases) {
+        for (const auto& [face, expected] : answers) {
+            SCOPED_TRACE(fmt::format("kind {}, {}", static_cast<int>(kind), face));
             const Handle<AlertDialog> dialog = AlertDialog::startAlertDialog(kind);
             dialog->setSelector(hear());
             fillIn(*dialog, kind);
             advance(0.3);
-            if (index == 0) savePicture(fmt::format("dialog-{:02}", static_cast<int>(kind)));
+            if (face == answers.front().first) savePicture(fmt::format("dialog-{:02}", static_cast<int>(kind)));
 
+            tap(face);
+            // A closing dialog takes no second answer.
             auto buttons = dialog->panel()->children();
             std::erase_if(buttons, [](Node* node) { return !dynamic_cast<MyButton*>(node); });
-            tap(buttons.at(index));
             tap(buttons.at(0));
             advance(0.3);
             EXPECT_FALSE(dialog);
+            EXPECT_EQ(std::exchange(heard_, {}), std::vector{expected});
         }
-        EXPECT_EQ(std::exchange(heard_, {}), expected) << "kind " << static_cast<int>(kind);
     }
     EXPECT_TRUE(model().exitDialogOpen);
     EXPECT_EQ(Level::getLevel(), 200);

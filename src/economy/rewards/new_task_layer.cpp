@@ -42,9 +42,10 @@ void chooseRoom(int roomType, bool propShortcut) {
     screens::stopWatchingBankerTable();
 }
 
+/// Answers as the hall's offers do: 1 plays, 0 buys.
 void czCallBack(int yuan, int answer) {
-    if (answer == AlertDialog::kOk) screens::enterSuitableRoom();
-    if (answer != AlertDialog::kCancel) return;
+    if (answer == CheaperRoomAnswer::kPlayCheaper) screens::enterSuitableRoom();
+    if (answer != BuyOfferAnswer::kBuy) return;
     model().payKind = PayKind::Recharge;
     model().requestCZ(1, -1, static_cast<float>(yuan));
 }

@@ -149,7 +149,6 @@ public:
     }
 
     explicit operator bool() const { return function_ && !(owner_ && alive_.expired()); }
-    bool belongsTo(const Owner* owner) const { return owner_ == owner; }
 
     void operator()(Args... args) const {
         if (!*this) return;

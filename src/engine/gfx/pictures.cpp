@@ -90,13 +90,6 @@ void addSheet(std::string_view sheet) {
     }
 }
 
-void removeSheet(std::string_view sheet) {
-    const auto entry = cache().sheets.find(sheet);
-    if (entry == cache().sheets.end()) return;
-    std::erase_if(cache().frames, [&](const auto& frame) { return frame.second.texture == entry->second; });
-    cache().sheets.erase(entry);
-}
-
 void forget(std::string_view name) {
     cache().files.erase(std::string{name});
 }

@@ -15,8 +15,6 @@ bool exists(std::string_view name);
 
 /// Makes the frames of "<sheet>.plist" known. "<sheet>.png" is not decoded until one of them is drawn.
 void addSheet(std::string_view sheet);
-/// Forgets a sheet's frames; sprites that show one keep it.
-void removeSheet(std::string_view sheet);
 
 /// Forgets a file's picture, so that the next `get` reads the file again.
 void forget(std::string_view name);

@@ -160,12 +160,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
     });
 }
 
-Action scaleBy(float seconds, float factor) {
-    return change(seconds, [=](Node& node) {
-        return [=, &node, from = node.scale()](float t) { node.setScale(mix(from, from * factor, t)); };
-    });
-}
-
 Action rotateTo(float seconds, float degrees) {
     return change(seconds, [=](Node& node) {
         return [=, &node, from = node.rotation()](float t) { node.setRotation(mix(from, degrees, t)); };
@@ -197,10 +191,6 @@ Action fadeOut(float seconds) {
 
 Action progressTo(float seconds, float percent) {
     return progress(seconds, std::nullopt, percent);
-}
-
-Action progressFromTo(float seconds, float from, float to) {
-    return progress(seconds, from, to);
 }
 
 Action animate(std::vector<std::string> pictures, float frameSeconds) {

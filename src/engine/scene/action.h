@@ -58,7 +58,6 @@ Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 /// Runs through every angle on the way: from 0 to 720 is two turns.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
@@ -72,7 +71,6 @@ Action fadeOut(float seconds);
 
 /// For a `Progress` node, in per cent.
 Action progressTo(float seconds, float percent);
-Action progressFromTo(float seconds, float from, float to);
 /// For a `Sprite`: shows each picture for `frameSeconds`, and stays on the last.
 Action animate(std::vector<std::string> pictures, float frameSeconds);
 /// Calls `apply` every frame with a fraction that runs from 0 to 1.

@@ -55,7 +55,6 @@ public:
     /// While paused, timers and actions stand still.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
     /// Ends the main loop after this frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }

@@ -12,10 +12,9 @@ constexpr std::size_t kAhead = 4;
 
 }  // namespace
 
-RunningAction* ActionRunner::add(Node& node, Action action, int tag) {
+RunningAction* ActionRunner::add(Node& node, Action action) {
     RunningAction* run = running_.emplace_back(std::move(action)).run_.get();
     run->node = &node;
-    run->tag = tag;
     waiting_.push_back(run);
     return run;
 }

@@ -44,7 +44,6 @@ private:
 struct RunningAction {
     Node* node = nullptr;
     double time = 0;
-    int tag = kNoTag;
     bool started = false;
     bool stopped = false;
 
@@ -130,7 +129,7 @@ constexpr double kMotionSlack = 1e-4;
 /// Advances the actions of all nodes on stage, oldest first.
 class ActionRunner {
 public:
-    RunningAction* add(Node& node, Action action, int tag);
+    RunningAction* add(Node& node, Action action);
     void step(double seconds);
     /// Puts the actions that began during this frame into their first pose, so that none is drawn without it.
     void poseNewActions();

@@ -195,16 +195,8 @@ void Node::drawSubtree(Canvas& canvas, const Affine& transform, float alpha) {
 
 // --- Actions
 
-void Node::run(Action action, int tag) {
-    if (!removed_) actions_.push_back(actionRunner().add(*this, std::move(action), tag));
-}
-
-void Node::stopAction(int tag) {
-    std::erase_if(actions_, [tag](RunningAction* run) {
-        if (run->tag != tag) return false;
-        run->stopped = true;
-        return true;
-    });
+void Node::run(Action action) {
+    if (!removed_) actions_.push_back(actionRunner().add(*this, std::move(action)));
 }
 
 void Node::stopActions() {

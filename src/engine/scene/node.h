@@ -165,8 +165,7 @@ public:
 
     // --- Actions. Several may run at once.
 
-    void run(Action action, int tag = kNoTag);
-    void stopAction(int tag);
+    void run(Action action);
     void stopActions();
     bool hasActions() const;
 

@@ -28,7 +28,6 @@ Sprite::Sprite(std::string_view picture) : Sprite(pictures::get(picture)) {
 Sprite::Sprite(Picture picture) {
     setAnchor(anchor::kCenter);
     picture_ = std::move(picture);
-    whole_ = picture_.rect;
     Node::setSize(picture_.size());
 }
 
@@ -40,13 +39,7 @@ void Sprite::setPicture(std::string_view picture) {
 
 void Sprite::setPicture(Picture picture) {
     picture_ = std::move(picture);
-    whole_ = picture_.rect;
     pictureName_.clear();
-    fitPicture();
-}
-
-void Sprite::setTextureRect(const Rect& area) {
-    picture_.rect = whole_.intersection({whole_.origin() + area.origin(), area.size()});
     fitPicture();
 }
 

@@ -15,8 +15,6 @@ public:
     /// Also takes the picture's size.
     void setPicture(std::string_view picture);
     void setPicture(Picture picture);
-    /// Shows only this rectangle of the picture, in pixels from its top left.
-    void setTextureRect(const Rect& area);
 
     bool hasPicture() const { return static_cast<bool>(picture_); }
     const Picture& picture() const { return picture_; }
@@ -39,7 +37,6 @@ private:
     // What drawing reads first.
     Picture picture_;
     Paint paint_;
-    Rect whole_;
     std::string pictureName_;
 };
 

@@ -133,7 +133,7 @@ void ScrollView::drag(Vec2 point) {
 }
 
 void ScrollView::scrollBy(Vec2 step) {
-    show(bounces_ ? offset_ + step : clamped(offset_ + step));
+    show(offset_ + step);
     if (step.y < 0 && offset_.y <= 0 && !std::exchange(topReported_, true)) onReachedTop_();
 }
 

@@ -41,8 +41,6 @@ public:
     void jumpToLeft() { jumpTo({0, offset_.y}); }
     void jumpToRight() { jumpTo({range().x, offset_.y}); }
 
-    /// Both are on at first.
-    void setBounces(bool bounces) { bounces_ = bounces; }
     /// A view that does not scroll leaves every touch to its rows; it is on at first.
     void setScrollable(bool scrollable) { scrollable_ = scrollable; }
     void setInertia(bool glides) { glides_ = glides; }
@@ -71,7 +69,6 @@ private:
     Vec2 lastPoint_;
     bool dragging_ = false;
     bool topReported_ = false;
-    bool bounces_ = true;
     bool glides_ = true;
     bool scrollable_ = true;
     Callback<> onReachedTop_;

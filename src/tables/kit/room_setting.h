@@ -13,7 +13,6 @@ public:
     RoomSetting();
 
     static void startRoomSetting();
-    static void stopRoomSetting() { stopPopup<RoomSetting>(kTag); }
 
 private:
     void addGameColumn();
