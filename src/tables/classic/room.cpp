@@ -31,9 +31,11 @@ constexpr int kHornZ = 80;
 }  // namespace
 
 Room::Room()
-    : ThreeCardScene(
-          {.roomType = model().curRoomID, .resyncCommand = static_cast<int>(Request::Resync), .waitsForSnapshot = true},
-          model().classicSeats, kTerms) {
+    : ThreeCardScene({.roomType = model().curRoomID,
+                      .resyncCommand = static_cast<int>(Request::Resync),
+                      .waitsForSnapshot = true,
+                      .departureCommand = static_cast<int>(Message::Left)},
+                     model().classicSeats, kTerms) {
     model().hallListMode = HallList::Tiles;
     // No way into a table says whether it is a match; the venue does.
     const RoomModel* venue = lookup(model().venues, roomType());

@@ -16,6 +16,7 @@ namespace {
 constexpr TableLink kLink{.roomType = RoomType::Contest,
                           .resyncCommand = static_cast<int>(Request::Resync),
                           .waitsForSnapshot = true,
+                          .departureCommand = static_cast<int>(Message::Left),
                           .resumeFrames = 40,
                           .lossesBeforeToast = 19,
                           .lossesBeforeDialog = 40};

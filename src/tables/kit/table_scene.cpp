@@ -76,8 +76,15 @@ void TableScene::catchUpAfterAbsence() {
     resumeFrames_ = 0;
     model().resumedInTable = false;
     if (wall_clock::seconds() - model().backgroundTime <= kLongestAbsence) return;
-    client().reset_response_queue();
-    resynchronise();
+    std::vector<JPacket> departures;
+    while (auto response = client().get()) {
+        JPacket packet;
+        if (response->code != TcpEvent::RECV_DATA_RES || packet.parse(std::move(response->data)) != 0) continue;
+        if (link_.departureCommand != 0 && packet.cmd() == link_.departureCommand)
+            departures.push_back(std::move(packet));
+    }
+    for (const JPacket& packet : departures) handler_cmd(packet);
+    if (!leaving_) resynchronise();
 }
 
 void TableScene::resynchronise() {

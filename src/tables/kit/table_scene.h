@@ -13,6 +13,9 @@ struct TableLink {
     int resyncCommand;
     /// Whether all that arrives between a request to resynchronise and the snapshot is dropped.
     bool waitsForSnapshot = false;
+    /// A player's leaving the table, which still counts when what queued up during a long absence is dropped: a
+    /// player put out of the room meanwhile gets no answer to the request to resynchronise.
+    int departureCommand = 0;
     int resumeFrames = 60;
     int lossesBeforeToast = 59;
     int lossesBeforeDialog = 300;

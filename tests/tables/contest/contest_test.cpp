@@ -461,6 +461,18 @@ TEST_F(Contest, ASeatKeepsTheRedPacketScreenOpenAndIsLostByLettingHandsGo) {
     EXPECT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
 }
 
+// The room puts the player out while the game is away, and answers nothing from then on.
+TEST_F(Contest, ASeatLostDuringALongAbsenceLeadsToTheHall) {
+    botMove = wonBy(0);
+    enter();
+    takeASeat();
+    botMove = wonBy((model().mySeat + 1) % 5);
+    beAway(500);
+    ASSERT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
+    ASSERT_TRUE(waitForHall(10));
+    EXPECT_THAT(host.toasts, Contains(XOLModel::getStr("room_logoOut")));
+}
+
 TEST_F(Contest, NonsenseFromTheServerDoesNoHarm) {
     enter();
     await("back0");
