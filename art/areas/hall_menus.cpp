@@ -24,15 +24,16 @@ void settings(Album& sheet) {
     rowButton("gengxin", "检 查", kGreen);
 }
 
-/// A figure among eight others. The pieces are numbered, so that a player can tell where each belongs.
+/// A figure among eight others, each inside its own piece, so that no piece carries a part of its neighbour. The
+/// pieces are numbered, so that a player can tell where each belongs.
 Brush jigsawPicture(Hue hue, const char* centre, const std::vector<const char*>& others) {
     std::vector<Brush> cells;
     for (const char* pictograph : others) cells.push_back(emoji(pictograph).shadowed().inset(14));
-    cells.insert(cells.begin() + 4, Brush());
+    cells.insert(cells.begin() + 4, emoji(centre).shadowed().inset(6));
     std::vector<Brush> numbers;
     for (int n = 1; n <= 9; ++n) numbers.push_back(medal(std::to_string(n)).at(19, 71, 30, 30));
     return fill(radial({hue.light, hue.dark})).scaled(1.4) + rays(kWhite.alpha(0.35)).scaled(2) + grid(3, cells) +
-           emoji(centre).shadowed().sized(160, 160) + grid(3, numbers);
+           grid(3, numbers);
 }
 
 void jigsaw(Catalog& art) {

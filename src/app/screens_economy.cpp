@@ -77,6 +77,10 @@ void openFireworks() {
     FireWorksScene::startFireWorksLayer();
 }
 
+void closeFireworks() {
+    stopPopup<FireWorksScene>(FireWorksScene::kTag);
+}
+
 void startLottery() {
     lotteryService().start();
 }

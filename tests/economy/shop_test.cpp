@@ -1,4 +1,5 @@
 #include "economy/bankrupt.h"
+#include "economy/fire_works_scene.h"
 #include "economy/goods.h"
 #include "economy/kov_pay_layer.h"
 #include "economy/new_shop_layer.h"
@@ -179,8 +180,10 @@ TEST_F(Shop, TheBuyersOwnFireworksStartEightSecondsAfterTheirPacket) {
     pay();
     EXPECT_GE(model().rmb, 150);
     expectBalances(1'000'000, model().rmb);
-    press(Vec2{20, 360});
-    EXPECT_TRUE(findPicture("redPacket_unopen.png"));
+    EXPECT_FALSE(find<FireWorksScene>()) << "the paid offer gives way to its show";
+    const int gold = model().money;
+    tap(findPicture("redPacket_unopen.png"));
+    EXPECT_TRUE(waitUntil([&] { return model().money > gold; }, 3)) << "the buyer's own packet can be grabbed";
 
     advance(4);
     EXPECT_FALSE(findText("点燃了烟花"));
