@@ -76,6 +76,7 @@ void alertDialog(const std::string& text, int flag) { host().alertDialog(text, f
 void TCEvent(const std::string& event, const std::string& label) { host().TCEvent(event, label); }
 void GTSetAccount(int uid, const std::string& name, int level, int sex) { host().GTSetAccount(uid, name, level, sex); }
 void setVibrate() { host().setVibrate(); }
+bool hasPhoneFeatures() { return host().hasPhoneFeatures(); }
 void toExitGame() { host().toExitGame(); }
 Credentials loadCredentials() { return host().credentialStore().load(); }
 void saveCredentials(const Credentials& credentials) { host().credentialStore().save(credentials); }

@@ -115,6 +115,7 @@ void openURL(const std::string& url);
 void TCEvent(const std::string& event, const std::string& label);
 void GTSetAccount(int uid, const std::string& name, int level, int sex);
 void setVibrate();
+bool hasPhoneFeatures();
 void toExitGame();
 
 // --- Protected storage

@@ -75,6 +75,8 @@ public:
     virtual void TCEvent(const std::string& /*event*/, const std::string& /*label*/) {}
     virtual void GTSetAccount(int /*uid*/, const std::string& /*name*/, int /*level*/, int /*sex*/) {}
     virtual void setVibrate() {}
+    /// Whether the device recognises speech and vibrates, as a phone does.
+    virtual bool hasPhoneFeatures() { return true; }
     virtual void toExitGame() {}
 
     // Protected storage: by default a store that keeps nothing.

@@ -52,6 +52,11 @@ void onMusicSwitched(bool on) {
     audio().isMusicPlaying() ? audio().resumeMusic() : sound().PlayBgSound(kHallMusic);
 }
 
+/// Says so where the device cannot do what a setting is for.
+std::string phoneOnly(const std::string& text) {
+    return hasPhoneFeatures() ? text : text + "（桌面版不支持）";
+}
+
 void onVibrationSwitched(bool on) {
     if (on) setVibrate();
 }
@@ -105,7 +110,7 @@ void SetScene::addAccountRow() {
 
 void SetScene::addLanguageRow() {
     Node& row = buildRow(Language, "语音设置");
-    addText(row, kUpperText, "识别语音", 26);
+    addText(row, kUpperText, phoneOnly("识别语音"), 26);
 
     auto* tab = row.add<Tab>({.anchor = anchor::kBottomLeft}, kRowArea);
     int index = 0;
@@ -125,9 +130,11 @@ void SetScene::addSwitchRows() {
     addTickBox(buildRow(TextOnly), "仅翻译成文字（仅文字发送，不发送语音）", &SettingValues::onlyText);
     addTickBox(buildRow(BlockVoice), "屏蔽语音", &SettingValues::blockVoice);
     addTickBox(buildRow(GiftEffects, "礼物播放设置"), "开启全屏礼物特效", &SettingValues::fullScreenGift);
-    addSwitch(buildRow(Effects, "游戏选项"), "setscene_sound", &SettingValues::effectsOn, onEffectsSwitched);
-    addSwitch(buildRow(Music), "setscene_music", &SettingValues::musicOn, onMusicSwitched);
-    addSwitch(buildRow(Vibration), "setscene_vibrate", &SettingValues::vibrateOn, onVibrationSwitched);
+    addSwitch(buildRow(Effects, "游戏选项"), XOLModel::getStr("setscene_sound"), &SettingValues::effectsOn,
+              onEffectsSwitched);
+    addSwitch(buildRow(Music), XOLModel::getStr("setscene_music"), &SettingValues::musicOn, onMusicSwitched);
+    addSwitch(buildRow(Vibration), phoneOnly(XOLModel::getStr("setscene_vibrate")), &SettingValues::vibrateOn,
+              onVibrationSwitched);
 }
 
 void SetScene::addOtherRows() {
@@ -151,8 +158,8 @@ void SetScene::addTickBox(Node& row, const char* text, preferences::Field field)
     attach(row, box, [box] { box->toggle(); });
 }
 
-void SetScene::addSwitch(Node& row, std::string_view textKey, preferences::Field field, void (*onSwitched)(bool)) {
-    addText(row, kText, XOLModel::getStr(textKey));
+void SetScene::addSwitch(Node& row, const std::string& text, preferences::Field field, void (*onSwitched)(bool)) {
+    addText(row, kText, text);
     auto* control = row.add<MySwitch>({.at = kControl}, Size{154, 52});
     control->setItem({}, "setting-open01.png", "setting-close01.png", model().*field == 1);
     control->setSelector([field, onSwitched] { onSwitched(preferences::toggle(field)); });

@@ -36,7 +36,7 @@ private:
 
     Node& buildRow(Row row, const char* section = nullptr);
     void addTickBox(Node& row, const char* text, preferences::Field field);
-    void addSwitch(Node& row, std::string_view textKey, preferences::Field field, void (*onSwitched)(bool));
+    void addSwitch(Node& row, const std::string& text, preferences::Field field, void (*onSwitched)(bool));
     void addRowButton(Row row, std::string_view picture, const Callback<>& action);
     void attach(const Node& row, Node* control, Callback<> action);
 

@@ -50,7 +50,8 @@ QAHelp::QAHelp(Callback<> onSent) : onSent_(std::move(onSent)) {
     field_ = add<TRTextField>({.at = kFieldTopLeft, .anchor = anchor::kTopLeft},
                               XOLModel::getStr("qaHelp_input_feedBack"), 28);
     field_->setStringDisplaySize(kField);
-    field_->setColor(ink::kBrown);
+    field_->setColor(ink::kWriting);
+    field_->setPlaceholderColor(ink::kBrown);
     field_->lengthLimit = 60;
 
     addButton(*this, {.at = kSend}, {"marquee_fasong_a.png", "marquee_fasong_b.png"}, {120, 55}, [this] { send(); });

@@ -13,6 +13,8 @@ constexpr Color kYellow{255, 255, 5};
 constexpr Color kGreen{0, 255, 0};
 /// Notes, and what is typed into an input frame.
 constexpr Color kBrown{142, 101, 61};
+/// What is typed onto a light page, darker than its placeholder.
+constexpr Color kWriting = rgb(0x3B1F10);
 constexpr Color kOutline = rgb(0x2A0D08);
 
 }  // namespace game::ink

@@ -55,6 +55,7 @@ TEST_F(Wheels, ThePrizeWheelRestsOnTheServersPrizeTimesTheMultiplier) {
     waitForRest();
     EXPECT_EQ(prizeAtTop(find<WheelView>()->disc()), "10万金币");
     EXPECT_TRUE(findText(":500000"));
+    EXPECT_EQ(host.lastToast(), "恭喜获得10万金币 ×5");
     expectGain(450000);
     savePicture("rewards-wheel-won");
 

@@ -107,6 +107,9 @@ void BigWheelNewModel::listenServerCallBack(const WebAnswer& answer) {
         start_->setEnabled(true);
         const int amount = saturate(std::int64_t{prize["property"].asInt()} * multiplier_);
         XOLModel::showSomeAdd(prize["type"].asInt(), amount, WheelDrive::kBurstGapSeconds);
+        // The fly-in passes quickly over the busy wheel; the prize is also said in words.
+        const std::string times = multiplier_ > 1 ? fmt::format(" ×{}", multiplier_) : "";
+        showToast(fmt::format("恭喜获得{}{}", prize["name"].asString(), times));
     });
     start_->setEnabled(!spins);
 }

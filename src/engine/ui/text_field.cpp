@@ -77,10 +77,16 @@ void TextField::setFlow(Flow flow) {
     refresh();
 }
 
+void TextField::setPlaceholderColor(Color color) {
+    placeholderColor_ = color;
+    refresh();
+}
+
 void TextField::setColor(Color color) {
     Widget::setColor(color);
     label_->setColor(color);
     caret_->setColor(color);
+    if (placeholderColor_) refresh();
 }
 
 void TextField::setSize(Size size) {
@@ -166,7 +172,8 @@ void TextField::refresh() {
     if (flow_ == Flow::Wrapped) shown = wrapped(shown, style, room);
     label_->setStyle(style);
     label_->setText(shown);
-    label_->setOpacity(empty ? kPlaceholderOpacity : 255);
+    label_->setColor(empty && placeholderColor_ ? *placeholderColor_ : color());
+    label_->setOpacity(empty && !placeholderColor_ ? kPlaceholderOpacity : 255);
 
     // While typing, a text that outgrows the box moves so that its end stays in view.
     const float end = empty ? 0 : measureText(shown.substr(shown.rfind('\n') + 1), style).width;

@@ -23,6 +23,8 @@ public:
     void setMasked(bool masked);
     void setFlow(Flow flow);
     void setColor(Color color) override;
+    /// The placeholder's own colour; without one it is the text's, dimmed.
+    void setPlaceholderColor(Color color);
     void setSize(Size size) override;
 
     bool isEditing() const { return input().textFocus() == this; }
@@ -53,6 +55,7 @@ private:
     std::string text_;
     std::string composition_;
     std::string placeholder_;
+    std::optional<Color> placeholderColor_;
     Label* label_;
     Node* caret_;
     Node* outsideWatch_;

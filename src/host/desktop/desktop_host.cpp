@@ -136,7 +136,9 @@ void DesktopHost::openURL(const std::string& url) {
 // --- Messages and the end
 
 void DesktopHost::showToast(const std::string& text, int flag) {
-    notices::toast(text, flag == kShortToast ? kShortToastSeconds : kLongToastSeconds);
+    // A short toast says what is under way, and gives way to whatever is said next, such as the outcome.
+    const bool passing = flag == kShortToast;
+    notices::toast(text, passing ? kShortToastSeconds : kLongToastSeconds, passing);
 }
 
 void DesktopHost::alertDialog(const std::string& text, int flag) {

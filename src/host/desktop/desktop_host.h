@@ -26,6 +26,8 @@ public:
     std::string getPhoneDeviceType() override { return "Desktop"; }
     std::string getPhoneOSVersion() override { return "Linux"; }
 
+    /// A desktop records voices but neither recognises speech nor vibrates.
+    bool hasPhoneFeatures() override { return false; }
     void startVoiceRecognition() override;
     void stopVoiceRecognition() override;
     void cancleVoiceRecognition() override { microphone_.reset(); }

@@ -8,6 +8,7 @@ namespace {
 constexpr int kQuestionZ = 1;
 constexpr int kToastZ = 2;
 constexpr int kToastsTag = 1;
+constexpr int kPassingTag = 2;
 constexpr int kQuestionTag = 2;
 constexpr int kAboveEveryPopup = -1'000'000;
 
@@ -86,15 +87,16 @@ private:
 
 }  // namespace
 
-void toast(const std::string& text, float seconds) {
+void toast(const std::string& text, float seconds, bool passing) {
     if (text.empty()) return;
     Layer& overlay = director().overlay();
     Node* toasts = overlay.child(kToastsTag);
     if (!toasts) toasts = overlay.add<Node>({.z = kToastZ, .tag = kToastsTag});
 
     if (Node* same = toasts->find(text)) same->remove();
+    while (Node* passed = toasts->child(kPassingTag)) passed->remove();
     if (toasts->childCount() == kMostToasts) toasts->children().front()->remove();
-    toasts->addChild(makeToast(text), {.opacity = 0, .name = text})
+    toasts->addChild(makeToast(text), {.tag = passing ? kPassingTag : 0, .opacity = 0, .name = text})
         ->run(act::sequence(act::fadeIn(kToastFadeSeconds), act::delay(seconds), act::fadeOut(kToastFadeSeconds),
                             act::removeSelf()));
     stack(toasts->children());

@@ -8,8 +8,9 @@
 
 namespace game::notices {
 
-/// The newest toast stands lowest; a text that is already showing is not shown twice.
-void toast(const std::string& text, float seconds);
+/// The newest toast stands lowest; a text that is already showing is not shown twice, and a passing toast gives way
+/// to the next one.
+void toast(const std::string& text, float seconds, bool passing = false);
 
 /// A modal question, one at a time. The back key answers no.
 void ask(const std::string& question, std::function<void()> onYes);
