@@ -161,6 +161,8 @@ bool same(const Canvas& one, const Quads& ones, std::size_t a, const Canvas& oth
     const Canvas::Batch& first = one.batches()[ones.batch[a]];
     const Canvas::Batch& second = other.batches()[others.batch[b]];
     return first.texture == second.texture && first.state == second.state &&
+           // The same bytes draw the same pixels; 0 against -0 only costs a redraw.
+           // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
            std::memcmp(&one.vertices()[4 * a], &other.vertices()[4 * b], 4 * sizeof(Canvas::Vertex)) == 0;
 }
 
