@@ -287,6 +287,10 @@ private:
         // The next taps land while the table fades out, or the next fades in.
         for (int more = below(4); more > 0; --more) {
             advance(between(0, 0.6));
+            // Once there, a tap is the player's next step, which may lead anywhere, and no longer part of this one.
+            const bool arrived =
+                !director().inTransition() && (switching ? model().inTable && model().curRoomID != from : inHall());
+            if (arrived) break;
             tapSomething();
         }
         const bool settled = waitUntil(
