@@ -28,36 +28,38 @@ void ground(Catalog& art) {
     art.picture("UI/xol/LayerTop/isReward.png", {30, 26}, badge("奖"));
 }
 
-/// Each is named after its widget in the layout.
+/// Each is named after its widget in the layout, and its caption after the screen it opens.
 void layoutIcons(Catalog& art) {
     struct Entry {
         const char *widget, *pictograph, *caption;
+        bool tagged = false;  // a label of the layout stands over the top of the picture
     };
     constexpr Entry kEntries[]{
         {"btn_shop", "💎", "充值"},
         {"btn_vip", "👑", "VIP"},
         {"btn_banker", "🔐", "保险箱"},
         {"Button_rank", "🏆", "排行"},
-        {"btn_bigwheel", "🎡", "抽奖"},
+        {"btn_bigwheel", "🎡", "抽奖", true},
         {"btn_tree", "🌳", "摇钱树"},
-        {"Button_activity", "🎉", "精彩活动"},
-        {"btn_newplayer", "🎀", "新手礼包"},
+        {"Button_activity", "🎉", "限时活动"},
+        {"btn_newplayer", "🎀", "七日好礼"},
         {"btn_red", "🧧", "红包"},
         {"Button_14", "🎫", "兑换码"},
         {"btn_renwu", "📜", "任务"},
-        {"btn_oneGetMore", "💳", "一本万利"},
+        {"btn_oneGetMore", "💳", "幸运翻牌"},
         {"btn_fuli", "💝", "福利"},
         {"btn_friend", "👫", "好友"},
         {"btn_message", "✉️", "邮件"},
         {"btn_activity", "🎁", "活动"},
         {"btn_moneyPig", "🐷", "存钱罐"},
         {"btn_bag", "💰", "聚宝盆"},
-        {"btn_onlineGift", "⏰", "在线奖励"},
+        {"btn_onlineGift", "⏰", "在线奖励", true},
         {"btn_more", "⚙️", "更多"},
-        {"btn_yue_chong", "🛍️", "每月首充"},
+        {"btn_yue_chong", "🛍️", "充值中心"},
     };
-    for (const auto& [widget, pictograph, caption] : kEntries) {
-        art.picture(layoutPicture(widget), kIcon, icon(pictograph, caption));
+    for (const auto& [widget, pictograph, caption, tagged] : kEntries) {
+        const Brush figure = tagged ? emoji(pictograph).inset(10, 18, 10, 0) : emoji(pictograph);
+        art.picture(layoutPicture(widget), kIcon, icon(figure, caption));
     }
 }
 

@@ -36,6 +36,8 @@ protected:
 TEST_F(PlayerCard, TheOwnCardChecksAndSavesEditsOnClosing) {
     click("btn_avatar");
     savePicture("social-card-own");
+    click("Image_editName");
+    EXPECT_TRUE(findName<ui::TextField>("Label_name")->isEditing()) << "the pencil opens the name for typing";
     for (const auto& [name, signature, fault] : {std::tuple{"王", "", "useredit_erro_tip1"},
                                                  {"大傻逼", "", "useredit_erro_tip2"},
                                                  {"老王", "傻逼", "useredit_erro_tip3"}}) {
