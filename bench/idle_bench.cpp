@@ -12,6 +12,7 @@
 #include "program.h"
 #include "rooms/animals_room.h"
 #include "support/scenario.h"
+#include "widgets/alert_dialog.h"
 
 namespace bench {
 namespace {
@@ -64,7 +65,20 @@ TEST_F(Idle, HallAndTables) {
     // The hall as the program shows it, with its practice server and the pop-ups that greet the player.
     report("idle in the hall", processorSeconds({"gamehall", "--data-dir", scratch() / "hall"}, 5s), 1.5);
 
+    // One dialog over the hall, against the hall alone, both in the test driver: the dialog's cover and panel are
+    // drawn once and kept, so they should cost next to nothing.
     enterHall();
+    processorSeconds(1);
+    const double hallAlone = processorSeconds(kSeconds);
+    pressBack();
+    pressBack();
+    ASSERT_TRUE(waitUntil([&] { return find<AlertDialog>() != nullptr; }, 2));
+    processorSeconds(1);
+    bench::report("Processor time with a dialog open over the hall, against the hall alone",
+                  1000 * processorSeconds(kSeconds), 1000 * hallAlone, "ms", 1.25);
+    tap("game_quxiao_a.png");
+    advance(0.4);
+
     enterRoom(RoomType::Contest);
     figure("idle at the contest table", 3);
 
