@@ -3,10 +3,10 @@
 #include "core/commands.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "core/sign_in_again.h"
 #include "core/utils.h"
 #include "net/clients.h"
 #include "net/web_agent.h"
-#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 constexpr float kPollSeconds = 0.5f;
 constexpr int kMostSilentPolls = 299;
 constexpr int kMostLosses = 9000;
-constexpr int kSignedInElsewhere = 505;
 constexpr int kHornTopUpYuan = 10;
 
 struct HeartbeatField {
@@ -98,10 +97,7 @@ void XOLModel::upate() {
 
 void XOLModel::onSignedInElsewhere() {
     stopHeartbeat();
-    const std::string question =
-        "您的账号在别处登录了，如果不是您自己操作，请联系客服 " + serviceContact + "，是否要重新登录？";
-    AlertDialog::startAlertDialog(AlertDialogKind::Question, question, &XOLModel::quitCallback)
-        ->setTitle(getStr("xolmodel_relogin_title"));
+    askToSignInAgain(getStr("xolmodel_relogin_title"), signedInElsewhereQuestion());
 }
 
 // --- The hall socket

@@ -1,8 +1,5 @@
 // The bets of the hundred-player table: the player's taps, the repeat bet, and the chips of everybody else.
 
-#include <numeric>
-#include <utility>
-
 #include "core/achievements.h"
 #include "core/bridge.h"
 #include "core/checked.h"
@@ -11,6 +8,7 @@
 #include "tables/banker/banker_scene.h"
 #include "tables/banker/spots.h"
 #include "tables/kit/table_popups.h"
+#include "tables/kit/table_toasts.h"
 
 namespace game::banker {
 namespace {
@@ -18,10 +16,15 @@ namespace {
 constexpr const char* kBetSound = "Sound/coins_fly_in_short.mp3";
 constexpr int kLeastGold = 10'000;
 
-const std::map<int, const char*> kRefusals = {
-    {101, "当前状态不能下注"}, {102, "自己是庄家不能下注"},     {103, "下注额超过自己的金币数"},
-    {104, "不是下注的区域"},   {105, "下注总额超过庄家的金币"}, {106, "该区域下注已达到上限，试试下注其他区域吧！！"},
-};
+const Refusals kRefusals{{
+                             {101, "当前状态不能下注"},
+                             {102, "自己是庄家不能下注"},
+                             {103, "下注额超过自己的金币数"},
+                             {104, "不是下注的区域"},
+                             {105, "下注总额超过庄家的金币"},
+                             {106, "该区域下注已达到上限，试试下注其他区域吧！！"},
+                         },
+                         kLongToast};
 
 }  // namespace
 
@@ -40,25 +43,20 @@ void RoomMillion2Scene::betCallback(int area) {
 
 void RoomMillion2Scene::betAgainCallback() {
     if (repeatRefused_) return showToast("下注总额超过玩家金币，下注失败！");
-    if (repeatCost() > model().money) {
-        return showToast(fmt::format("重复押注需{}您金币不足，重复下注失败！", repeatCost()));
+    if (repeat_.cost() > model().money) {
+        return showToast(fmt::format("重复押注需{}您金币不足，重复下注失败！", repeat_.cost()));
     }
 
-    for (int area = 1; area <= kAreas; ++area) {
-        if (lastStakes_[area - 1] <= 0) continue;
+    repeat_.replay([this](int index, int gold) {
         bankerModel().betLocked = true;
-        client().send(Request::Bet, {{"seatid", area}, {"my_cout", 1}, {"my_money", lastStakes_[area - 1]}});
-    }
+        client().send(Request::Bet, {{"seatid", index + 1}, {"my_cout", 1}, {"my_money", gold}});
+    });
     buttons_->setRepeatEnabled(false);
 }
 
 void RoomMillion2Scene::forgetStakes() {
-    lastStakes_ = {};
+    repeat_.forget();
     buttons_->setRepeatEnabled(false);
-}
-
-std::int64_t RoomMillion2Scene::repeatCost() const {
-    return std::accumulate(lastStakes_.begin(), lastStakes_.end(), std::int64_t{0});
 }
 
 void RoomMillion2Scene::showWager(const betting::Wager& wager) {
@@ -86,12 +84,11 @@ void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
     chairs().updateSitUserMoney(chair, model().money);
     if (!isArea(area)) return;
 
-    if (!std::exchange(betThisRound_, true)) {
-        forgetStakes();
+    if (repeat_.book(area - 1, packet["count"].asInt())) {
+        buttons_->setRepeatEnabled(false);
         achievementModel().checkplayewr(1);
     }
     resultOwed_ = true;
-    lastStakes_[area - 1] = packet["count"].asInt();
     tips_->setMyBetValue(area, packet["count"].asInt());
     tips_->setBetValue(area, packet["bet_money"].asInt());
     if (bankerModel().bettingType == kOneAreaOnly) buttons_->hideAllBetVisbleBut(area);
@@ -103,7 +100,7 @@ void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_my_bet_err_uc(const JPacket& packet) {
     bankerModel().betLocked = false;
-    if (const auto* text = lookup(kRefusals, packet["code"].asInt())) showToast(*text);
+    kRefusals.tell(packet["code"].asInt());
 }
 
 void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
@@ -119,7 +116,7 @@ void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
         tips_->setBetValue(packet["bets"][i]["seatid"].asInt(), total);
         onTable += total;
     }
-    if (banker().money < onTable + repeatCost()) repeatRefused_ = true;
+    if (banker().money < onTable + repeat_.cost()) repeatRefused_ = true;
 
     const std::vector<betting::Wager> wagers = chipCount_.update(packet.view(), model().uid);
     if (!wagers.empty()) sound().playEffect(kBetSound);

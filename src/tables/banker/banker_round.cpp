@@ -43,7 +43,7 @@ void RoomMillion2Scene::resetGame() {
     cancel(&RoomMillion2Scene::showResult);
     cancel(&RoomMillion2Scene::delayShowGoldAnimation);
     dealt_ = false;
-    betThisRound_ = false;
+    repeat_.newRound();
     jackpotShares_ = 0;
     chipCount_ = {};
     cards_->resetCard();
@@ -122,7 +122,7 @@ void RoomMillion2Scene::handler_server_game_start_bc(const JPacket& packet) {
     const int bankerGold = packet["banker_money"].asInt();
     if (packet["banker_uid"].asInt() == banker().uid && bankerGold > 0) setBankerGold(bankerGold);
     repeatRefused_ = false;
-    buttons_->setRepeatEnabled(resultSeen_ && repeatCost() > 0 && repeatCost() <= model().money);
+    buttons_->setRepeatEnabled(resultSeen_ && repeat_.coveredBy(model().money));
 }
 
 void RoomMillion2Scene::faPaiOver() {

@@ -10,6 +10,7 @@
 #include "tables/kit/back_menu.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
+#include "tables/kit/table_toasts.h"
 
 namespace game::banker {
 namespace {
@@ -19,7 +20,6 @@ enum Depth { kGroundZ = -1, kPanelsZ = 20, kCardsZ = 21, kHornZ = 60, kButtonsZ 
 constexpr Vec2 kClockAt{18, 648};
 constexpr float kClockSeconds = 30;
 constexpr int kFestivalKind = 3;
-constexpr int kQueueFull = 103;
 /// A younger answer about the queue is shown again.
 constexpr int kQueueAnswerAge = 5;
 
@@ -94,9 +94,7 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
         case Message::Resigned: return handler_server_request_down_table_uc();
         case Message::BankerLeft: return handler_server_down_table_bc();
         case Message::NewBanker: return handler_server_up_table_bc(packet);
-        case Message::ApplicationRefused:
-            if (packet["code"].asInt() == kQueueFull) showToast("上桌列表已满，请稍后再申请");
-            return;
+        case Message::ApplicationRefused: return tellQueueRefusal(packet["code"].asInt());
 
         case Message::Joined: return handler_server_login_succ_bc(packet);
         case Message::LoginRefused: return onLoginRefused(packet);
@@ -137,10 +135,7 @@ void RoomMillion2Scene::actionCallBack(int action) {
         case TableAction::Repeat: return betAgainCallback();
         case TableAction::Recharge: return table_popups::openRecharge();
         case TableAction::Menu:
-            BackMenu::startRoomBack({{MenuAction::Leave, {"newfanhui_a.png", "newfanhui_b.png"}},
-                                     {MenuAction::Settings, {"set_a.png", "set_b.png"}},
-                                     {MenuAction::StandUp, {"zhanqi_a.png", "zhanqi_b.png"}}},
-                                    {this, &RoomMillion2Scene::actionCallBack});
+            BackMenu::startRoomBack(BackMenu::crowdEntries(false), {this, &RoomMillion2Scene::actionCallBack});
             return;
         case MenuAction::Leave: return leave();
         case MenuAction::Settings: return RoomSetting::startRoomSetting();
@@ -152,10 +147,7 @@ void RoomMillion2Scene::actionCallBack(int action) {
 }
 
 void RoomMillion2Scene::leave() {
-    if (holdsBank()) {
-        showToast("您已上庄，需要下庄才可以退出房间哦～", kShortToast);
-        return requestQueue();
-    }
+    if (!mayLeave(holdsBank() ? Post::Bank : Post::None)) return requestQueue();
     if (goldOwed_) model().money = *goldOwed_;
     // A stake stays on the table until the round ends, and its result comes over this connection alone: closing it
     // would leave the hall showing gold that the round has since changed, with no word of the win or the loss. So

@@ -6,6 +6,7 @@
 #include "tables/banker/card_layer.h"
 #include "tables/banker/tip_layer.h"
 #include "tables/betting/panels.h"
+#include "tables/kit/repeat_bet.h"
 #include "tables/kit/table_scene.h"
 
 namespace game::banker {
@@ -36,7 +37,6 @@ private:
     void betCallback(int area);
     void betAgainCallback();
     void forgetStakes();
-    std::int64_t repeatCost() const;
     void showWager(const betting::Wager& wager);
     void handler_server_bet_start_bc(const JPacket& packet);
     void handler_server_my_bet_uc(const JPacket& packet);
@@ -108,10 +108,9 @@ private:
     betting::SeatTerms seatTerms_;
 
     // The player's bets
-    std::array<int, kAreas> lastStakes_{};  ///< Of the latest round in which the player bet.
-    bool betThisRound_ = false;
-    bool resultOwed_ = false;  ///< A stake lies on the table.
-    bool resultSeen_ = false;  ///< Since the snapshot.
+    RepeatBet repeat_{kAreas};  ///< By area id less 1.
+    bool resultOwed_ = false;   ///< A stake lies on the table.
+    bool resultSeen_ = false;   ///< Since the snapshot.
     bool repeatRefused_ = false;
     int ownPrize_ = 0;
 

@@ -1,27 +1,26 @@
 // The bets of a BettingScene: the player's taps, the repeat bet, and the chips of everybody else.
 
-#include <numeric>
-#include <utility>
-
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/screens.h"
 #include "core/sound.h"
 #include "tables/betting/betting_scene.h"
 #include "tables/kit/table_popups.h"
+#include "tables/kit/table_toasts.h"
 
 namespace game::betting {
 namespace {
 
 constexpr int kTooPoor = 106;
 
-const std::map<int, const char*> kRefusals = {
-    {101, "当前状态不能下注"},
-    {102, "自己是庄家不能下注哦"},
-    {103, "下注额超过自己的金币数"},
-    {104, "不是下注的区域"},
-    {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
-};
+const Refusals kRefusals{{
+                             {101, "当前状态不能下注"},
+                             {102, "自己是庄家不能下注哦"},
+                             {103, "下注额超过自己的金币数"},
+                             {104, "不是下注的区域"},
+                             {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
+                         },
+                         kShortToast};
 
 }  // namespace
 
@@ -29,8 +28,7 @@ void BettingScene::setBettingOpen(bool open) {
     const bool mayBet = open && model().isBanker != 1;
     board_->setBetButtonEnabled(mayBet);
     if (selector_) selector_->setXiaZhuBetRadioVisible(mayBet);
-    button(TableAction::Repeat)
-        ->setEnabled(mayBet && playedLastRound_ && repeatCost() > 0 && repeatCost() <= model().money);
+    button(TableAction::Repeat)->setEnabled(mayBet && playedLastRound_ && repeat_.coveredBy(model().money));
 }
 
 void BettingScene::ButtonCallback(int area) {
@@ -51,12 +49,10 @@ void BettingScene::ButtonCallback(int area) {
 }
 
 void BettingScene::betAgainCallback() {
-    if (!mayStake(lastStakes_, true)) return;
-    if (model().money < repeatCost()) return showToast("金币不足，重复下注失败！", kShortToast);
+    if (!mayStake(repeat_.stakes(), true)) return;
+    if (model().money < repeat_.cost()) return showToast("金币不足，重复下注失败！", kShortToast);
 
-    for (int area = 0; area < std::ssize(lastStakes_); ++area) {
-        if (lastStakes_[area] > 0) sendBet(area, lastStakes_[area]);
-    }
+    repeat_.replay([this](int area, int gold) { sendBet(area, gold); });
     button(TableAction::Repeat)->setEnabled(false);
 }
 
@@ -65,12 +61,8 @@ void BettingScene::sendBet(int area, int gold) {
 }
 
 void BettingScene::forgetStakes() {
-    std::ranges::fill(lastStakes_, 0);
+    repeat_.forget();
     button(TableAction::Repeat)->setEnabled(false);
-}
-
-std::int64_t BettingScene::repeatCost() const {
-    return std::accumulate(lastStakes_.begin(), lastStakes_.end(), std::int64_t{0});
 }
 
 // --- The server's answers
@@ -84,10 +76,9 @@ void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
     model().piggyMoney = packet["piggy_money"].asInt();
     showOwnMoney();
     chairs_->updateSitUserMoney(chair, model().money);
-    if (!lookup(lastStakes_, area)) return;
+    if (!repeat_.hasArea(area)) return;
 
-    if (!std::exchange(betThisRound_, true)) forgetStakes();
-    lastStakes_[area] = total;
+    if (repeat_.book(area, total)) button(TableAction::Repeat)->setEnabled(false);
     tally_.addOwnBet(area, total);
     numbers_->setBetAreaPlayerNumText(area, total);
     sound().playEffect(plan_.ownBetSound);
@@ -99,7 +90,7 @@ void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
 void BettingScene::handler_server_betting_err_uc(const JPacket& packet) {
     const int code = packet["code"].asInt();
     if (code == kTooPoor) showToast(fmt::format("您的金币{}才能下注", leastGoldToBet_), kShortToast);
-    if (const auto* text = lookup(kRefusals, code)) showToast(*text, kShortToast);
+    kRefusals.tell(code);
 }
 
 void BettingScene::handler_server_all_bet_bc(const JPacket& packet) {

@@ -31,7 +31,7 @@ void BettingScene::handler_server_table_info_uc(const JPacket& packet) {
 
 void BettingScene::restoreRound(const JPacket& snapshot) {
     forgetStakes();
-    betThisRound_ = false;
+    repeat_.newRound();
     playedLastRound_ = false;
     if (selector_) selector_->forgetPick();
     tally_.clear();
@@ -65,7 +65,7 @@ void BettingScene::handler_server_game_preready_bc(const JPacket& packet) {
 
 void BettingScene::handler_server_bet_start_bc() {
     ownPrize_ = 0;
-    betThisRound_ = false;
+    repeat_.newRound();
     showHornBar(true);
     chips_->clearBetJetton();
     countdown_->startBetTime(std::max(0, bettingSeconds_) - plan_.timing.countdownLead, Countdown::Mode::Betting);

@@ -7,6 +7,7 @@
 #include "tables/kit/back_menu.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
+#include "tables/kit/table_toasts.h"
 
 namespace game::betting {
 namespace {
@@ -22,7 +23,7 @@ BettingScene::BettingScene(TablePlan plan)
                   .lossesBeforeDialog = plan.lossesBeforeDialog}),
       plan_(std::move(plan)),
       tally_(static_cast<int>(plan_.areas.size()), plan_.keepsChairGold),
-      lastStakes_(plan_.areas.size()) {
+      repeat_(plan_.areas.size()) {
     XOLModel& state = model();
     state.isBanker = 0;
     for (auto* packets : {&state.redUuids, &state.redTids, &state.redVenues, &state.redSenders}) packets->clear();
@@ -116,18 +117,11 @@ void BettingScene::actionCallBack(int action) {
 }
 
 void BettingScene::openBackMenu() {
-    BackMenu::Entries entries{{MenuAction::Leave, {"newfanhui_a.png", "newfanhui_b.png"}},
-                              {MenuAction::Settings, {"set_a.png", "set_b.png"}}};
-    if (plan_.rulesInMenu) entries.push_back({MenuAction::Rules, {"million_help01.png", "million_help02.png"}});
-    entries.push_back({MenuAction::StandUp, {"zhanqi_a.png", "zhanqi_b.png"}});
-    BackMenu::startRoomBack(entries, {this, &BettingScene::actionCallBack});
+    BackMenu::startRoomBack(BackMenu::crowdEntries(plan_.rulesInMenu), {this, &BettingScene::actionCallBack});
 }
 
 void BettingScene::leave() {
-    if (model().isBanker == 1) {
-        showToast("您已上庄，需要下庄才可以退出房间哦～", kShortToast);
-        return requestQueue();
-    }
+    if (!mayLeave(model().isBanker == 1 ? Post::Bank : Post::None)) return requestQueue();
     if (goldOwed_) model().money = *goldOwed_;
     leaveTable(true);
 }

@@ -3,6 +3,7 @@
 #include "tables/betting/bet_tally.h"
 #include "tables/betting/road_map.h"
 #include "tables/betting/table_plan.h"
+#include "tables/kit/repeat_bet.h"
 #include "tables/kit/table_scene.h"
 
 namespace game::betting {
@@ -78,7 +79,6 @@ private:
     void betAgainCallback();
     void sendBet(int area, int gold);
     void forgetStakes();
-    std::int64_t repeatCost() const;
     void showWager(const Wager& wager, bool nods = true);
     void showTotals(const JPacket& packet);
     void handler_server_my_bet_uc(const JPacket& packet);
@@ -144,8 +144,7 @@ private:
     int pauseSeconds_ = 0;
 
     BetTally tally_;
-    std::vector<int> lastStakes_;  ///< Of the latest round in which the player bet.
-    bool betThisRound_ = false;
+    RepeatBet repeat_;
     bool playedLastRound_ = false;
     int ownPrize_ = 0;
     History history_;

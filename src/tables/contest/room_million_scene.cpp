@@ -5,6 +5,7 @@
 #include "tables/contest/contest_popups.h"
 #include "tables/kit/back_menu.h"
 #include "tables/kit/table_popups.h"
+#include "tables/kit/table_toasts.h"
 #include "tables/threecard/flop_machine.h"
 
 namespace game {
@@ -28,7 +29,6 @@ constexpr Vec2 kHornAt{640, 622};
 constexpr Vec2 kSeatedFlopAt{950, 140};
 constexpr Vec2 kSpectatorFlopAt{1000, 44};
 constexpr int kHornZ = 50;
-constexpr int kQueueFull = 103;
 
 }  // namespace
 
@@ -106,9 +106,7 @@ void RoomMillionScene::handler_cmd(const JPacket& packet) {
 
         case ContestMessage::QueueList: upTableInfo_ = packet; return showQueue();
         case ContestMessage::Applied: return handler_server_request_up_table_uc(packet);
-        case ContestMessage::ApplicationRefused:
-            if (packet["code"].asInt() == kQueueFull) showToast("上桌列表已满，请稍后再申请");
-            return;
+        case ContestMessage::ApplicationRefused: return tellQueueRefusal(packet["code"].asInt());
         case ContestMessage::SteppingDown: return handler_server_request_down_table_uc(packet);
         case ContestMessage::TookSeat: return handler_server_up_table_bc(packet);
         case ContestMessage::LeftSeat: return handler_server_down_table_bc(packet);
@@ -145,16 +143,11 @@ void RoomMillionScene::onBack() {
             ->setTitle(XOLModel::getStr("ERROR_TITLE"));
         return;
     }
-    BackMenu::startRoomBack({{MenuAction::Leave, {"newfanhui_a.png", "newfanhui_b.png"}},
-                             {MenuAction::Settings, {"set_a.png", "set_b.png"}},
-                             {MenuAction::Rules, {"million_help01.png", "million_help02.png"}},
-                             {MenuAction::StandUp, {"zhanqi_a.png", "zhanqi_b.png"}}},
-                            {this, &RoomMillionScene::actionCallBack});
+    BackMenu::startRoomBack(BackMenu::crowdEntries(true), {this, &RoomMillionScene::actionCallBack});
 }
 
 void RoomMillionScene::leave() {
-    if (isSpectator()) return leaveTable(true);
-    showToast("您已上桌，需要下桌才可以退出房间哦～");
+    if (mayLeave(isSpectator() ? Post::None : Post::Seat)) return leaveTable(true);
     requestQueue();
 }
 

@@ -22,6 +22,14 @@ BackMenu::BackMenu(const Entries& entries, Callback<int> onAction)
     slideIn();
 }
 
+BackMenu::Entries BackMenu::crowdEntries(bool withRules) {
+    Entries entries{{MenuAction::Leave, {"newfanhui_a.png", "newfanhui_b.png"}},
+                    {MenuAction::Settings, {"set_a.png", "set_b.png"}}};
+    if (withRules) entries.push_back({MenuAction::Rules, {"million_help01.png", "million_help02.png"}});
+    entries.push_back({MenuAction::StandUp, {"zhanqi_a.png", "zhanqi_b.png"}});
+    return entries;
+}
+
 BackMenu* BackMenu::startRoomBack(const Entries& entries, Callback<int> onAction) {
     return startPopup<BackMenu>({.tag = kTag}, entries, std::move(onAction));
 }

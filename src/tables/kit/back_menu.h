@@ -22,6 +22,9 @@ public:
 
     BackMenu(const Entries& entries, Callback<int> onAction);
 
+    /// The menu of a table with a crowd: leave, settings, the rules if the table has them there, and stand up.
+    static Entries crowdEntries(bool withRules);
+
     static BackMenu* startRoomBack(const Entries& entries, Callback<int> onAction);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "core/sign_in_again.h"
 #include "core/sound.h"
 #include "widgets/alert_dialog.h"
 #include "widgets/level.h"
@@ -15,7 +16,6 @@ namespace {
 enum class Request { Login = 1001, Leave = 1002, Charm = 1033 };
 
 constexpr int kSnapshot = 4006;
-constexpr int kSignedInElsewhere = 505;
 /// After a longer absence, what has queued up is too old to replay.
 constexpr int kLongestAbsence = 15;
 
@@ -133,9 +133,7 @@ void TableScene::leaveTable(bool disconnect) {
 }
 
 void TableScene::onLoginRefused(const JPacket& packet) {
-    onLoginRefused(
-        packet, XOLModel::getStr("room_saft_title"),
-        "您的账号在别处登录了，如果不是您自己操作，请联系客服 " + model().serviceContact + "，是否要重新登录？");
+    onLoginRefused(packet, XOLModel::getStr("room_saft_title"), signedInElsewhereQuestion());
 }
 
 void TableScene::onLoginRefused(const JPacket& packet, const std::string& title, const std::string& text) {
@@ -143,11 +141,7 @@ void TableScene::onLoginRefused(const JPacket& packet, const std::string& title,
     model().stopHeartbeat();
     stopPolling();
     client().send(Request::Leave);
-
-    AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
-    dialog->setTitle(title);
-    dialog->setString(text);
-    dialog->setSelector(&XOLModel::quitCallback);
+    askToSignInAgain(title, text);
 }
 
 void TableScene::listenGameModelCallback(int /*uid*/, int charm) {

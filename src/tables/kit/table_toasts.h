@@ -1,0 +1,30 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+
+namespace game {
+
+/// What a table says to the codes with which its server refuses a request. A code it does not know goes unsaid.
+class Refusals {
+public:
+    Refusals(std::initializer_list<std::pair<const int, const char*>> texts, int toastFlag);
+
+    void tell(int code) const;
+
+private:
+    std::map<int, const char*> texts_;
+    int toastFlag_;
+};
+
+/// What the banker table and the contest table say when the queue for the bank or a seat refuses an application.
+void tellQueueRefusal(int code);
+
+/// What keeps a player at a table until they give it up.
+enum class Post { None, Bank, Seat };
+
+/// Whether the player may leave. One who holds a post is told to give it up first; the table then shows its queue,
+/// from which they can.
+bool mayLeave(Post post);
+
+}  // namespace game
