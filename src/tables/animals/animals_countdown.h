@@ -9,8 +9,7 @@ class AnimalsCountdown : public betting::SecondsCountdown {
 public:
     AnimalsCountdown();
 
-    /// Until the next countdown.
-    void showRest();
+    void showRest() override;
 };
 
 }  // namespace game::animals

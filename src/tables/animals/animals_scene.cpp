@@ -3,7 +3,6 @@
 #include "core/sound.h"
 #include "core/utils.h"
 #include "tables/animals/animal_ids.h"
-#include "tables/animals/animals_countdown.h"
 
 namespace game {
 namespace {
@@ -70,7 +69,7 @@ void RoomAnimalsScene::onSnapshot(const JPacket& snapshot) {
 }
 
 void RoomAnimalsScene::onPreparation(const JPacket&) {
-    dynamic_cast<AnimalsCountdown&>(countdown()).showRest();
+    countdown().showRest();
 }
 
 void RoomAnimalsScene::onDeal(const JPacket& start) {

@@ -10,6 +10,8 @@ public:
     enum class Mode { Betting, Waiting };
 
     virtual void startBetTime(int seconds, Mode mode) = 0;
+    /// Until the next countdown, says that the table rests between rounds, if this countdown has a way to.
+    virtual void showRest() {}
 
     void stopBetTime() {
         cancelTimers();

@@ -62,12 +62,15 @@ void Room::addScenery() {
 }
 
 void Room::addLayers() {
-    TableLayers layers{.cards = make<RoomCard>(),
-                       .chips = make<RoomChip>(),
-                       .info = make<RoomInfo>(),
-                       .bar = make<RoomAction>(roomType(), Callback<int>{this, &Room::actionCallBack}),
-                       .tips = make<RoomTip>()};
-    for (int position = 0; position < kSeats; ++position) layers.seats[position] = make<RoomPlayer>(position);
+    TableLayers layers;
+    cardLayer_ = TableLayers::fill<RoomCard>(layers.cards);
+    layers.chips = make<RoomChip>();
+    infoLayer_ = TableLayers::fill<RoomInfo>(layers.info);
+    actionLayer_ = TableLayers::fill<RoomAction>(layers.bar, roomType(), Callback<int>{this, &Room::actionCallBack});
+    tipLayer_ = TableLayers::fill<RoomTip>(layers.tips);
+    for (int position = 0; position < kSeats; ++position) {
+        players_[position] = TableLayers::fill<RoomPlayer>(layers.seats[position], position);
+    }
     initRoom(std::move(layers));
 }
 

@@ -70,12 +70,17 @@ private:
     void Handle_Guangboxiaoxi(const JPacket& packet);
 
     // The layers, as what they are at this table.
-    RoomPlayer& player(const PlayerModel& seat) const { return static_cast<RoomPlayer&>(widgetOf(seat)); }
-    RoomCard& cards() const { return static_cast<RoomCard&>(*cards_); }
-    RoomInfo& info() const { return static_cast<RoomInfo&>(*info_); }
-    RoomAction& bar() const { return static_cast<RoomAction&>(*bar_); }
-    RoomTip& tips() const { return static_cast<RoomTip&>(*tips_); }
+    RoomPlayer& player(const PlayerModel& seat) const { return *players_[positionOf(seat)]; }
+    RoomCard& cards() const { return *cardLayer_; }
+    RoomInfo& info() const { return *infoLayer_; }
+    RoomAction& bar() const { return *actionLayer_; }
+    RoomTip& tips() const { return *tipLayer_; }
 
+    std::array<RoomPlayer*, threecard::kSeats> players_{};
+    RoomCard* cardLayer_ = nullptr;
+    RoomInfo* infoLayer_ = nullptr;
+    RoomAction* actionLayer_ = nullptr;
+    RoomTip* tipLayer_ = nullptr;
     Label* matchLabel_ = nullptr;
     bool preReady_ = false;      ///< The server has announced the next hand.
     bool readyAllowed_ = false;  ///< The last hand has been cleared away.

@@ -53,11 +53,12 @@ void RoomMillionScene::addLayers() {
     const RoomMillionButtonLayer::Handlers handlers{{this, &RoomMillionScene::actionCallBack},
                                                     {this, &RoomMillionScene::betCallback},
                                                     {this, &RoomMillionScene::clickChaireCallback}};
-    TableLayers layers{.cards = make<RoomMillionCardLayer>(),
-                       .chips = make<RoomMillionChipLayer>(),
-                       .info = make<RoomMillionInfoLayer>(),
-                       .bar = make<RoomMillionButtonLayer>(handlers),
-                       .tips = make<RoomMillionTipLayer>()};
+    TableLayers layers;
+    cardLayer_ = TableLayers::fill<RoomMillionCardLayer>(layers.cards);
+    layers.chips = make<RoomMillionChipLayer>();
+    layers.info = make<RoomMillionInfoLayer>();
+    buttonLayer_ = TableLayers::fill<RoomMillionButtonLayer>(layers.bar, handlers);
+    tipLayer_ = TableLayers::fill<RoomMillionTipLayer>(layers.tips);
     for (int position = 0; position < kSeats; ++position) layers.seats[position] = make<RoomMillionPlayer>(position);
     initRoom(std::move(layers));
 }

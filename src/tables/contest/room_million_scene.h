@@ -96,11 +96,14 @@ private:
     void handle_server_flopCard_bc(const JPacket& packet);
 
     // The layers, as what they are at this table.
-    RoomMillionCardLayer& cards() const { return static_cast<RoomMillionCardLayer&>(*cards_); }
-    RoomMillionButtonLayer& buttons() const { return static_cast<RoomMillionButtonLayer&>(*bar_); }
-    RoomMillionTipLayer& tips() const { return static_cast<RoomMillionTipLayer&>(*tips_); }
+    RoomMillionCardLayer& cards() const { return *cardLayer_; }
+    RoomMillionButtonLayer& buttons() const { return *buttonLayer_; }
+    RoomMillionTipLayer& tips() const { return *tipLayer_; }
     betting::Chairs& chairs() const { return buttons().chairs(); }
 
+    RoomMillionCardLayer* cardLayer_ = nullptr;
+    RoomMillionButtonLayer* buttonLayer_ = nullptr;
+    RoomMillionTipLayer* tipLayer_ = nullptr;
     Label* sidePot_ = nullptr;
     SideTally tally_;
     betting::SeatTerms chairTerms_;

@@ -33,6 +33,15 @@ struct TableLayers {
     Own<InfoBar> info;
     Own<ActionBar> bar;
     Own<TipLayer> tips;
+
+    /// Makes a layer of the table's own kind into one of the slots, and returns it as that kind.
+    template <typename Kind, typename Slot, typename... Args>
+    static Kind* fill(Own<Slot>& slot, Args&&... args) {
+        auto layer = make<Kind>(std::forward<Args>(args)...);
+        Kind* kept = layer.get();
+        slot = std::move(layer);
+        return kept;
+    }
 };
 
 /// A table at which five seats play a hand. The server decides everything: a handler reads its message into the model
