@@ -6,14 +6,21 @@
 #include "core/sign_in_again.h"
 #include "core/utils.h"
 #include "net/clients.h"
+#include "net/connection_loop.h"
 #include "net/web_agent.h"
 
 namespace game {
 namespace {
 
 constexpr float kPollSeconds = 0.5f;
-constexpr int kMostSilentPolls = 299;
-constexpr int kMostLosses = 9000;
+
+constexpr ConnectionRules kHallRules{
+    .onConnectFailed = OnFailure::Reconnect,
+    .onLoss = OnFailure::Count,
+    .silentPollsBeforeReconnect = 299,
+    .lossesBeforeGivingUp = 9000,
+};
+
 constexpr int kHornTopUpYuan = 10;
 
 struct HeartbeatField {
@@ -103,31 +110,31 @@ void XOLModel::onSignedInElsewhere() {
 // --- The hall socket
 
 void XOLModel::getData() {
-    auto response = hallServer().get();
-    if (!response) return onHallSilent();
-
-    switch (response->code) {
-        case TcpEvent::CONNECT_OK_RES:
-            return hallServer().send(HallCommand::Login,
-                                     {{"uid", uid}, {"vid", kClientVid}, {"name", name}, {"skey", skey}});
-        case TcpEvent::CONNECT_ERROR_RES: return hallServer().connect();
-        case TcpEvent::DISCONNECT_RES: return onHallLost();
-        case TcpEvent::SEND_DATA_OK_RES: return;
-        case TcpEvent::RECV_DATA_RES:
-            hallIdlePolls_ = 0;
-            if (JPacket packet; packet.parse(std::move(response->data)) == 0) handler_cmd(packet);
-    }
+    pollConnection(hallConnection(), hallIdlePolls_);
 }
 
-void XOLModel::onHallSilent() {
-    if (++hallIdlePolls_ <= kMostSilentPolls) return;
-    if (!hallServer().isConnect()) hallServer().set_host_port(hallHost, hallPort);
-    hallServer().connect();
+Connection XOLModel::hallConnection() {
+    return {
+        .rules = kHallRules,
+        .client = hallServer,
+        .login =
+            [this] {
+                return JPacket(HallCommand::Login, {{"uid", uid}, {"vid", kClientVid}, {"name", name}, {"skey", skey}});
+            },
+        .receive = [this](const JPacket& packet) { handler_cmd(packet); },
+        .reconnect = [] { hallServer().connect(); },
+        .reconnectAfterSilence =
+            [this] {
+                if (!hallServer().isConnect()) hallServer().set_host_port(hallHost, hallPort);
+                hallServer().connect();
+            },
+        .giveUp = [this](TcpEvent) { onHallLostForGood(); },
+        // While a table runs, the hall mends every loss at once and never leaves it.
+        .lossNow = [this] { return inTable ? OnFailure::Reconnect : OnFailure::Count; },
+    };
 }
 
-void XOLModel::onHallLost() {
-    if (inTable || ++hallIdlePolls_ <= kMostLosses) return hallServer().connect();
-    hallIdlePolls_ = 0;
+void XOLModel::onHallLostForGood() {
     showToast("游戏连接已经断开，重新登录");
     screens::goToLoading();
     cancel(&XOLModel::getData);

@@ -8,6 +8,7 @@
 namespace game {
 
 class JPacket;
+struct Connection;
 enum class WebTag;
 
 /// Where a purchase comes from; sent as the order's "pos".
@@ -197,8 +198,8 @@ private:
     void doHeartbeat();
     void upate();
     void getData();
-    void onHallSilent();
-    void onHallLost();
+    Connection hallConnection();
+    void onHallLostForGood();
     void upoOnLineTime();
 
     void onHornMessage(const JPacket& packet);

@@ -11,6 +11,7 @@
 #include "hall/hall_rules.h"
 #include "hall/scenery.h"
 #include "net/clients.h"
+#include "net/connection_loop.h"
 #include "net/web_agent.h"
 #include "widgets/alert_dialog.h"
 
@@ -20,6 +21,9 @@ namespace {
 constexpr int kLogin = 1001;
 constexpr int kLoginAccepted = 4000;
 constexpr int kMoved = 506;
+
+/// The entry ends at the first failure of the room server's connection.
+constexpr ConnectionRules kEntryRules{.onConnectFailed = OnFailure::GiveUp, .onLoss = OnFailure::GiveUp};
 
 constexpr int kOverlayTag = 166223;
 constexpr int kOverlayZ = 20000;
@@ -69,23 +73,23 @@ void RoomLoader::pollPort() {
 }
 
 void RoomLoader::pollRoomServer() {
-    const XOLModel& state = model();
-    TcpClient& client = tableClient(state.curRoomID);
-    auto response = client.get();
-    if (!response) return;
-
-    switch (response->code) {
-        case TcpEvent::CONNECT_OK_RES:
-            return client.send(kLogin, {{"uid", state.uid}, {"vid", kClientVid}, {"zid", 0}, {"skey", state.skey}});
-        case TcpEvent::CONNECT_ERROR_RES: return giveUp(retryText(), "tcp connect error");
-        case TcpEvent::DISCONNECT_RES: return giveUp(retryText(), "tcp disconnect");
-        case TcpEvent::SEND_DATA_OK_RES: return;
-        case TcpEvent::RECV_DATA_RES: {
-            JPacket reply;
-            reply.parse(std::move(response->data));
-            return onReply(reply);
-        }
-    }
+    const auto handle = [this](const JPacket& reply) { onReply(reply); };
+    pollConnection({
+        .rules = kEntryRules,
+        .client = []() -> TcpClient& { return tableClient(model().curRoomID); },
+        .login =
+            [] {
+                const XOLModel& state = model();
+                return JPacket(kLogin, {{"uid", state.uid}, {"vid", kClientVid}, {"zid", 0}, {"skey", state.skey}});
+            },
+        .receive = handle,
+        // A reply that cannot be read is a refusal like any other.
+        .receiveUnreadable = handle,
+        .giveUp =
+            [this](TcpEvent failure) {
+                giveUp(retryText(), failure == TcpEvent::CONNECT_ERROR_RES ? "tcp connect error" : "tcp disconnect");
+            },
+    });
 }
 
 void RoomLoader::onReply(const JPacket& reply) {

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/services/settings.h"
 #include "net/clients.h"
+#include "net/connection_loop.h"
 #include "net/json.h"
 
 namespace game {
@@ -32,7 +33,13 @@ enum class Message {
 };
 
 constexpr float kTickSeconds = 0.3f;
-constexpr int kMostIdlePolls = 1799;
+
+constexpr ConnectionRules kLotteryRules{
+    .onConnectFailed = OnFailure::Reconnect,
+    .onLoss = OnFailure::Count,
+    .silentPollsBeforeReconnect = 1799,
+    .silenceRestartsCount = true,
+};
 
 const std::map<int, const char*> kRefusals{
     {101, "当前状态不能下注"},
@@ -51,8 +58,12 @@ void connectAfresh() {
     client().connect();
 }
 
+JPacket lotteryLogin() {
+    return JPacket(Command::Login, {{"uid", model().uid}});
+}
+
 void sendLotteryLogin() {
-    client().send(Command::Login, {{"uid", model().uid}});
+    client().send(lotteryLogin());
 }
 
 // --- The pieces of packets
@@ -94,6 +105,36 @@ void startCountdown(const JPacket& packet, int headStart) {
 
 void logResponse(TcpEvent kind, std::string_view body) {
     engine::log("lottery111111 cmd {} data {}", static_cast<int>(kind), body);
+}
+
+void logPacket(const JPacket& packet) {
+    // The lottery's packets carry no key or password, so they may be logged whole.
+    logResponse(TcpEvent::RECV_DATA_RES, compactJson(packet.view().value()));
+}
+
+const Connection& lotteryConnection() {
+    static const Connection connection{
+        .rules = kLotteryRules,
+        .client = client,
+        .login = lotteryLogin,
+        .receive =
+            [](const JPacket& packet) {
+                logPacket(packet);
+                lotteryService().handler_cmd(packet);
+            },
+        .receiveUnreadable = logPacket,
+        .reconnect =
+            [] {
+                lottery().loggedIn = false;
+                connectAfresh();
+            },
+        .reconnectAfterSilence = connectAfresh,
+        .observe =
+            [](TcpEvent kind) {
+                if (kind != TcpEvent::RECV_DATA_RES) logResponse(kind, {});
+            },
+    };
+    return connection;
 }
 
 // --- The messages
@@ -214,27 +255,7 @@ void GlobalService::start() {
 }
 
 void GlobalService::updateSocketData() {
-    auto response = client().get();
-    if (!response) {
-        if (++idlePolls_ <= kMostIdlePolls) return;
-        idlePolls_ = 0;
-        return connectAfresh();
-    }
-    if (response->code != TcpEvent::RECV_DATA_RES) logResponse(response->code, {});
-    switch (response->code) {
-        case TcpEvent::CONNECT_OK_RES: return sendLotteryLogin();
-        case TcpEvent::SEND_DATA_OK_RES: return;
-        case TcpEvent::DISCONNECT_RES: ++idlePolls_; [[fallthrough]];
-        case TcpEvent::CONNECT_ERROR_RES: lottery().loggedIn = false; return connectAfresh();
-        case TcpEvent::RECV_DATA_RES: {
-            idlePolls_ = 0;
-            JPacket packet;
-            const bool parsed = packet.parse(std::move(response->data)) == 0;
-            // The lottery's packets carry no key or password, so they may be logged whole.
-            logResponse(response->code, compactJson(packet.view().value()));
-            if (parsed) handler_cmd(packet);
-        }
-    }
+    pollConnection(lotteryConnection(), idlePolls_);
 }
 
 void GlobalService::handler_cmd(const JPacket& packet) {

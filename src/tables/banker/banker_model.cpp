@@ -7,6 +7,7 @@
 #include "core/screens.h"
 #include "core/services.h"
 #include "net/clients.h"
+#include "net/connection_loop.h"
 #include "tables/banker/banker_rules.h"
 
 namespace game {
@@ -54,13 +55,17 @@ void RoomMillion2Model::setTVState(bool listening) {
 }
 
 void RoomMillion2Model::getData_tv() {
-    auto response = client().get();
-    if (!response) return;
-    if (response->code == TcpEvent::CONNECT_OK_RES) {
-        client().send(Request::Login, {{"uid", model().uid}, {"vid", kClientVid}, {"zid", 1}, {"skey", model().skey}});
-    } else if (response->code == TcpEvent::RECV_DATA_RES) {
-        if (JPacket packet; packet.parse(std::move(response->data)) == 0) handler_cmd_tv(packet);
-    }
+    // Away from the table the connection is only listened to: its failures are neither counted nor mended.
+    static const Connection away{
+        .client = client,
+        .login =
+            [] {
+                return JPacket(Request::Login,
+                               {{"uid", model().uid}, {"vid", kClientVid}, {"zid", 1}, {"skey", model().skey}});
+            },
+        .receive = [](const JPacket& packet) { getInstance().handler_cmd_tv(packet); },
+    };
+    pollConnection(away);
 }
 
 void RoomMillion2Model::handler_cmd_tv(const JPacket& packet) {

@@ -21,7 +21,7 @@ constexpr int kLongestAbsence = 15;
 
 }  // namespace
 
-TableScene::TableScene(const TableLink& link) : link_(link) {
+TableScene::TableScene(const TableLink& link) : link_(link), connection_(describeConnection()) {
     model().inTable = true;
     model().resumedInTable = false;
     model().switchingTable = 0;
@@ -53,17 +53,7 @@ void TableScene::updateGame() {
     // From one classic room to another, the loader needs this very connection.
     if (model().switchingTable == 1 && &tableClient(model().curRoomID) == &client()) return stopPolling();
 
-    auto response = client().get();
-    if (!response) return;
-    switch (response->code) {
-        case TcpEvent::CONNECT_OK_RES: return loginGame();
-        case TcpEvent::DISCONNECT_RES: return onConnectionLost();
-        case TcpEvent::RECV_DATA_RES:
-            losses_ = 0;
-            if (JPacket packet; packet.parse(std::move(response->data)) == 0) receive(packet);
-            return;
-        default: return;
-    }
+    pollConnection(connection_, losses_);
 }
 
 void TableScene::receive(const JPacket& packet) {
@@ -96,24 +86,32 @@ void TableScene::sendAsPlayer(int command) {
     client().send(command, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
 }
 
-void TableScene::loginGame() {
+JPacket TableScene::loginGame() const {
     JPacket login(Request::Login, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
     if (link_.sendsZid) login.tojson()["zid"] = 0;
-    client().send(std::move(login));
+    return login;
 }
 
-void TableScene::onConnectionLost() {
-    if (leaving_) return;
+Connection TableScene::describeConnection() {
     const bool betting = RoomType::usesBettingCommands(link_.roomType);
-    if (++losses_ > link_.lossesBeforeDialog) {
-        losses_ = 0;
-        AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
-        dialog->setString(XOLModel::getStr(betting ? "gameLoadScene_loadAgain" : "room_net_error"));
-        dialog->setSelector({this, &TableScene::netError});
-        return;
-    }
-    netError(AlertDialog::kOk);
-    if (losses_ > link_.lossesBeforeToast) showToast(betting ? "网络异常" : XOLModel::getStr("room_reconnet"));
+    return {
+        .rules = {.onLoss = OnFailure::Count,
+                  .lossesBeforeWarning = link_.lossesBeforeToast,
+                  .lossesBeforeGivingUp = link_.lossesBeforeDialog},
+        .client = [this]() -> TcpClient& { return client(); },
+        .login = [this] { return loginGame(); },
+        .receive = [this](const JPacket& packet) { receive(packet); },
+        .reconnect = [this] { netError(AlertDialog::kOk); },
+        .warn = [betting] { showToast(betting ? "网络异常" : XOLModel::getStr("room_reconnet")); },
+        .giveUp =
+            [this, betting](TcpEvent) {
+                AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
+                dialog->setString(XOLModel::getStr(betting ? "gameLoadScene_loadAgain" : "room_net_error"));
+                dialog->setSelector({this, &TableScene::netError});
+            },
+        // A table on its way out leaves a broken connection broken.
+        .lossNow = [this] { return leaving_ ? OnFailure::Ignore : OnFailure::Count; },
+    };
 }
 
 void TableScene::netError(int answer) {

@@ -3,6 +3,7 @@
 #include "core/prelude.h"
 #include "core/records.h"
 #include "net/clients.h"
+#include "net/connection_loop.h"
 #include "tables/kit/effects.h"
 
 namespace game {
@@ -87,14 +88,16 @@ protected:
 private:
     static Own<Scene> wrap(Own<TableScene> table);
 
+    Connection describeConnection();
     void updateGame();
     void catchUpAfterAbsence();
-    void loginGame();
-    void onConnectionLost();
+    /// The login that the loop sends whenever the socket connects.
+    JPacket loginGame() const;
     void netError(int answer);
     void listenGameModelCallback(int uid, int charm);
 
     TableLink link_;
+    Connection connection_;
     int resumeFrames_ = 0;
     int losses_ = 0;
     int lastChatKey_ = 0;
