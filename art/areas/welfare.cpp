@@ -22,7 +22,6 @@ void dailyBonus(Catalog& art) {
     const Brush cards = each(4, [](int i) { return (i == 0 ? litPlate() : plate()).at(141 + 230 * i, 300, 210, 292); });
     art.picture("newRes/LoadRward/load_rewardbg.png", {972, 560},
                 titledPanel("每日签到") + well().at(486, 300, 924, 312) + cards +
-                    text("今日可领", 26, kCaption).at(90, 118, 110, 36) +
                     text("连续签到第3、5、7天\n另有额外奖励", 22, kCaption).at(790, 84, 280, 70));
     art.atlas("newRes/LoadRward/load_nums.png", {21, 29}, "0123456789");
 

@@ -40,6 +40,10 @@ float percentOf(std::int64_t reached, std::int64_t goal) {
                     : 100;
 }
 
+std::string progressText(std::int64_t reached, std::int64_t goal) {
+    return fmt::format("{}/{}", goal > 0 ? std::min(reached, goal) : reached, goal);
+}
+
 Label* addText(Node& parent, Vec2 at, std::string text, float size, Color color, Vec2 anchor) {
     return parent.add<Label>({.at = at, .anchor = anchor}, std::move(text), TextStyle{.size = size, .color = color});
 }

@@ -39,13 +39,18 @@ TEST_F(Greetings, TheDailyBonusPaysWhatItShowsOnceADayAndGrowsWithTheRun) {
         "DailyLogin", [this] { press("load_get01.png"); }, "不行", "网络异常,稍后再领取!");
 
     const auto claim = [this](int gold) {
-        EXPECT_EQ(find<AtlasLabel>()->text(), std::to_string(gold));
+        const auto total = [&] {
+            return find<AtlasLabel>([&](AtlasLabel& shown) { return shown.text() == std::to_string(gold); });
+        };
+        EXPECT_TRUE(findText("今日可领") && total());
         press("load_get01.png");
         expectGain(gold);
         EXPECT_TRUE(findPicture("load_get03.png"));
+        EXPECT_FALSE(findText("今日可领") || total()) << "nothing is left to take today";
         expectRefused(web().doDayLoginReward(gold));
     };
     claim(2000 + 200 + 2000);
+    savePicture("rewards-daily-bonus-taken");
     comeBackAfter(kHour);
     EXPECT_FALSE(find<NewBonus>());
     comeBackAfter(kDay);

@@ -25,6 +25,7 @@ TEST_F(Tasks, DailyTasksAndTheirBoxPayOnceAndStartAfreshTomorrow) {
     press("btn_renwu");
     EXPECT_THAT(titles(), testing::ElementsAre("小试身手", "旗开得胜", "试试手气", "百人同乐", "每日首充", "比赛新秀"));
     EXPECT_TRUE(findName("Image_tip1") && findText("2/3"));
+    expectNoCountPastItsGoal();
     press("Button_allComplete");
     EXPECT_EQ(host.lastToast(), XOLModel::getStr("tasklayer_tip2"));
     savePicture("rewards-tasks");
@@ -40,6 +41,12 @@ TEST_F(Tasks, DailyTasksAndTheirBoxPayOnceAndStartAfreshTomorrow) {
         press("Button_complete");
         expectGain(gold);
     }
+    press("Button_close");
+    play(RoomType::Banker, 1);
+    press("btn_renwu");
+    pressInCell("百人同乐", "Button_get");
+    expectGain(8000);
+    expectNoCountPastItsGoal();
 
     comeBackAfter(kDay);
     closeGreetings();
@@ -103,7 +110,9 @@ TEST_F(Welfare, TheWonPrizeLiesUnderThePickedCardThreeTimesAWeek) {
     const auto pick = [this](int card) {
         press("Button_getLuck");
         advance(2);
+        EXPECT_TRUE(findText("请点击牌背抽奖"));
         press(findName(fmt::format("Image_item_{}", card)));
+        EXPECT_FALSE(findText("请点击牌背抽奖")) << "the card is drawn";
     };
     expectHarmless(
         "CardGetNew", [&] { pick(0); }, XOLModel::getStr("luckyLayer_dont_charge"),

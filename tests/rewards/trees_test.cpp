@@ -58,9 +58,12 @@ TEST_F(Trees, ATreeIsPlantedTendedPickedAndCleared) {
     expectGain(4 * 6125);
     EXPECT_TRUE(findName("Panel_plant"));
 
+    EXPECT_TRUE(findText("可领取金币"));
     press("Button_treepen");
     expectGain(20000 + 6125 + 1225);
     EXPECT_TRUE(findName("Image_isget"));
+    EXPECT_FALSE(findText("可领取金币")) << "the pot is taken";
+    savePicture("rewards-garden-pot-taken");
     expectRefused(web().doGetTreePen());
 }
 

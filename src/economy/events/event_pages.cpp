@@ -148,7 +148,7 @@ void NewEventGiftLayer::fillRow(Node& cell, int row) {
     cell.add<Sprite>({.at = kRowGold}, "newevent_icon2.png");
     addText(cell, kRowDiamonds + kAmountFromIcon, std::to_string(pack["rmb"].asInt()), 20, ink::kAmount);
     addText(cell, kRowGold + kAmountFromIcon, std::to_string(pack["money"].asInt()), 20, ink::kAmount);
-    addText(cell, kRowProgress, fmt::format("{}/{}", standing["pay_total_activity"].asInt(), pack["pay"].asInt()), 26);
+    addText(cell, kRowProgress, progressText(standing["pay_total_activity"].asInt(), pack["pay"].asInt()), 26);
 
     const Faces* faces = lookup(kFaces, standing[packKey(row)].asInt());
     if (row >= std::ssize(kPackFlags) || !faces) return;

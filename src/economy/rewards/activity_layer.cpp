@@ -105,7 +105,7 @@ void ActivityLayer::initUI(int index) {
     const int reached = activity["achive_times"].asInt();
     if (goal == 0) return;
     layout().progressBar("ProgressBar")->setPercent(std::trunc(percentOf(reached, goal)));
-    layout().label("Label_Num")->setText(fmt::format("{}/{}", reached, goal));
+    layout().label("Label_Num")->setText(progressText(reached, goal));
     layout()
         .button("Button_go")
         ->setEnabled(activity["is_achievement"].asInt() != 0 && activity["is_get"].asInt() == 0 && reached >= goal);

@@ -120,6 +120,7 @@ void LuckyCards::turn(int card, float delay, const char* picture, std::string am
 void LuckyCards::btnLuckCardCallback(int card) {
     chosen_ = card;
     letPick(false);
+    page_.label("Label_luckDetail")->setText("");
     awaitAnswer(*this, web().doLuckyCardByDiamond(price_), &LuckyCards::waitTurn, Spinner::Show);
 }
 

@@ -116,7 +116,7 @@ void NewTaskLayer::fillRow(ui::Widget& row, const Task& task) {
     row.label("Label_title")->setText(task.entry["name"].asString());
     row.label("Label_taskDesc")->setText(task.entry["desc"].asString());
     row.label("Label_rewardDesc")->setText(task.entry["rewardNums"].asString());
-    row.label("Label_percent")->setText(fmt::format("{}/{}", task.progress, task.goal));
+    row.label("Label_percent")->setText(progressText(task.progress, task.goal));
     row.progressBar("LoadingBar_per")->setPercent(percentOf(task.progress, task.goal));
 
     const bool unfinished = task.state == TaskState::InProgress;
@@ -132,7 +132,7 @@ void NewTaskLayer::showBox(const std::vector<Task>& tasks) {
     const auto done = std::ranges::count(tasks, TaskState::Taken, &Task::state);
     const auto goal = tab_ == kDailyTab && model().boxCount != 0 ? model().boxCount : std::ssize(tasks);
     ui::Widget& box = *layout().widget("Panel_box");
-    box.label("Label_percent")->setText(fmt::format("{}/{}", done, goal));
+    box.label("Label_percent")->setText(progressText(done, goal));
     box.progressBar("LoadingBar_per")->setPercent(percentOf(done, goal));
     box.node("Button_allComplete")->setVisible(done < goal);
     box.node("Button_complete")->setVisible(done >= goal);

@@ -35,6 +35,7 @@ void NewTreeScene::showPot() {
     layout().node("Image_isget")->setVisible(garden::isPotTaken());
     layout().label("Label_pen1")->setText(fmt::format("{}金币", gold));
     layout().label("Label_pen2")->setText(fmt::format("可领取金币{}", gold));
+    layout().node("Label_pen2")->setVisible(!garden::isPotTaken());
     layout().label("Label_pay_each")->setText(std::to_string(terms["pay_each"].asInt()));
     layout().label("Label_expend_each")->setText(fmt::format("{}%", terms["expend_each"].asInt() / 100));
 }
