@@ -155,5 +155,28 @@ TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
     savePicture("new-year-records");
 }
 
+using Festival = MoneyScenario;
+
+TEST_F(Festival, HangsLanternsInTheHallAndAtATable) {
+    config()["red_packet_open"] = 1;
+    enterHall();
+    const auto centreOf = [this](std::string_view picture) {
+        const Sprite* sprite = findPicture(picture);
+        return sprite ? sprite->screenBounds().center() : Vec2{-1, -1};
+    };
+    ASSERT_TRUE(findPicture("newRes/spring/springsnow.png"));
+    EXPECT_FLOAT_EQ(centreOf("newRes/spring/springsnow.png").x, 640);
+    EXPECT_LT(centreOf("newRes/spring/lantern_left.png").x, centreOf("newRes/spring/lantern_right.png").x);
+    EXPECT_FALSE(findPicture("newRes/spring/firecracker1.png"));
+    savePicture("festival-hall");
+
+    enterRoom(RoomType::Dice);
+    EXPECT_EQ(centreOf("newRes/spring/lantern_left.png"), (Vec2{0, 500}));
+    EXPECT_EQ(centreOf("newRes/spring/lantern_right.png"), (Vec2{1280, 500}));
+    EXPECT_EQ(centreOf("newRes/spring/firecracker1.png"), (Vec2{50, 100}));
+    EXPECT_EQ(centreOf("newRes/spring/firecracker2.png"), (Vec2{1230, 100}));
+    savePicture("festival-dice");
+}
+
 }  // namespace
 }  // namespace game
