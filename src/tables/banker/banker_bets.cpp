@@ -104,11 +104,9 @@ void RoomMillion2Scene::handler_server_my_bet_err_uc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
-    for (const JsonView punto : packet["puntos"]) {
-        if (punto["occupied"].asInt() != 0 && punto["uid"].asInt() != model().uid) {
-            chairs().updateSitUserMoney(punto["punto_id"].asInt(), punto["money"].asInt());
-        }
-    }
+    chipCount_.forEachOtherChair(packet.view(), model().uid, [this](int chair, JsonView record) {
+        chairs().updateSitUserMoney(chair, record["money"].asInt());
+    });
 
     std::int64_t onTable = 0;
     for (int i = 1; i <= kAreas; ++i) {

@@ -24,19 +24,29 @@ std::optional<int> commonResult(JsonView results);
 /// What a round has brought a player who left it. The server reports winnings less five per cent.
 std::int64_t awayNet(int won, int lost);
 
+/// How this table's server words its running counts: chairs are "puntos", areas count from 1, and only chips count,
+/// the crowd's apart from the chairs'.
+inline constexpr betting::TallyTerms kTallyTerms{.areas = kAreas,
+                                                 .chairs = kChairs,
+                                                 .chairList = "puntos",
+                                                 .chairKey = "punto_id",
+                                                 .firstArea = 1,
+                                                 .countsGold = false,
+                                                 .crowdCountsChairs = false};
+
 /// Finds the new chips in the running counts that the server broadcasts. A wager's area is its id.
 class ChipCount {
 public:
-    void addOwnChip(int area) { ++areas_[area - 1].known; }
-    std::vector<betting::Wager> update(JsonView broadcast, int ownUid);
+    void addOwnChip(int area) { tally_.addOwnChip(area); }
+    std::vector<betting::Wager> update(JsonView broadcast, int ownUid) { return tally_.update(broadcast, ownUid); }
+    /// Hands each chair of somebody else in a broadcast to `visit(chair, record)`.
+    template <typename Visit>
+    void forEachOtherChair(JsonView broadcast, int ownUid, Visit&& visit) const {
+        tally_.forEachOtherChair(broadcast, ownUid, std::forward<Visit>(visit));
+    }
 
 private:
-    struct Area {
-        std::int64_t known = 0;  ///< The chips that have been thrown here.
-        std::array<std::int64_t, kChairs> chairs{};
-    };
-
-    std::array<Area, kAreas> areas_{};
+    betting::BetTally tally_{kTallyTerms};
 };
 
 }  // namespace game::banker

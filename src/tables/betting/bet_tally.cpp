@@ -6,42 +6,51 @@
 
 namespace game::betting {
 
+BetTally::Area* BetTally::areaOf(int id) {
+    return lookup(areas_, std::int64_t{id} - terms_.firstArea);
+}
+
 void BetTally::addOwnBet(int area, int ownTotal) {
-    if (Area* tally = lookup(areas_, area)) tally->own = {ownTotal, tally->own.bets + 1};
+    if (Area* tally = areaOf(area)) tally->own = {ownTotal, tally->own.bets + 1};
+}
+
+void BetTally::addOwnChip(int area) {
+    if (Area* tally = areaOf(area)) ++tally->own.bets;
 }
 
 std::vector<Wager> BetTally::update(JsonView broadcast, int ownUid) {
     std::vector<Wager> wagers;
-    for (const JsonView side : broadcast["sides"]) {
-        if (side["occupied"].asInt() != 0 && side["uid"].asInt() != ownUid) updateChair(side, wagers);
-    }
+    forEachOtherChair(broadcast, ownUid, [&](int chair, JsonView record) { updateChair(chair, record, wagers); });
 
     for (const JsonView entry : broadcast["bets"]) {
         const int id = entry["seatid"].asInt();
-        Area* area = lookup(areas_, id);
+        Area* area = areaOf(id);
         if (!area) continue;
 
-        const Count now{entry["bet_money"].asInt(), entry["bet_count"].asInt()};
-        wagers.push_back({id, kChairs, -1, now.gold - area->all.gold - area->own.gold - area->chairGold,
-                          now.bets - area->all.bets - area->own.bets});
+        const Count now{goldOf(entry["bet_money"]), entry["bet_count"].asInt()};
+        const std::int64_t chairBets = terms_.crowdCountsChairs ? 0 : area->chairBets;
+        wagers.push_back({id, terms_.chairs, -1, now.gold - area->all.gold - area->own.gold - area->chairGold,
+                          now.bets - area->all.bets - area->own.bets - chairBets});
         area->all = now;
         area->own = {};
-        if (!keepsChairGold_) area->chairGold = 0;
+        area->chairBets = 0;
+        if (!terms_.keepsChairGold) area->chairGold = 0;
     }
     std::erase_if(wagers, [](const Wager& wager) { return wager.gold <= 0 && wager.bets <= 0; });
     return wagers;
 }
 
-void BetTally::updateChair(JsonView side, std::vector<Wager>& wagers) {
-    const int chair = side["side_id"].asInt();
-    if (chair < 0 || chair >= kChairs) return;
+void BetTally::updateChair(int chair, JsonView record, std::vector<Wager>& wagers) {
+    if (chair < 0 || chair >= terms_.chairs) return;
 
-    for (int id = 0; id < std::ssize(areas_); ++id) {
-        Area& area = areas_[id];
-        const Count now{side["bet_money"][id].asInt(), side["bet_count"][id].asInt()};
+    for (int index = 0; index < std::ssize(areas_); ++index) {
+        Area& area = areas_[index];
+        const Count now{goldOf(record["bet_money"][index]), record["bet_count"][index].asInt()};
         const Count before = std::exchange(area.chairs[chair], now);
         area.chairGold += std::max<std::int64_t>(0, now.gold - before.gold);
-        wagers.push_back({id, chair, side["uid"].asInt(), now.gold - before.gold, now.bets - before.bets});
+        area.chairBets += std::max<std::int64_t>(0, now.bets - before.bets);
+        wagers.push_back(
+            {index + terms_.firstArea, chair, record["uid"].asInt(), now.gold - before.gold, now.bets - before.bets});
     }
 }
 

@@ -95,11 +95,9 @@ void BettingScene::handler_server_betting_err_uc(const JPacket& packet) {
 
 void BettingScene::handler_server_all_bet_bc(const JPacket& packet) {
     showTotals(packet);
-    for (const JsonView side : packet["sides"]) {
-        if (side["occupied"].asInt() != 0 && side["uid"].asInt() != model().uid) {
-            chairs_->updateSitUserMoney(side["side_id"].asInt(), side["money"].asInt());
-        }
-    }
+    tally_.forEachOtherChair(packet.view(), model().uid, [this](int chair, JsonView record) {
+        chairs_->updateSitUserMoney(chair, record["money"].asInt());
+    });
 
     const std::vector<Wager> wagers = tally_.update(packet.view(), model().uid);
     if (!wagers.empty()) sound().playEffect(plan_.othersBetSound);
