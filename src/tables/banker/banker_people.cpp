@@ -129,17 +129,11 @@ void RoomMillion2Scene::handler_server_stand_succ_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::openCard(PlayerModel player, int target) {
     player.seatId = target;
-    const auto requestSendGift = [this](int receiver, int gift) {
-        client().send(Request::Gift, {{"target_seatid", receiver}, {"gift_id", gift}});
-    };
-    table_popups::openPlayerCard(player, {this, requestSendGift}, {this, &RoomMillion2Scene::requestSendMagic});
-}
-
-void RoomMillion2Scene::requestSendMagic(int target, int item) {
-    if (!table_popups::mayThrowMagic(item)) return;
-    JPacket request(Request::Magic, {{"target_seatid", target}, {"type", item + 1}});
-    if (target == kBankerTarget) request.tojson()["seatid"] = model().mySeat;
-    client().send(std::move(request));
+    openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)}, [target](bool magic) {
+        Json::Value aim = makeJson({{"target_seatid", target}});
+        if (magic && target == kBankerTarget) aim["seatid"] = model().mySeat;
+        return aim;
+    });
 }
 
 // --- Money

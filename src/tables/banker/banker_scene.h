@@ -75,7 +75,6 @@ private:
     void bookMoney(const JPacket& packet);
     void clickChaireCallback(int chair);
     void openCard(PlayerModel player, int target);
-    void requestSendMagic(int target, int item);
     Party partyOf(int uid, int chair);
     void handler_server_login_succ_bc(const JPacket& packet);
     void handler_server_logout_succ_bc(const JPacket& packet);

@@ -113,17 +113,13 @@ void BettingScene::handler_server_stand_succ_bc(const JPacket& packet) {
 
 void BettingScene::openCard(PlayerModel player, int seat) {
     player.seatId = seat;
-    const auto requestSendGift = [this](int target, int gift) {
-        client().send(Request::Gift, {{"target_seatid", target}, {"gift_id", gift}});
-    };
-    table_popups::openPlayerCard(player, {this, requestSendGift}, {this, &BettingScene::requestSendMagic});
-}
-
-void BettingScene::requestSendMagic(int target, int item) {
-    if (!table_popups::mayThrowMagic(item)) return;
-    JPacket request(Request::Magic, {{"target_seatid", target}, {"type", item + 1}});
-    if (plan_.magicNamesSeat && target == kBankerSeat) request.tojson()["seatid"] = model().mySeat;
-    client().send(std::move(request));
+    const bool namesSeat = plan_.magicNamesSeat && seat == kBankerSeat;
+    openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)},
+               [seat, namesSeat](bool magic) {
+                   Json::Value aim = makeJson({{"target_seatid", seat}});
+                   if (magic && namesSeat) aim["seatid"] = model().mySeat;
+                   return aim;
+               });
 }
 
 // --- Money

@@ -109,7 +109,6 @@ private:
     Party partyOf(int uid, int chair);
     void clickChaireCallback(int chair);
     void openCard(PlayerModel player, int seat);
-    void requestSendMagic(int target, int item);
     void handler_server_up_banker_succ_bc(const JPacket& packet);
     void handler_server_update_info_uc(const JPacket& packet);
     void handler_server_sit_succ_uc(const JPacket& packet);

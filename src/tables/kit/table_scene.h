@@ -32,6 +32,12 @@ struct Party {
     Callback<> showMoney;  ///< Redraws the record's gold.
 };
 
+/// The commands with which a table's server takes a gift and a magic item from a player's card.
+struct CardCommands {
+    int gift;
+    int magic;
+};
+
 /// The layer of a table's scene: the connection loop, and the messages that mean the same at every table.
 /// It takes one response a frame, logs in whenever the socket connects, and reconnects when it breaks.
 class TableScene : public Layer {
@@ -84,6 +90,9 @@ protected:
     void handle_sendGift(const JPacket& packet, const Party& from, const Party& to, const effects::GiftLook& look = {});
     /// Books and shows charm that `who` has gained away from the table.
     void handle_commonOrder(const JPacket& packet, const Party& who);
+    /// Opens the card of somebody at the table. A gift or a magic item chosen on it goes out as its command, with the
+    /// fields by which `aim(magic)` names its target at that moment; a magic item only if it may be thrown now.
+    void openCardOf(const PlayerModel& player, CardCommands commands, std::function<Json::Value(bool magic)> aim);
 
 private:
     static Own<Scene> wrap(Own<TableScene> table);

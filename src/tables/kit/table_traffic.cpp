@@ -1,4 +1,4 @@
-// The messages of TableScene that have nothing to do with the game: chat, gifts and charm.
+// The messages of TableScene that have nothing to do with the game: chat, gifts and charm, and the players' cards.
 
 #include "core/checked.h"
 #include "core/model.h"
@@ -108,6 +108,21 @@ void TableScene::handle_commonOrder(const JPacket& packet, const Party& who) {
         floatPoints(GainKind::Charm, charm, who);
     }
     model().updateMoneyInRoom();
+}
+
+void TableScene::openCardOf(const PlayerModel& player, CardCommands commands,
+                            std::function<Json::Value(bool magic)> aim) {
+    const auto send = [this, aim](int command, bool magic, const char* key, int value) {
+        JPacket packet(command, {{key, value}});
+        const Json::Value fields = aim(magic);
+        for (const std::string& name : fields.getMemberNames()) packet.tojson()[name] = fields[name];
+        client().send(std::move(packet));
+    };
+    const auto requestSendGift = [=](int, int gift) { send(commands.gift, false, "gift_id", gift); };
+    const auto requestSendMagic = [=](int, int item) {
+        if (table_popups::mayThrowMagic(item)) send(commands.magic, true, "type", item + 1);
+    };
+    table_popups::openPlayerCard(player, {this, requestSendGift}, {this, requestSendMagic});
 }
 
 }  // namespace game

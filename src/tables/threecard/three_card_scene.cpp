@@ -175,16 +175,8 @@ void ThreeCardScene::playerClickCallback(int position) {
 
 void ThreeCardScene::openPlayerCard(const PlayerModel& player, const Json::Value& giftAim,
                                     const Json::Value& magicAim) {
-    const auto send = [this](Request request, const Json::Value& aim, const char* key, int value) {
-        JPacket packet(request, {{key, value}});
-        for (const std::string& name : aim.getMemberNames()) packet.tojson()[name] = aim[name];
-        client().send(std::move(packet));
-    };
-    const auto requestSendGift = [=](int, int gift) { send(Request::Gift, giftAim, "gift_id", gift); };
-    const auto requestSendMagic = [=](int, int item) {
-        if (table_popups::mayThrowMagic(item)) send(Request::Magic, magicAim, "type", item + 1);
-    };
-    table_popups::openPlayerCard(player, {this, requestSendGift}, {this, requestSendMagic});
+    openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)},
+               [giftAim, magicAim](bool magic) { return magic ? magicAim : giftAim; });
 }
 
 void ThreeCardScene::offerQuickChat(ChatType type) {
