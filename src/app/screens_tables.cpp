@@ -13,12 +13,12 @@ namespace {
 /// Every room id that has no table of its own is a classic room.
 Own<Scene> tableScene(int roomType) {
     switch (roomType) {
-        case RoomType::Animals: return TableScene::sceneOf<RoomAnimalsScene>();
+        case RoomType::Animals: return TableScene::sceneOf<animals::RoomAnimalsScene>();
         case RoomType::Banker: return TableScene::sceneOf<banker::RoomMillion2Scene>();
-        case RoomType::Baccarat: return TableScene::sceneOf<RoomBaccaratScene>();
+        case RoomType::Baccarat: return TableScene::sceneOf<baccarat::RoomBaccaratScene>();
         case RoomType::Contest: return RoomMillionScene::scene();
-        case RoomType::Dice: return TableScene::sceneOf<RoomDiceScene>();
-        case RoomType::DragonTiger: return TableScene::sceneOf<RoomDragonTigerScene>();
+        case RoomType::Dice: return TableScene::sceneOf<dice::RoomDiceScene>();
+        case RoomType::DragonTiger: return TableScene::sceneOf<dragon_tiger::RoomDragonTigerScene>();
         default: return Room::scene();
     }
 }

@@ -4,10 +4,8 @@
 #include "core/utils.h"
 #include "tables/animals/animal_ids.h"
 
-namespace game {
+namespace game::animals {
 namespace {
-
-using namespace animals;
 
 enum class Command { Jackpot = 1034, JackpotShare = 4080, JackpotRecords = 4081 };
 
@@ -139,4 +137,4 @@ void RoomAnimalsScene::handle_getJackPot_uc(const JPacket& packet) {
     if (packet["uid"].asInt() == model().uid) XOLModel::showSomeAdd(RewardKind::Gold, packet["pot_money"].asInt(), 0);
 }
 
-}  // namespace game
+}  // namespace game::animals

@@ -4,8 +4,7 @@
 #include "tables/animals/tip_layer.h"
 #include "tables/betting/betting_scene.h"
 
-namespace game {
-namespace animals {
+namespace game::animals {
 
 /// The eight animals, birds, beasts and the shark.
 constexpr int kAreas = 11;
@@ -15,8 +14,6 @@ constexpr int kJackpotAction = 114;
 betting::TablePlan tablePlan();
 /// The chip chosen for a player who arrives with that gold; afterwards only the player changes it.
 int startingChip(int gold);
-
-}  // namespace animals
 
 /// A wheel of 28 animals round a board of eleven areas, with the golden shark, all-pay, all-lose and a jackpot.
 class RoomAnimalsScene : public betting::BettingScene {
@@ -43,11 +40,11 @@ private:
     void handle_getJackPot_uc(const JPacket& packet);
     void handle_getJackPotMessage_uc(const JPacket& packet);
 
-    animals::RoomAnimalsTipLayer* tip_;
+    RoomAnimalsTipLayer* tip_;
     Label* jackpotTotal_;
     JPacket start_;
     int openPot_ = 0;
-    animals::JackpotNews jackpot_;
+    JackpotNews jackpot_;
 };
 
-}  // namespace game
+}  // namespace game::animals

@@ -4,10 +4,8 @@
 #include "core/sound.h"
 #include "tables/baccarat/road_popup.h"
 
-namespace game {
+namespace game::baccarat {
 namespace {
-
-using namespace baccarat;
 
 constexpr Vec2 kBoardAt{640, 353};
 constexpr Vec2 kStripAt{380, 640};
@@ -174,4 +172,4 @@ void RoomBaccaratScene::setSimpleLuzi() {
     }
 }
 
-}  // namespace game
+}  // namespace game::baccarat

@@ -4,12 +4,9 @@
 #include "tables/baccarat/hand_view.h"
 #include "tables/betting/betting_scene.h"
 
-namespace game {
-namespace baccarat {
+namespace game::baccarat {
 
 betting::TablePlan tablePlan();
-
-}  // namespace baccarat
 
 /// Two hands from a shoe. The board fades away for the deal and comes back for the result.
 class RoomBaccaratScene : public betting::BettingScene {
@@ -38,9 +35,9 @@ private:
     Sprite* strip_;
     Node* shoe_ = nullptr;
     Label* cardsLeft_ = nullptr;
-    Handle<baccarat::HandView> playerHand_;
-    Handle<baccarat::HandView> bankerHand_;
+    Handle<HandView> playerHand_;
+    Handle<HandView> bankerHand_;
     Handle<Sprite> winner_;
 };
 
-}  // namespace game
+}  // namespace game::baccarat

@@ -4,10 +4,8 @@
 #include "tables/dice/dice_rules.h"
 #include "tables/dice/road_board.h"
 
-namespace game {
+namespace game::dice {
 namespace {
-
-using namespace dice;
 
 constexpr Vec2 kStripAt{380, 660};
 constexpr std::size_t kStripRounds = 6;
@@ -112,4 +110,4 @@ void RoomDiceScene::setSimpleLuzi(bool popsNewest) {
                               act::easeIn(act::scaleTo(0.2f, 1.1f), 0.8f), act::easeIn(act::scaleTo(0.2f, 1), 0.5f)));
 }
 
-}  // namespace game
+}  // namespace game::dice

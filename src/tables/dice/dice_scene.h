@@ -4,12 +4,9 @@
 #include "tables/dice/dice_cup.h"
 #include "tables/dice/dice_show.h"
 
-namespace game {
-namespace dice {
+namespace game::dice {
 
 betting::TablePlan tablePlan();
-
-}  // namespace dice
 
 /// Three dice under a cup.
 class RoomDiceScene : public betting::BettingScene {
@@ -30,9 +27,9 @@ private:
     void removeAllSprites();
     void setSimpleLuzi(bool popsNewest);
 
-    dice::DiceCup* cup_;
+    DiceCup* cup_;
     Node* strip_;
-    Handle<dice::DiceShow> show_;
+    Handle<DiceShow> show_;
 };
 
-}  // namespace game
+}  // namespace game::dice

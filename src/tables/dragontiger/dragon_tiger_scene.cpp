@@ -6,10 +6,8 @@
 #include "tables/dragontiger/card_reveal.h"
 #include "tables/dragontiger/history_layer.h"
 
-namespace game {
+namespace game::dragon_tiger {
 namespace {
-
-using namespace dragon_tiger;
 
 constexpr std::array kNamePictures{"dragon.png", "he.png", "tiger.png"};
 constexpr Vec2 kStripAt{380, 570};
@@ -131,4 +129,4 @@ void RoomDragonTigerScene::setSimpleLuzi() {
                               act::easeIn(act::scaleTo(0.2f, 0.6f), 0.5f)));
 }
 
-}  // namespace game
+}  // namespace game::dragon_tiger

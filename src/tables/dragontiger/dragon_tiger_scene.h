@@ -3,14 +3,11 @@
 #include "tables/betting/betting_scene.h"
 #include "tables/dragontiger/dragon_tiger_rules.h"
 
-namespace game {
-namespace dragon_tiger {
+namespace game::dragon_tiger {
 
 class CardReveal;
 
 betting::TablePlan tablePlan();
-
-}  // namespace dragon_tiger
 
 /// One card for the dragon and one for the tiger.
 class RoomDragonTigerScene : public betting::BettingScene {
@@ -33,9 +30,9 @@ private:
     void removeAllSprites();
 
     Sprite* strip_;
-    Handle<dragon_tiger::CardReveal> reveal_;
-    dragon_tiger::Amounts capacities_{};
-    std::array<Label*, dragon_tiger::kAreas> capacityLabels_{};
+    Handle<CardReveal> reveal_;
+    Amounts capacities_{};
+    std::array<Label*, kAreas> capacityLabels_{};
 };
 
-}  // namespace game
+}  // namespace game::dragon_tiger
