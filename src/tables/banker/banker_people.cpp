@@ -69,7 +69,7 @@ void RoomMillion2Scene::handler_server_up_table_bc(const JPacket& packet) {
 // --- Seats, as the classic table's commands have them
 
 void RoomMillion2Scene::handler_server_login_succ_bc(const JPacket& packet) {
-    if (PlayerModel* player = lookup(bankerModel().seats, packet["seatid"].asInt())) {
+    if (PlayerModel* player = lookup(seats_, packet["seatid"].asInt())) {
         readSeatRecord(*player = {}, packet.view());
     }
 }
@@ -83,7 +83,7 @@ void RoomMillion2Scene::handler_server_logout_succ_bc(const JPacket& packet) {
         return screens::goToHall();
     }
 
-    PlayerModel* player = lookup(bankerModel().seats, seat);
+    PlayerModel* player = lookup(seats_, seat);
     if (!player) return;
     player->reset();
     if (seat == kBankerSeat) bankerPanel_->reset();
@@ -94,7 +94,7 @@ void RoomMillion2Scene::handler_server_logout_succ_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_ready_succ_bc(const JPacket& packet) {
     const int seat = packet["seatid"].asInt();
-    if (const PlayerModel* player = lookup(bankerModel().seats, seat)) {
+    if (const PlayerModel* player = lookup(seats_, seat)) {
         tips_->showReady(seat);
         sound().playGameEffect(GameEffectId::Ready, player->sex);
     }

@@ -63,7 +63,8 @@ void RoomMillion2Scene::initRoom() {
         {.z = kButtonsZ},
         RoomMillion2ButtonLayer::Handlers{.onAction = {this, &RoomMillion2Scene::actionCallBack},
                                           .onArea = {this, &RoomMillion2Scene::betCallback},
-                                          .onChair = {this, &RoomMillion2Scene::clickChaireCallback}});
+                                          .onChair = {this, &RoomMillion2Scene::clickChaireCallback}},
+        seats_.subspan(1, kChairs));
     tips_ = add<RoomMillion2TipLayer>({.z = kTipsZ});
 }
 
@@ -115,7 +116,7 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
 
         case Message::Ready: return handler_server_ready_succ_bc(packet);
         case Message::CardsSeen:
-            if (PlayerModel* player = lookup(bankerModel().seats, packet["seatid"].asInt())) player->see = 1;
+            if (PlayerModel* player = lookup(seats_, packet["seatid"].asInt())) player->see = 1;
             return;
         case Message::ReadyPhase:
             if (model().matchEntry == 0 || dealt_) return;

@@ -7,6 +7,7 @@
 #include "tables/banker/tip_layer.h"
 #include "tables/betting/panels.h"
 #include "tables/kit/repeat_bet.h"
+#include "tables/kit/seat_record.h"
 #include "tables/kit/table_scene.h"
 
 namespace game::banker {
@@ -63,7 +64,7 @@ private:
     void takeExperience(PlayerModel& player, int exp, Vec2 sparkAt);
 
     // --- People (banker_people.cpp)
-    PlayerModel& banker() const { return bankerModel().seats.front(); }
+    PlayerModel& banker() const { return seats_.front(); }
     bool holdsBank() const { return bankerModel().ownSeat != kNoSeat; }
     betting::Chairs& chairs() const { return buttons_->chairs(); }
     void setOwnSeat(int seat);
@@ -92,6 +93,7 @@ private:
     void handler_server_giveout_succ_uc(const JPacket& packet);
     void handler_server_gift_bc(const JPacket& packet);
 
+    const SeatRecords seats_{bankerModel().seats};  ///< The banker, then the chairs.
     betting::BankerPanel* bankerPanel_ = nullptr;
     betting::OwnPanel* ownPanel_ = nullptr;
     RoomMillion2CardLayer* cards_ = nullptr;

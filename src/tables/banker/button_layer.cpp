@@ -22,12 +22,11 @@ const betting::TableButton kButtons[] = {
 
 }  // namespace
 
-RoomMillion2ButtonLayer::RoomMillion2ButtonLayer(const Handlers& handlers)
+RoomMillion2ButtonLayer::RoomMillion2ButtonLayer(const Handlers& handlers, SeatRecords chairs)
     : board_(add<betting::BetBoard>({}, looks::areas(), ButtonSound::Click,
                                     [onArea = handlers.onArea](int index) { onArea(index + 1); })),
       selector_(add<betting::ChipSelector>({}, kSelector)),
-      chairs_(add<betting::Chairs>({}, looks::chairs(), std::span(bankerModel().seats).subspan(1, kChairs),
-                                   handlers.onChair)),
+      chairs_(add<betting::Chairs>({}, looks::chairs(), chairs, handlers.onChair)),
       corners_(add<CornerButtons>({.z = 1}, looks::corners())) {
     board_->setBetButtonEnabled(true);
     board_->setAllBetDesk(false);

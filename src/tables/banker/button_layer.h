@@ -5,6 +5,7 @@
 #include "tables/betting/chairs.h"
 #include "tables/betting/chip_selector.h"
 #include "tables/kit/corner_buttons.h"
+#include "tables/kit/seat_record.h"
 
 namespace game::banker {
 
@@ -22,7 +23,8 @@ public:
         Callback<int> onChair;
     };
 
-    explicit RoomMillion2ButtonLayer(const Handlers& handlers);
+    /// The chairs take the records of their occupants.
+    RoomMillion2ButtonLayer(const Handlers& handlers, SeatRecords chairs);
 
     betting::BetBoard& board() const { return *board_; }
     betting::ChipSelector& selector() const { return *selector_; }

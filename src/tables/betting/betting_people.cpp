@@ -27,7 +27,7 @@ enum Align { kRightOf = 0, kLeftOf = 1, kAbove = 3 };
 }  // namespace
 
 PlayerModel& BettingScene::banker() const {
-    return (model().*plan_.seats).front();
+    return seats_.front();
 }
 
 bool BettingScene::isBanker(int uid) const {

@@ -22,6 +22,7 @@ BettingScene::BettingScene(TablePlan plan)
                   .resyncCommand = static_cast<int>(Request::Resync),
                   .lossesBeforeDialog = plan.lossesBeforeDialog}),
       plan_(std::move(plan)),
+      seats_(model().*plan_.seats),
       tally_(static_cast<int>(plan_.areas.size()), plan_.keepsChairGold),
       repeat_(plan_.areas.size()) {
     XOLModel& state = model();
@@ -45,7 +46,7 @@ void BettingScene::initRoom() {
     bankerPanel_ = add<BankerPanel>({.z = kPanelsZ}, plan_.bankerPanel, [this] { openCard(banker(), kBankerSeat); });
 
     buttons_ = add<Layer>({.z = kButtonsZ});
-    chairs_ = buttons_->add<Chairs>({}, plan_.chairs, std::span(model().*plan_.seats).subspan(1, kChairs),
+    chairs_ = buttons_->add<Chairs>({}, plan_.chairs, seats_.subspan(1, kChairs),
                                     Callback<int>{this, &BettingScene::clickChaireCallback});
     for (const TableButton& each : plan_.buttons) {
         addButton(*buttons_, {.at = each.at, .tag = each.action, .scale = each.scale, .name = each.name}, each.faces,

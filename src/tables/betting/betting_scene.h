@@ -4,6 +4,7 @@
 #include "tables/betting/road_map.h"
 #include "tables/betting/table_plan.h"
 #include "tables/kit/repeat_bet.h"
+#include "tables/kit/seat_record.h"
 #include "tables/kit/table_scene.h"
 
 namespace game::betting {
@@ -119,6 +120,7 @@ private:
     void handler_server_gift_bc(const JPacket& packet);
 
     const TablePlan plan_;
+    const SeatRecords seats_;  ///< The banker, then the chairs.
 
     Node* buttons_ = nullptr;
     Node* overlay_ = nullptr;

@@ -13,7 +13,7 @@ constexpr int kResultZ = 10000;
 
 }  // namespace
 
-Chairs::Chairs(Look look, std::span<PlayerModel> records, Callback<int> onTap)
+Chairs::Chairs(Look look, SeatRecords records, Callback<int> onTap)
     : look_(std::move(look)),
       records_(records),
       seats_(look_.points.size()),

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "net/json.h"
 #include "tables/betting/player_view.h"
+#include "tables/kit/seat_record.h"
 #include "widgets/my_button.h"
 
 namespace game::betting {
@@ -41,7 +40,7 @@ public:
     };
 
     /// `records` holds one for each chair.
-    Chairs(Look look, std::span<PlayerModel> records, Callback<int> onTap);
+    Chairs(Look look, SeatRecords records, Callback<int> onTap);
 
     /// Null for an empty chair.
     PlayerModel* occupant(int chair) const;
@@ -68,7 +67,7 @@ private:
     const ChairLook& lookOf(int chair) const { return isLeft(chair) ? look_.left : look_.right; }
 
     Look look_;
-    std::span<PlayerModel> records_;
+    SeatRecords records_;
     std::vector<Seat> seats_;
     Sprite* crowd_;
 };

@@ -31,7 +31,7 @@ int bottomSeat() {
 
 }  // namespace
 
-ThreeCardScene::ThreeCardScene(const TableLink& link, std::span<PlayerModel> seats, const TableTerms& terms)
+ThreeCardScene::ThreeCardScene(const TableLink& link, SeatRecords seats, const TableTerms& terms)
     : TableScene(link), seats_(seats.first(kSeats)), terms_(terms) {
     model().reset();
     model().setSelector({this, [this](int) { sendAsPlayer(static_cast<int>(Request::RefreshMoney)); }});

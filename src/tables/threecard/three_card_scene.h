@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound.h"
+#include "tables/kit/seat_record.h"
 #include "tables/kit/table_scene.h"
 #include "tables/threecard/action_bar.h"
 #include "tables/threecard/card_layer.h"
@@ -51,7 +52,7 @@ protected:
     /// Chips lie beneath the cards while those move, and above everything on their way to the winner.
     enum ChipsZ { kChipsBeneath = 15, kChipsAbove = 45, kChipsOnTop = 100 };
 
-    ThreeCardScene(const TableLink& link, std::span<PlayerModel> seats, const TableTerms& terms);
+    ThreeCardScene(const TableLink& link, SeatRecords seats, const TableTerms& terms);
 
     // --- The table and its seats (three_card_scene.cpp)
 
@@ -142,7 +143,7 @@ protected:
     virtual void handler_server_use_prop_uc(const JPacket& packet);
     virtual void handler_server_use_prop_bc(const JPacket& packet);
 
-    std::span<PlayerModel> seats_;
+    SeatRecords seats_;
     std::array<SeatWidget*, kSeats> widgets_{};
     CardLayer* cards_ = nullptr;
     ChipLayer* chips_ = nullptr;
