@@ -170,6 +170,7 @@ public:
     static void resumeLastLayer(Node* parent);
 
     // --- Rewards and prompts above any screen (model_rewards.cpp)
+    // They choose what to show; the widgets draw it (RewardFlyIn, LevelUpTip, FestivalLanterns).
 
     /// A RewardKind rises from the bottom of the screen.
     static void showSomeAdd(int type, int n, float delay);
