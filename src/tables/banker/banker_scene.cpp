@@ -8,6 +8,7 @@
 #include "tables/banker/spots.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
+#include "tables/kit/queue_asking.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_toasts.h"
@@ -20,8 +21,6 @@ enum Depth { kGroundZ = -1, kPanelsZ = 20, kCardsZ = 21, kHornZ = 60, kButtonsZ 
 constexpr Vec2 kClockAt{18, 648};
 constexpr float kClockSeconds = 30;
 constexpr int kFestivalKind = 3;
-/// A younger answer about the queue is shown again.
-constexpr int kQueueAnswerAge = 5;
 
 }  // namespace
 
@@ -166,13 +165,12 @@ void RoomMillion2Scene::handler_server_history_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::openQueue() {
     const JPacket& stored = bankerModel().queueAnswer;
-    if (model().leaveRequestTime.ready(kQueueAnswerAge) || stored["rank"].asInt() == 0) return requestQueue();
+    if (!queue_asking::mayShowAgain(stored)) return requestQueue();
     handler_server_up_table_info_uc(stored);
 }
 
 void RoomMillion2Scene::requestQueue() {
-    client().send(Request::Queue);
-    model().leaveRequestTime.mark();
+    queue_asking::ask(client(), static_cast<int>(Request::Queue));
 }
 
 void RoomMillion2Scene::handler_server_up_table_info_uc(const JPacket& packet) {
@@ -183,12 +181,12 @@ void RoomMillion2Scene::handler_server_up_table_info_uc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_request_up_table_uc(const JPacket& packet) {
     bankerModel().queueAnswer = packet;
-    model().leaveRequestTime = {};
+    queue_asking::forget();
     if (auto* queue = findPopup<betting::UpList>(looks::queue().tag)) queue->myInit(packet.view(), holdsBank());
 }
 
 void RoomMillion2Scene::handler_server_request_down_table_uc() {
-    model().leaveRequestTime = {};
+    queue_asking::forget();
     if (auto* queue = findPopup<betting::UpList>(looks::queue().tag)) queue->downSucc(holdsBank());
 }
 

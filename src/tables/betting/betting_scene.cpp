@@ -5,6 +5,7 @@
 #include "tables/betting/rules_page.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
+#include "tables/kit/queue_asking.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_toasts.h"
@@ -130,8 +131,7 @@ void BettingScene::leave() {
 // --- The queue for the bank
 
 void BettingScene::requestQueue() {
-    client().send(Request::Queue);
-    model().leaveRequestTime.mark();
+    queue_asking::ask(client(), static_cast<int>(Request::Queue));
 }
 
 void BettingScene::handler_server_upBanker_info_uc(const JPacket& packet) {
@@ -140,7 +140,7 @@ void BettingScene::handler_server_upBanker_info_uc(const JPacket& packet) {
 }
 
 void BettingScene::handler_server_request_upBanker_uc(const JPacket& packet) {
-    model().leaveRequestTime = {};
+    queue_asking::forget();
     if (findPopup<UpList>(plan_.queue.tag)) handler_server_upBanker_info_uc(packet);
 }
 
@@ -148,7 +148,7 @@ void BettingScene::handler_server_request_downBanker_uc(const JPacket& packet) {
     if (packet["code"].asInt() == kTooEarlyToResign) {
         return showToast(fmt::format("坐庄{}局以上才能申请下庄哦！", packet["play_limit"].asInt()), kShortToast);
     }
-    model().leaveRequestTime = {};
+    queue_asking::forget();
     if (auto* queue = findPopup<UpList>(plan_.queue.tag)) queue->downSucc(packet["banker_uid"].asInt() == model().uid);
 }
 

@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "tables/betting/up_list.h"
 #include "tables/contest/room_million_scene.h"
+#include "tables/kit/queue_asking.h"
 #include "tables/kit/seat_record.h"
 
 namespace game {
@@ -13,8 +14,6 @@ using namespace threecard;
 namespace {
 
 constexpr int kQueueTag = 250;
-/// Within this time of a request its answer is shown again.
-constexpr int kQueueFreshSeconds = 4;
 
 using RoomMillionUpList = betting::UpList;
 
@@ -58,13 +57,11 @@ void RoomMillionScene::handler_server_stand_succ_bc(const JPacket& packet) {
 }
 
 void RoomMillionScene::openQueue() {
-    const bool fresh = !model().leaveRequestTime.ready(kQueueFreshSeconds + 1);
-    fresh&& upTableInfo_["rank"].asInt() != 0 ? showQueue() : requestQueue();
+    queue_asking::mayShowAgain(upTableInfo_) ? showQueue() : requestQueue();
 }
 
 void RoomMillionScene::requestQueue() {
-    client().send(ContestRequest::QueueList);
-    model().leaveRequestTime.mark();
+    queue_asking::ask(client(), static_cast<int>(ContestRequest::QueueList));
 }
 
 void RoomMillionScene::showQueue() {
@@ -74,13 +71,13 @@ void RoomMillionScene::showQueue() {
 
 void RoomMillionScene::handler_server_request_up_table_uc(const JPacket& packet) {
     upTableInfo_ = packet;
-    model().leaveRequestTime = {};
+    queue_asking::forget();
     if (openList()) showQueue();
 }
 
 void RoomMillionScene::handler_server_request_down_table_uc(const JPacket& packet) {
     upTableInfo_ = packet;
-    model().leaveRequestTime = {};
+    queue_asking::forget();
     if (RoomMillionUpList* list = openList()) {
         list->downSucc(packet["banker_uid"].asInt() == model().uid);
         list->dismiss();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "net/packet.h"
+#include "net/tcp_client.h"
+
+/// The asking for the queue for the bank or a seat, which the model times (XOLModel::leaveRequestTime).
+namespace game::queue_asking {
+
+/// Asks the table's server for its queue, and notes when.
+void ask(TcpClient& client, int command);
+/// Whether a stored answer may be shown again instead of asking anew: it gives the player's rank, and the asking was
+/// less than 5 s ago.
+bool mayShowAgain(const JPacket& answer);
+/// An application or a resignation has been answered: the next look at the queue asks anew.
+void forget();
+
+}  // namespace game::queue_asking
