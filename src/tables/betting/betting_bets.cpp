@@ -13,14 +13,14 @@ namespace {
 
 constexpr int kTooPoor = 106;
 
-const Refusals kRefusals{{
+const Refusals kRefusals{kShortToast,
+                         {
                              {101, "当前状态不能下注"},
                              {102, "自己是庄家不能下注哦"},
                              {103, "下注额超过自己的金币数"},
                              {104, "不是下注的区域"},
                              {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
-                         },
-                         kShortToast};
+                         }};
 
 }  // namespace
 

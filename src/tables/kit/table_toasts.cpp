@@ -6,11 +6,11 @@
 namespace game {
 namespace {
 
-const Refusals kQueueRefusals{{{103, "上桌列表已满，请稍后再申请"}}, kLongToast};
+const Refusals kQueueRefusals{kLongToast, {{103, "上桌列表已满，请稍后再申请"}}};
 
 }  // namespace
 
-Refusals::Refusals(std::initializer_list<std::pair<const int, const char*>> texts, int toastFlag)
+Refusals::Refusals(int toastFlag, std::initializer_list<std::pair<const int, const char*>> texts)
     : texts_(texts), toastFlag_(toastFlag) {}
 
 void Refusals::tell(int code) const {

@@ -8,7 +8,7 @@ namespace game {
 /// What a table says to the codes with which its server refuses a request. A code it does not know goes unsaid.
 class Refusals {
 public:
-    Refusals(std::initializer_list<std::pair<const int, const char*>> texts, int toastFlag);
+    Refusals(int toastFlag, std::initializer_list<std::pair<const int, const char*>> texts);
 
     void tell(int code) const;
 
