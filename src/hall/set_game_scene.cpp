@@ -1,6 +1,7 @@
 #include "hall/set_game_scene.h"
 
 #include "core/bridge.h"
+#include "core/leaving.h"
 #include "core/model.h"
 #include "core/screens.h"
 #include "hall/hall_rules.h"
@@ -56,27 +57,30 @@ std::optional<int> targetOf(int game) {
     return std::nullopt;
 }
 
+/// What keeps the player at the current table: a seat at the contest table, or the bank at a table with one.
+Post postAt(int room) {
+    const XOLModel& state = model();
+    if (room == RoomType::Contest) return state.mySeat != -1 ? Post::Seat : Post::None;
+    if (RoomType::isClassic(room)) return Post::None;
+    return state.isBanker == 1 ? Post::Bank : Post::None;
+}
+
+/// The command that asks a table for the queue on which to give up a post there.
+Request queueOf(int room) {
+    return room == RoomType::Contest  ? Request::ContestQueue
+           : room == RoomType::Banker ? Request::BankerQueue
+                                      : Request::BettingQueue;
+}
+
 /// A banker or a seated contestant cannot leave, and is shown the list on which to step down instead.
 bool leaveCurrentTable() {
-    XOLModel& state = model();
-    const int room = state.curRoomID;
+    const int room = model().curRoomID;
     TcpClient& client = tableClient(room);
-    const auto stay = [&](const char* toast, Request request) {
-        showToast(toast);
-        client.send(request);
-        state.leaveRequestTime.mark();
+    if (!mayLeave(postAt(room))) {
+        queue_asking::ask(client, static_cast<int>(queueOf(room)));
         return false;
-    };
-
-    if (room == RoomType::Contest && state.mySeat != -1) {
-        return stay("您已上桌，需要下桌才可以退出房间哦～", Request::ContestQueue);
     }
-    const bool threeCards = room == RoomType::Contest || RoomType::isClassic(room);
-    if (!threeCards && state.isBanker == 1) {
-        return stay("您已上庄，需要下庄才可以退出房间哦～",
-                    room == RoomType::Banker ? Request::BankerQueue : Request::BettingQueue);
-    }
-    if (threeCards) state.switchingTable = 1;
+    if (room == RoomType::Contest || RoomType::isClassic(room)) model().switchingTable = 1;
     client.send(Request::Leave);
     if (!RoomType::isClassic(room)) client.disconnect(false);
     return true;

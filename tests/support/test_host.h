@@ -34,13 +34,17 @@ public:
 
     // --- What the game did
     std::vector<std::string> toasts;
+    int lastToastFlag = -1;  ///< How long the latest toast is shown: kShortToast or kLongToast.
     /// Everything else, as the function's name and its arguments, joined by spaces: "openURL http://host/".
     std::vector<std::string> calls;
     bool exited = false;
 
     std::string lastToast() const { return toasts.empty() ? "" : toasts.back(); }
 
-    void showToast(const std::string& text, int) override { toasts.push_back(text); }
+    void showToast(const std::string& text, int flag) override {
+        toasts.push_back(text);
+        lastToastFlag = flag;
+    }
     void toExitGame() override { exited = true; }
     CredentialStore& credentialStore() override { return *this; }
 

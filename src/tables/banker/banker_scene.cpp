@@ -8,7 +8,7 @@
 #include "tables/banker/spots.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
-#include "tables/kit/queue_asking.h"
+#include "core/leaving.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_toasts.h"

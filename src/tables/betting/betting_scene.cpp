@@ -1,14 +1,13 @@
 #include "tables/betting/betting_scene.h"
 
 #include "core/bridge.h"
+#include "core/leaving.h"
 #include "core/player_record.h"
 #include "tables/betting/rules_page.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
-#include "tables/kit/queue_asking.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
-#include "tables/kit/table_toasts.h"
 
 namespace game::betting {
 namespace {

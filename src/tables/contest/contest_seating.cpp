@@ -4,7 +4,7 @@
 #include "core/model.h"
 #include "tables/betting/up_list.h"
 #include "tables/contest/room_million_scene.h"
-#include "tables/kit/queue_asking.h"
+#include "core/leaving.h"
 #include "tables/kit/seat_record.h"
 
 namespace game {

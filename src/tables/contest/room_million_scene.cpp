@@ -1,6 +1,7 @@
 #include "tables/contest/room_million_scene.h"
 
 #include "core/bridge.h"
+#include "core/leaving.h"
 #include "core/model.h"
 #include "tables/contest/contest_popups.h"
 #include "tables/kit/back_menu.h"

@@ -21,13 +21,4 @@ void tellQueueRefusal(int code) {
     kQueueRefusals.tell(code);
 }
 
-bool mayLeave(Post post) {
-    switch (post) {
-        case Post::None: return true;
-        case Post::Bank: showToast("您已上庄，需要下庄才可以退出房间哦～", kShortToast); return false;
-        case Post::Seat: showToast("您已上桌，需要下桌才可以退出房间哦～"); return false;
-    }
-    return true;
-}
-
 }  // namespace game

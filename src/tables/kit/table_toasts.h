@@ -20,11 +20,4 @@ private:
 /// What the banker table and the contest table say when the queue for the bank or a seat refuses an application.
 void tellQueueRefusal(int code);
 
-/// What keeps a player at a table until they give it up.
-enum class Post { None, Bank, Seat };
-
-/// Whether the player may leave. One who holds a post is told to give it up first; the table then shows its queue,
-/// from which they can.
-bool mayLeave(Post post);
-
 }  // namespace game

@@ -1,6 +1,7 @@
 // What all betting tables do alike, tried at Dragon-Tiger.
 
 #include "economy/red_packets/red_packets.h"
+#include "hall/set_game_scene.h"
 #include "rooms/dragon_tiger_room.h"
 #include "support/betting_scenario.h"
 #include "support/test_peer.h"
@@ -21,8 +22,8 @@ class Betting : public BettingScenario<server::DragonTigerRoom> {
 protected:
     void rigDragonWin() { room().rig(0x3D, 0x27); }
 
-    void chooseFromMenu(const char* face) {
-        tap("menu");
+    void chooseFromMenu(const char* face, const char* menu = "menu") {
+        tap(menu);
         advance(0.4);
         tap(face);
         advance(0.4);
@@ -243,6 +244,27 @@ TEST_F(Betting, WhoeverLeavesIsStillSettledAndAnEmptyTableCloses) {
     EXPECT_EQ(guest.gold(), before + 100'000);
     EXPECT_EQ(serverGold(), kStartGold - 100'000);
     EXPECT_EQ(room().bank().holder(), server::Bank::kHouse);
+}
+
+// The switcher to another game holds a banker as the back menu does, and both show the queue on which to resign.
+TEST_F(Betting, ABankerIsHeldWhicheverWayTheyTryToLeave) {
+    withoutBots();
+    enter();
+    takeTheBank();
+    const std::pair<const char*, const char*> ways[] = {{"switcher", "yanhuizhan.png"}, {"menu", "newfanhui_a.png"}};
+    for (const auto& [opener, choice] : ways) {
+        SCOPED_TRACE(opener);
+        chooseFromMenu(choice, opener);
+        EXPECT_EQ(host.lastToast(), "您已上庄，需要下庄才可以退出房间哦～");
+        EXPECT_EQ(host.lastToastFlag, kShortToast);
+        EXPECT_TRUE(find<UpList>());
+        EXPECT_EQ(model().curRoomID, RoomType::DragonTiger);
+        EXPECT_TRUE(world().channel(RoomType::DragonTiger)->has(model().uid));
+        if (auto* switcher = find<SetGameScene>()) switcher->dismiss();
+        pressBack();
+        advance(0.4);
+        EXPECT_FALSE(find<UpList>());
+    }
 }
 
 TEST_F(Betting, TheServerRefusesWhatTheClientWouldNotSend) {

@@ -3,6 +3,17 @@
 #include "net/packet.h"
 #include "net/tcp_client.h"
 
+namespace game {
+
+/// What keeps a player at a table until they give it up.
+enum class Post { None, Bank, Seat };
+
+/// Whether the player may leave, from the table's back menu or its game switcher. One who holds a post is told to give
+/// it up first; the queue, from which they can, is then asked for.
+bool mayLeave(Post post);
+
+}  // namespace game
+
 /// The asking for the queue for the bank or a seat, which the model times (XOLModel::leaveRequestTime).
 namespace game::queue_asking {
 

@@ -1,4 +1,4 @@
-#include "tables/kit/queue_asking.h"
+#include "core/leaving.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,20 @@
-#include "tables/kit/queue_asking.h"
+#include "core/leaving.h"
 
+#include "core/bridge.h"
 #include "core/model.h"
+
+namespace game {
+
+bool mayLeave(Post post) {
+    switch (post) {
+        case Post::None: return true;
+        case Post::Bank: showToast("您已上庄，需要下庄才可以退出房间哦～", kShortToast); return false;
+        case Post::Seat: showToast("您已上桌，需要下桌才可以退出房间哦～"); return false;
+    }
+    return true;
+}
+
+}  // namespace game
 
 namespace game::queue_asking {
 namespace {
