@@ -105,7 +105,7 @@ bool AppDelegate::onLaunch() {
     readAhead();
 
     XOLModel& state = XOLModel::getInstance();
-    bankerModel().init();
+    banker::bankerModel().init();
     for (TcpClient* client : allTcpClients()) client->init();
     state.stringDict = loadDictionary("Language/string.xml");
     state.configDict = loadDictionary("gameconfig.xml");

@@ -16,10 +16,10 @@ Own<Scene> tableScene(int roomType) {
         case RoomType::Animals: return TableScene::sceneOf<animals::RoomAnimalsScene>();
         case RoomType::Banker: return TableScene::sceneOf<banker::RoomMillion2Scene>();
         case RoomType::Baccarat: return TableScene::sceneOf<baccarat::RoomBaccaratScene>();
-        case RoomType::Contest: return RoomMillionScene::scene();
+        case RoomType::Contest: return contest::RoomMillionScene::scene();
         case RoomType::Dice: return TableScene::sceneOf<dice::RoomDiceScene>();
         case RoomType::DragonTiger: return TableScene::sceneOf<dragon_tiger::RoomDragonTigerScene>();
-        default: return Room::scene();
+        default: return classic::Room::scene();
     }
 }
 
@@ -30,8 +30,8 @@ void goToTable(int roomType, Transition transition) {
 }
 
 void stopWatchingBankerTable() {
-    bankerModel().setTVState(false);
-    bankerModel().playMode = 0;
+    banker::bankerModel().setTVState(false);
+    banker::bankerModel().playMode = 0;
 }
 
 }  // namespace game::screens

@@ -10,11 +10,8 @@
 #include "net/connection_loop.h"
 #include "tables/banker/banker_rules.h"
 
-namespace game {
+namespace game::banker {
 namespace {
-
-using banker::Message;
-using banker::Request;
 
 constexpr float kHeartbeatSeconds = 30;
 /// A smaller win or loss is not worth a toast.
@@ -40,7 +37,7 @@ void RoomMillion2Model::init() {
 
 void RoomMillion2Model::reset() {
     seats = {};
-    ownSeat = banker::kNoSeat;
+    ownSeat = kNoSeat;
     betLocked = false;
 }
 
@@ -89,7 +86,7 @@ void RoomMillion2Model::catchRedPacket(const JPacket& packet) {
 
 void RoomMillion2Model::showAwayResult(const JPacket& packet) {
     model().money = packet["money"].asInt();
-    const std::int64_t net = banker::awayNet(packet["win_money"].asInt(), packet["lose_money"].asInt());
+    const std::int64_t net = awayNet(packet["win_money"].asInt(), packet["lose_money"].asInt());
     if (net < -kTrifle) {
         showToast(fmt::format("很遗憾，你在百人场输了{}", -net), kShortToast);
     } else if (net > kTrifle) {
@@ -100,4 +97,4 @@ void RoomMillion2Model::showAwayResult(const JPacket& packet) {
     reset();
 }
 
-}  // namespace game
+}  // namespace game::banker

@@ -6,7 +6,7 @@
 #include "tables/banker/protocol.h"
 #include "tables/betting/road_map.h"
 
-namespace game {
+namespace game::banker {
 
 /// What of the hundred-player table outlives its screen. It keeps the table's connection alive for the whole run, and
 /// listens on it while the player is away.
@@ -25,7 +25,7 @@ public:
     static void catchRedPacket(const JPacket& packet);
 
     std::array<PlayerModel, 7> seats;  ///< The banker, then the chairs.
-    int ownSeat = banker::kNoSeat;
+    int ownSeat = kNoSeat;
     int playMode = 0;
     int bettingType = 0;
     bool bettingOpen = false;
@@ -46,4 +46,4 @@ inline RoomMillion2Model& bankerModel() {
     return RoomMillion2Model::getInstance();
 }
 
-}  // namespace game
+}  // namespace game::banker

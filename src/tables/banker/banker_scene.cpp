@@ -2,13 +2,13 @@
 
 #include "core/bridge.h"
 #include "core/checked.h"
+#include "core/leaving.h"
 #include "core/utils.h"
 #include "tables/banker/looks.h"
 #include "tables/banker/popups.h"
 #include "tables/banker/spots.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
-#include "core/leaving.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_toasts.h"
@@ -128,7 +128,7 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
 
 void RoomMillion2Scene::actionCallBack(int action) {
     switch (action) {
-        case TableAction::Chat: ChatPanel::startRoomChat(roomType()); return;
+        case TableAction::Chat: chat::ChatPanel::startRoomChat(roomType()); return;
         case TableAction::Queue: return openQueue();
         case TableAction::History: return client().send(Request::History);
         case TableAction::Jackpot: return client().send(Request::Jackpot);

@@ -102,7 +102,7 @@ void BettingScene::handler_cmd(const JPacket& packet) {
 void BettingScene::actionCallBack(int action) {
     switch (action) {
         case TableAction::Menu: return openBackMenu();
-        case TableAction::Chat: ChatPanel::startRoomChat(roomType()); return;
+        case TableAction::Chat: chat::ChatPanel::startRoomChat(roomType()); return;
         case TableAction::Queue: return requestQueue();
         case TableAction::History: return client().send(Request::History);
         case TableAction::Repeat: return betAgainCallback();

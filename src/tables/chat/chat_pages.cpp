@@ -4,7 +4,7 @@
 #include "tables/kit/effects.h"
 #include "widgets/ink.h"
 
-namespace game {
+namespace game::chat {
 namespace {
 
 constexpr int kFaceRows = 7;
@@ -12,7 +12,7 @@ constexpr int kFaceColumns = 4;
 constexpr Size kFaceCell{105, 138};
 
 /// Eight phrases fill the page; fifteen stand closer, and scroll.
-Size phraseCell(const chat::Phrases& phrases) {
+Size phraseCell(const Phrases& phrases) {
     return {ChatPage::kSize.width, phrases.count > 8 ? 55 : 67};
 }
 
@@ -23,7 +23,7 @@ ChatPage::ChatPage(Size cell, int rows, int columns)
     listener = this;
 }
 
-ChatTextPage::ChatTextPage(const chat::Phrases& phrases) : ChatPage(phraseCell(phrases), phrases.count, 1) {
+ChatTextPage::ChatTextPage(const Phrases& phrases) : ChatPage(phraseCell(phrases), phrases.count, 1) {
     for (int row = 0; row < phrases.count; ++row) {
         Node* cell = getItem(row);
         cell->add<Label>({.at = cell->size().at({0.052, 0.5}), .anchor = anchor::kLeft},
@@ -38,4 +38,4 @@ ChatFacePage::ChatFacePage() : ChatPage(kFaceCell, kFaceRows, kFaceColumns) {
     }
 }
 
-}  // namespace game
+}  // namespace game::chat

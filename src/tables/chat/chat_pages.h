@@ -3,7 +3,7 @@
 #include "tables/chat/chat_family.h"
 #include "widgets/my_list_view.h"
 
-namespace game {
+namespace game::chat {
 
 /// A scrolling page of the chat panel that reports the tapped entry, counted from 1.
 class ChatPage : public MyListView, private MyListViewListenner {
@@ -23,7 +23,7 @@ private:
 
 class ChatTextPage : public ChatPage {
 public:
-    explicit ChatTextPage(const chat::Phrases& phrases);
+    explicit ChatTextPage(const Phrases& phrases);
 };
 
 class ChatFacePage : public ChatPage {
@@ -31,4 +31,4 @@ public:
     ChatFacePage();
 };
 
-}  // namespace game
+}  // namespace game::chat

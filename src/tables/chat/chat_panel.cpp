@@ -8,7 +8,7 @@
 #include "widgets/my_voice_button.h"
 #include "widgets/tab.h"
 
-namespace game {
+namespace game::chat {
 namespace {
 
 constexpr int kDepth = 60;
@@ -61,7 +61,7 @@ private:
     float length_ = 0;
 };
 
-ChatPanel::ChatPanel(int roomType) : Popup({.depth = kDepth}), roomType_(roomType), family_(chat::familyOf(roomType)) {
+ChatPanel::ChatPanel(int roomType) : Popup({.depth = kDepth}), roomType_(roomType), family_(familyOf(roomType)) {
     Sprite* ground = addPanel("newRes/newChat/chat_bg.png", {.at = {0, 5}, .anchor = anchor::kBottomLeft});
     ground->add<Sprite>({.at = {ground->width() / 2, 10}, .anchor = anchor::kBottom}, "xiaodi.png");
     addInputRow();
@@ -71,11 +71,11 @@ ChatPanel::ChatPanel(int roomType) : Popup({.depth = kDepth}), roomType_(roomTyp
 }
 
 ChatPanel* ChatPanel::startRoomChat(int roomType) {
-    return startPopup<ChatPanel>({.tag = chat::familyOf(roomType).panelTag}, roomType);
+    return startPopup<ChatPanel>({.tag = familyOf(roomType).panelTag}, roomType);
 }
 
 ChatPanel* ChatPanel::shown(int roomType) {
-    return findPopup<ChatPanel>(chat::familyOf(roomType).panelTag);
+    return findPopup<ChatPanel>(familyOf(roomType).panelTag);
 }
 
 void ChatPanel::addChat(const MsgData& message) {
@@ -130,7 +130,7 @@ void ChatPanel::initChat(int page) {
         page_ = faces;
     } else if (page == kPhrases) {
         // Kept, so that the phrase sent is the one shown even if the player's place changes meanwhile.
-        const chat::Phrases phrases = chat::phrasesFor(roomType_);
+        const Phrases phrases = phrasesFor(roomType_);
         auto* texts = panel()->add<ChatTextPage>({.at = kPageAt}, phrases);
         texts->setSelector([this, phrases](int row) { textCallback(phrases, row); });
         page_ = texts;
@@ -152,19 +152,19 @@ void ChatPanel::autoPlayCallback() {
 
 void ChatPanel::sendCallback() {
     if (editBox_->text().find_first_not_of(' ') == std::string::npos) return;
-    if (chat::sendText(roomType_, editBox_->text(), std::nullopt, family_.gapSeconds)) editBox_->setText({});
+    if (sendText(roomType_, editBox_->text(), std::nullopt, family_.gapSeconds)) editBox_->setText({});
 }
 
-void ChatPanel::textCallback(const chat::Phrases& phrases, int row) {
+void ChatPanel::textCallback(const Phrases& phrases, int row) {
     close();
     // At the three-card tables the phrase is also spoken, by its number.
     const auto chatId = family_.crowdPhrases ? std::nullopt : std::optional{row};
-    chat::sendText(roomType_, phrases.text(row), chatId, family_.gapSeconds);
+    sendText(roomType_, phrases.text(row), chatId, family_.gapSeconds);
 }
 
 void ChatPanel::faceCallback(int faceId) {
     close();
-    chat::sendFace(roomType_, faceId, family_.gapSeconds);
+    sendFace(roomType_, faceId, family_.gapSeconds);
 }
 
-}  // namespace game
+}  // namespace game::chat

@@ -7,9 +7,12 @@
 #include "widgets/widgets.h"
 
 namespace game {
+class MyVoiceButton;
+}  // namespace game
+
+namespace game::chat {
 
 class ChatHistoryList;
-class MyVoiceButton;
 
 /// A table's chat window: its history, the quick phrases, the faces, and a line to type or a button to speak into.
 /// It sends on the table's connection itself; what comes back reaches it through `addChat`.
@@ -36,11 +39,11 @@ private:
 
     void autoPlayCallback();
     void sendCallback();
-    void textCallback(const chat::Phrases& phrases, int row);
+    void textCallback(const Phrases& phrases, int row);
     void faceCallback(int faceId);
 
     int roomType_;
-    const chat::Family& family_;
+    const Family& family_;
     ChatHistoryList* history_ = nullptr;
     ui::EditBox* editBox_ = nullptr;
     MyButton* sendButton_ = nullptr;
@@ -62,4 +65,4 @@ using RoomBaccaratChatLayer = ChatOf<RoomType::Baccarat>;
 using RoomDiceChatLayer = ChatOf<RoomType::Dice>;
 using RoomAnimalsChatLayer = ChatOf<RoomType::Animals>;
 
-}  // namespace game
+}  // namespace game::chat

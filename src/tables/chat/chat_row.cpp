@@ -7,7 +7,7 @@
 #include "tables/kit/effects.h"
 #include "widgets/avatar.h"
 
-namespace game {
+namespace game::chat {
 namespace {
 
 constexpr float kWidth = 360;
@@ -98,4 +98,4 @@ void RoomChatRecordItem::voiceCallBack(int key) {
     if (speaker_) speaker_->run(act::repeat(Utils::getAnimate("newRes/newChat/voice%d.png", 1, 3, 0.1f), 2));
 }
 
-}  // namespace game
+}  // namespace game::chat

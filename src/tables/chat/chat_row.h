@@ -3,7 +3,7 @@
 #include "core/prelude.h"
 #include "core/records.h"
 
-namespace game {
+namespace game::chat {
 
 /// One message of the chat history: avatar, name and bubble; the player's own on the right, all others on the left.
 class RoomChatRecordItem : public Node {
@@ -25,4 +25,4 @@ private:
     Sprite* speaker_ = nullptr;
 };
 
-}  // namespace game
+}  // namespace game::chat

@@ -3,7 +3,7 @@
 #include "core/model.h"
 #include "tables/kit/room_setting.h"
 
-namespace game {
+namespace game::classic {
 
 GameHelp::GameHelp() : Popup({.depth = 50, .dim = 0}) {
     const char* picture =
@@ -15,4 +15,4 @@ void GameHelp::startGameHelp() {
     if (!findPopup<Popup>(RoomSetting::kTag)) startPopup<GameHelp>({.tag = RoomSetting::kTag});
 }
 
-}  // namespace game
+}  // namespace game::classic

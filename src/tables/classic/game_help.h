@@ -2,7 +2,7 @@
 
 #include "widgets/popup.h"
 
-namespace game {
+namespace game::classic {
 
 /// The ranking of the hands, which slides in from the left edge.
 class GameHelp : public Popup {
@@ -13,4 +13,4 @@ public:
     static void startGameHelp();
 };
 
-}  // namespace game
+}  // namespace game::classic

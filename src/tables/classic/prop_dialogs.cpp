@@ -11,7 +11,7 @@
 #include "tables/threecard/protocol.h"
 #include "widgets/tab.h"
 
-namespace game {
+namespace game::classic {
 
 struct PropDialog::Kind {
     int prop;
@@ -251,4 +251,4 @@ void RoomChangeCard::updateUI() {
     changesLeft_->setText(std::to_string(kMostChanges - std::clamp(seat_.isChange, 0, kMostChanges)));
 }
 
-}  // namespace game
+}  // namespace game::classic

@@ -6,8 +6,10 @@
 #include "widgets/widgets.h"
 
 namespace game {
-
 class Tab;
+}  // namespace game
+
+namespace game::classic {
 
 /// Plays one kind of prop card on the current hand, buying it with diamonds first if the player has none.
 class PropDialog : public Popup {
@@ -87,4 +89,4 @@ private:
     std::optional<int> pending_;
 };
 
-}  // namespace game
+}  // namespace game::classic

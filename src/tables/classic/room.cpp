@@ -8,7 +8,7 @@
 #include "tables/kit/table_popups.h"
 #include "tables/threecard/flop_machine.h"
 
-namespace game {
+namespace game::classic {
 
 using namespace threecard;
 
@@ -136,4 +136,4 @@ Json::Value Room::aimAt(int seat, bool magic) const {
     return aim;
 }
 
-}  // namespace game
+}  // namespace game::classic

@@ -3,7 +3,7 @@
 #include "tables/classic/room_layers.h"
 #include "tables/threecard/three_card_scene.h"
 
-namespace game {
+namespace game::classic {
 
 /// The classic table: the player has one of the five seats, and plays hand after hand. Each heading names the file
 /// that defines its operations.
@@ -88,4 +88,4 @@ private:
     bool handCounted_ = false;  ///< For the achievements, which count each hand once.
 };
 
-}  // namespace game
+}  // namespace game::classic

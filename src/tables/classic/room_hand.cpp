@@ -12,7 +12,7 @@
 #include "tables/kit/seat_record.h"
 #include "tables/kit/table_popups.h"
 
-namespace game {
+namespace game::classic {
 
 using namespace threecard;
 
@@ -275,4 +275,4 @@ void Room::resetGame() {
     if (preReady_) canEnterReady();
 }
 
-}  // namespace game
+}  // namespace game::classic

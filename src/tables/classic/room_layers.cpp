@@ -9,7 +9,7 @@
 #include "tables/threecard/protocol.h"
 #include "widgets/ink.h"
 
-namespace game {
+namespace game::classic {
 
 using namespace threecard;
 
@@ -272,4 +272,4 @@ void RoomTip::showGameBeginTime(int seconds) {
     panel->add<Sprite>({.at = panel->size().center() - Vec2{20, 0}}, "newRes/GameBegin/tips.png");
 }
 
-}  // namespace game
+}  // namespace game::classic

@@ -9,7 +9,7 @@
 
 // The layers of the classic table: its measures, and what it has that the contest table lacks.
 
-namespace game {
+namespace game::classic {
 
 constexpr threecard::Places kClassicSeats{{{640, 182}, {1146, 239}, {1146, 499}, {139, 499}, {139, 239}}};
 
@@ -100,4 +100,4 @@ private:
     Handle<Node> clock_;
 };
 
-}  // namespace game
+}  // namespace game::classic

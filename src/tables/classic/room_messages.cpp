@@ -5,7 +5,7 @@
 #include "tables/classic/room.h"
 #include "tables/threecard/flop_machine.h"
 
-namespace game {
+namespace game::classic {
 
 using namespace threecard;
 
@@ -102,4 +102,4 @@ void Room::Handle_Guangboxiaoxi(const JPacket& packet) {
     XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), tips_->portraitAt(positionOf(*seat)));
 }
 
-}  // namespace game
+}  // namespace game::classic

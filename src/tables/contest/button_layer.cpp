@@ -6,7 +6,7 @@
 #include "tables/threecard/protocol.h"
 #include "widgets/ink.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -103,4 +103,4 @@ void RoomMillionButtonLayer::hideAllBetVisbleBut(int position) {
     }
 }
 
-}  // namespace game
+}  // namespace game::contest

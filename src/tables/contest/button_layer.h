@@ -6,8 +6,10 @@
 #include "tables/threecard/action_bar.h"
 
 namespace game {
-
 class CornerButtons;
+}  // namespace game
+
+namespace game::contest {
 
 /// Besides the seated player's row: the spectators' chips and bet buttons, the side chairs and the corner buttons.
 class RoomMillionButtonLayer : public threecard::ActionBar {
@@ -36,4 +38,4 @@ private:
     std::array<MyButton*, threecard::kSeats> betButtons_{};
 };
 
-}  // namespace game
+}  // namespace game::contest

@@ -9,7 +9,7 @@
 #include "tables/contest/contest_popups.h"
 #include "tables/contest/room_million_scene.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -155,4 +155,4 @@ void RoomMillionScene::resetGame() {
     buttons().chipRadio().setXiaZhuBetRadioVisible(false);
 }
 
-}  // namespace game
+}  // namespace game::contest

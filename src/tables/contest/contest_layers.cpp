@@ -4,7 +4,7 @@
 #include "tables/betting/chip_rules.h"
 #include "widgets/ink.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -132,4 +132,4 @@ RoomMillionChipLayer::RoomMillionChipLayer()
 
 RoomMillionInfoLayer::RoomMillionInfoLayer() : InfoBar({.top = 710, .clockAt = {22, 642}, .tipY = 30}) {}
 
-}  // namespace game
+}  // namespace game::contest

@@ -8,7 +8,7 @@
 
 // The contest table's seats, cards, pot and information strip.
 
-namespace game {
+namespace game::contest {
 
 /// An empty place keeps its frame, and invites spectators to queue.
 class RoomMillionPlayer : public threecard::SeatWidget {
@@ -55,4 +55,4 @@ public:
     RoomMillionInfoLayer();
 };
 
-}  // namespace game
+}  // namespace game::contest

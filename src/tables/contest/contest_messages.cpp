@@ -6,7 +6,7 @@
 #include "tables/kit/bubbles.h"
 #include "tables/threecard/flop_machine.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -137,4 +137,4 @@ void RoomMillionScene::handle_server_flopCard_bc(const JPacket& packet) {
     }
 }
 
-}  // namespace game
+}  // namespace game::contest

@@ -2,7 +2,7 @@
 
 #include "tables/threecard/places.h"
 
-namespace game {
+namespace game::contest {
 
 constexpr threecard::Places kContestSeats{{{640, 172}, {1106, 254}, {1106, 479}, {179, 479}, {179, 254}}};
 
@@ -23,4 +23,4 @@ struct RoomMillionConfig {
     }
 };
 
-}  // namespace game
+}  // namespace game::contest

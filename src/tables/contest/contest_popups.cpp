@@ -5,7 +5,7 @@
 #include "tables/contest/contest_tips.h"
 #include "widgets/avatar.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -142,4 +142,4 @@ void RoomMillionHelp::startGameHelp() {
     startPopup<RoomMillionHelp>({.tag = kHelpTag});
 }
 
-}  // namespace game
+}  // namespace game::contest

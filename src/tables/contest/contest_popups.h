@@ -4,7 +4,7 @@
 #include "net/json.h"
 #include "widgets/popup.h"
 
-namespace game {
+namespace game::contest {
 
 /// A pop-up that only shows something, and closes at a touch anywhere.
 class ContestNotice : public Popup {
@@ -57,4 +57,4 @@ public:
     static void startGameHelp();
 };
 
-}  // namespace game
+}  // namespace game::contest

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace game::contest {
 
 /// What only the contest table's server is asked.
 enum class ContestRequest {
@@ -42,4 +42,4 @@ struct ContestState {
     enum : int { Waiting, BetsOpen, BetsClosed, Playing, Settled };
 };
 
-}  // namespace game
+}  // namespace game::contest

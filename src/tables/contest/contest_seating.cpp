@@ -1,13 +1,13 @@
 // The side chairs, and the queue for one of the five seats.
 
 #include "core/bridge.h"
+#include "core/leaving.h"
 #include "core/model.h"
 #include "tables/betting/up_list.h"
 #include "tables/contest/room_million_scene.h"
-#include "core/leaving.h"
 #include "tables/kit/seat_record.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -116,4 +116,4 @@ void RoomMillionScene::handler_server_down_table_bc(const JPacket& packet) {
     showRole();
 }
 
-}  // namespace game
+}  // namespace game::contest

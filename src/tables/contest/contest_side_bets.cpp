@@ -6,7 +6,7 @@
 #include "tables/contest/room_million_scene.h"
 #include "tables/threecard/flop_machine.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -194,4 +194,4 @@ void RoomMillionScene::handler_server_win_uc(const JPacket& packet) {
     me.updateMoneyInRoom();
 }
 
-}  // namespace game
+}  // namespace game::contest

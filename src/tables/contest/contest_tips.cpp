@@ -7,7 +7,7 @@
 #include "widgets/avatar.h"
 #include "widgets/widgets.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -98,4 +98,4 @@ void RoomMillionTipLayer::showShanShuoBetDes(int position) {
         ->run(act::sequence(act::repeat(blink, 3), act::removeSelf()));
 }
 
-}  // namespace game
+}  // namespace game::contest

@@ -5,8 +5,10 @@
 #include "tables/threecard/tip_layer.h"
 
 namespace game {
-
 class MyButton;
+}  // namespace game
+
+namespace game::contest {
 
 /// The contest table's overlay. It also holds a spectator's own panel, the side bets' coins and the banners.
 class RoomMillionTipLayer : public threecard::TipLayer {
@@ -44,4 +46,4 @@ constexpr bool isMultiplied(int cardType) {
     return cardType >= 1 && cardType <= 4;
 }
 
-}  // namespace game
+}  // namespace game::contest

@@ -9,7 +9,7 @@
 #include "tables/kit/table_toasts.h"
 #include "tables/threecard/flop_machine.h"
 
-namespace game {
+namespace game::contest {
 
 using namespace threecard;
 
@@ -162,4 +162,4 @@ Json::Value RoomMillionScene::aimAt(int seat, bool /*magic*/) const {
     return makeJson({{"target_seatid", seat}, {"target_sideid", -1}});
 }
 
-}  // namespace game
+}  // namespace game::contest

@@ -7,7 +7,7 @@
 #include "tables/contest/side_tally.h"
 #include "tables/threecard/three_card_scene.h"
 
-namespace game {
+namespace game::contest {
 
 /// The contest table: five play, and everybody else bets on who will win, sits on a side chair or queues for a seat.
 /// Each heading names the file that defines its operations.
@@ -115,4 +115,4 @@ private:
     bool handDealt_ = false;
 };
 
-}  // namespace game
+}  // namespace game::contest

@@ -7,7 +7,7 @@
 #include "tables/betting/chip_layer.h"
 #include "tables/betting/chip_rules.h"
 
-namespace game {
+namespace game::contest {
 namespace {
 
 constexpr Vec2 kPot{640, 570};
@@ -76,4 +76,4 @@ void SideChips::clearStandUserJetton(int chair) {
     }
 }
 
-}  // namespace game
+}  // namespace game::contest

@@ -4,7 +4,7 @@
 
 #include "tables/contest/contest_places.h"
 
-namespace game {
+namespace game::contest {
 
 /// The spectators' coins: from their owners to the seats' areas, on to the pot, and back to those who won.
 class SideChips : public Layer {
@@ -32,4 +32,4 @@ private:
     bool waveHeard_ = false;
 };
 
-}  // namespace game
+}  // namespace game::contest

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace game {
+namespace game::contest {
 namespace {
 
 bool isChair(int chair) {
@@ -53,4 +53,4 @@ std::int64_t SideTally::ownStake() const {
     return sum;
 }
 
-}  // namespace game
+}  // namespace game::contest

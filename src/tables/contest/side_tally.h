@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace game {
+namespace game::contest {
 
 /// The server reports running counts of the chips on each seat. This works out how many of them are new.
 class SideTally {
@@ -34,4 +34,4 @@ private:
     std::array<Seat, 5> seats_;
 };
 
-}  // namespace game
+}  // namespace game::contest

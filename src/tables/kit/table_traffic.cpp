@@ -45,7 +45,7 @@ void TableScene::recordChat(const JPacket& packet, const PlayerModel* speaker) {
     lastChatKey_ = message.id;
 
     model().recordChat(roomType(), message);
-    if (ChatPanel* panel = ChatPanel::shown(roomType())) panel->addChat(message);
+    if (chat::ChatPanel* panel = chat::ChatPanel::shown(roomType())) panel->addChat(message);
 
     if (!message.voice.empty() && model().blockVoice != 1 && model().pendingVoices.size() < kMostPendingVoices) {
         model().pendingVoices.push_back(message.voice);

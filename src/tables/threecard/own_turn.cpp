@@ -47,7 +47,7 @@ void ThreeCardScene::nextUserEnterBet() {
 
     bar_->hideBetBtn(false);
     // The chat window would hide the buttons of the turn; it stays only while a message is under way.
-    if (ChatPanel* chat = ChatPanel::shown(roomType()); chat && !chat->busy()) chat->close();
+    if (chat::ChatPanel* panel = chat::ChatPanel::shown(roomType()); panel && !panel->busy()) panel->close();
     sound().playEffect("Sound/sound_lundaoziji.mp3");
     if (callAllOn_) after(kAutoCallSeconds, &ThreeCardScene::listerCallAll);
 }

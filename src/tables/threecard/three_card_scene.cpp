@@ -86,7 +86,7 @@ void ThreeCardScene::handler_cmd(const JPacket& packet) {
 
 void ThreeCardScene::actionCallBack(int code) {
     switch (code) {
-        case ActionCode::Chat: ChatPanel::startRoomChat(roomType()); return;
+        case ActionCode::Chat: chat::ChatPanel::startRoomChat(roomType()); return;
         case ActionCode::Back: return onBack();
         case MenuAction::Settings: return RoomSetting::startRoomSetting();
         default: break;

@@ -13,9 +13,10 @@
 #include "tables/threecard/flop_machine.h"
 #include "tables/threecard/pickers.h"
 
-namespace game {
+namespace game::classic {
 namespace {
 
+using chat::ChatPanel;
 using testing::Contains;
 
 constexpr int kRoom = 1;
@@ -747,4 +748,4 @@ TEST_F(ClassicChat, GiftsAndMagicItemsCostTheirSender) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::classic

@@ -7,7 +7,7 @@
 #include "tables/contest/contest_popups.h"
 #include "tables/contest/room_million_scene.h"
 
-namespace game {
+namespace game::contest {
 namespace {
 
 using testing::Contains;
@@ -494,4 +494,4 @@ TEST_F(Contest, NonsenseFromTheServerDoesNoHarm) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::contest
