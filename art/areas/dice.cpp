@@ -24,8 +24,8 @@ std::string oddsOf(int area) {
 // the foot of an area, so what is written there keeps above it.
 
 Brush wideArea(int area, const char* meaning) {
-    const Brush heading =
-        title(rule::nameOf(area), 24).left(area == rule::kTriple ? 72 : 48) + text(oddsOf(area), 20, kAmount).right(62);
+    const Brush heading = title(rule::nameOf(area), 24).left(area == rule::kMiddleWide ? 72 : 48) +
+                          text(oddsOf(area), 20, kAmount).right(62);
     return areaGround(kWideHues[area], rounded(12)) + heading.top(36) +
            title(rule::nameOf(area), 52).sized(180, 64).moved(0, 10) +
            text(meaning, 19, kCaption).sized(180, 24).moved(0, -26);
@@ -43,9 +43,9 @@ Brush board() {
         return totalArea(rule::kFirstTotal + i)
             .at(259 + 126.2 * (i % 7), i < 7 ? 329 : 203.5, kTotalArea.w, kTotalArea.h);
     });
-    return wideArea(rule::kSmall, "4 至 10 点").at(342, 460, kSideArea.w, kSideArea.h) +
-           wideArea(rule::kTriple, "三颗相同").at(638, 460, kMiddleArea.w, kMiddleArea.h) +
-           wideArea(rule::kBig, "11 至 17 点").at(934, 460, kSideArea.w, kSideArea.h) + totals;
+    return wideArea(rule::kLeftWide, "4 至 10 点").at(342, 460, kSideArea.w, kSideArea.h) +
+           wideArea(rule::kMiddleWide, "三颗相同").at(638, 460, kMiddleArea.w, kMiddleArea.h) +
+           wideArea(rule::kRightWide, "11 至 17 点").at(934, 460, kSideArea.w, kSideArea.h) + totals;
 }
 
 Brush rulesPicture() {
@@ -60,7 +60,7 @@ Brush rulesPicture() {
         "<b>小</b>　4 至 10 点，赔率 {}。\n<b>大</b>　11 至 17 点，赔率 {}。\n"
         "<b>豹子</b>　三颗点数相同，赔率 {}。开出豹子时，大和小都输。\n"
         "<b>点数</b>　猜中点数之和，按下表赔付；豹子也算。",
-        oddsOf(rule::kSmall), oddsOf(rule::kBig), oddsOf(rule::kTriple));
+        oddsOf(rule::kLeftWide), oddsOf(rule::kRightWide), oddsOf(rule::kMiddleWide));
     return titledPanel("骰子玩法") + paragraph(words, 25).inset(48, 98, 36, 150) +
            textTable({totals, odds}).at(430, 92, 772, 104);
 }
@@ -137,7 +137,7 @@ void cupAnimations(Catalog& art) {
 // --- The throw
 
 Brush outcome(int area) {
-    return bead(area == rule::kTriple ? "豹" : rule::nameOf(area), kWideHues[area]);
+    return bead(area == rule::kMiddleWide ? "豹" : rule::nameOf(area), kWideHues[area]);
 }
 
 void opening(Catalog& art, Album& sheet) {
@@ -161,9 +161,9 @@ void opening(Catalog& art, Album& sheet) {
     sheet.picture("resultbg.png", {260, 72}, rimmed(pill(), kWine.paint()));
     art.font("newRes/DiceRoom/yb_sz_ds.fnt", {36, 50}, "0123456789");
     sheet.picture("point.png", {46, 50}, title("点"));
-    sheet.picture("small.png", {56, 56}, outcome(rule::kSmall));
-    sheet.picture("king.png", {56, 56}, outcome(rule::kTriple));
-    sheet.picture("big.png", {56, 56}, outcome(rule::kBig));
+    sheet.picture("small.png", {56, 56}, outcome(rule::kLeftWide));
+    sheet.picture("king.png", {56, 56}, outcome(rule::kMiddleWide));
+    sheet.picture("big.png", {56, 56}, outcome(rule::kRightWide));
 }
 
 void roadMaps(Catalog& art, Album& sheet) {
@@ -172,9 +172,9 @@ void roadMaps(Catalog& art, Album& sheet) {
     art.atlas("newRes/DiceRoom/history_pointnums.png", {17, 24}, "0123456789");
     sheet.picture("history_point.png", {24, 26}, text("点", 20, kCaption));
     sheet.series("ttz_sezi_d_%d.png", 1, 6, {44, 44}, die);
-    sheet.picture("dice_small.png", {38, 38}, outcome(rule::kSmall));
-    sheet.picture("dice_icon1.png", {38, 38}, outcome(rule::kTriple));
-    sheet.picture("dice_big.png", {38, 38}, outcome(rule::kBig));
+    sheet.picture("dice_small.png", {38, 38}, outcome(rule::kLeftWide));
+    sheet.picture("dice_icon1.png", {38, 38}, outcome(rule::kMiddleWide));
+    sheet.picture("dice_big.png", {38, 38}, outcome(rule::kRightWide));
 }
 
 const Area kArea("dice", [](Catalog& art) {

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "base/events.h"
+#include "protocol/login.h"
 
 namespace server {
 
 /// The code, on the web and in every room, for a session key that is no longer good.
-constexpr int kSignedInElsewhere = 505;
+using protocol::kSignedInElsewhere;
 
 /// Who is signed in, and with which session key.
 class Sessions {

@@ -2,28 +2,14 @@
 
 #include <cmath>
 
+#include "protocol/lottery.h"
+
 namespace server {
 namespace {
 
-enum class Request { Bet = 1005, PotWinners = 1006 };
-
-enum class Message {
-    LoggedIn = 5000,
-    StopCountdown = 5001,
-    Snapshot = 5006,
-    Result = 5008,
-    RoundEnded = 5009,
-    BetAccepted = 5010,
-    BetRefused = 5011,
-    Totals = 5012,
-    BettingOpened = 5013,
-    BettingClosed = 5014,
-    Prize = 5015,
-    Preparing = 5016,
-    PotWinners = 5017,
-};
-
-enum BetFault { kNotNow = 101, kTooLittleGold = 103, kNoSuchArea = 104, kAreaFull = 105 };
+using protocol::lottery::BetRefusal;
+using protocol::lottery::Message;
+using protocol::lottery::Request;
 
 constexpr int kAreas = rules::kLotteryAreas.size();
 constexpr const char* kLedger = "lottery";
@@ -68,7 +54,7 @@ void Lottery::onLogin(int uid) {
     send(uid, Message::LoggedIn);
     send(uid, Message::Snapshot, snapshot(uid));
     if (state_ == State::Betting) joinedLate_.insert(uid);
-    if (state_ != State::Betting) send(uid, Message::StopCountdown);
+    if (state_ != State::Betting) send(uid, Message::SomebodyLoggedIn);
     if (!running_) prepare();
 }
 
@@ -76,10 +62,10 @@ void Lottery::bet(int uid, const Json::Value& packet) {
     const int area = intOf(packet, "seatid");
     const int stake = intOf(packet, "my_money");
     const auto refuse = [&](int code) { send(uid, Message::BetRefused, object({{"code", code}})); };
-    if (state_ != State::Betting) return refuse(kNotNow);
-    if (area < 0 || area >= kAreas) return refuse(kNoSuchArea);
-    if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(kAreaFull);
-    if (stake <= 0 || !world_.wallet.stake(uid, id(), stake)) return refuse(kTooLittleGold);
+    if (state_ != State::Betting) return refuse(BetRefusal::NotNow);
+    if (area < 0 || area >= kAreas) return refuse(BetRefusal::NoSuchArea);
+    if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(BetRefusal::AreaFull);
+    if (stake <= 0 || !world_.wallet.stake(uid, id(), stake)) return refuse(BetRefusal::TooLittleGold);
 
     stakes_[uid][area] += stake;
     world_.events.emit(Deed{uid, Deed::Kind::LotteryBet});
@@ -142,7 +128,7 @@ void Lottery::draw() {
     for (const int uid : std::exchange(joinedLate_, {})) {
         if (!has(uid)) continue;
         send(uid, Message::Snapshot, snapshot(uid));
-        send(uid, Message::StopCountdown);
+        send(uid, Message::SomebodyLoggedIn);
     }
     broadcast(Message::RoundEnded, lastDraws());
     for (const auto& [uid, prize] : prizes) {

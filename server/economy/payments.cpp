@@ -2,11 +2,11 @@
 
 #include "base/secrets.h"
 #include "economy/balances.h"
+#include "protocol/hall.h"
 
 namespace server {
 namespace {
 
-constexpr int kPaymentDelivered = 4007;
 constexpr int kAlipay = 1;
 constexpr int kWeChat = 2;
 constexpr int kOrderDigits = 32;
@@ -93,7 +93,7 @@ void Payments::deliver(const OrderPaid& order) {
                           {"addrmb", yuan},
                           {"pos", static_cast<int>(kind)},
                           {"tree", world_.answers.build(Answer::Config, uid, world_.data["config"])["tree"]["info"]}}));
-    world_.hall.send(uid, kPaymentDelivered, packet);
+    world_.hall.send(uid, protocol::HallMessage::PaymentDelivered, packet);
 }
 
 void Payments::count(const OrderPaid& order) {

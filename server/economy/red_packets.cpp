@@ -1,13 +1,14 @@
 #include "economy/red_packets.h"
 
 #include "economy/payments.h"
+#include "protocol/hall.h"
 #include "rooms/room.h"
 
 namespace server {
 namespace {
 
-enum class Request { Send = 1004, Grab = 1005 };
-enum class Message { Offered = 4010, Sent = 4011, Refused = 4012, Grabbed = 4013, Gone = 4014 };
+using protocol::HallCommand;
+using protocol::HallMessage;
 
 constexpr int kLeastGold = 10'000;
 constexpr int kMostGold = 1'000'000;
@@ -26,8 +27,8 @@ const Install<RedPackets> install;
 
 RedPackets::RedPackets(World& world)
     : world_(world), random_(world.options.seed.value_or(std::random_device()())), timers_(world.clock) {
-    world.hall.on(Request::Send, std::bind_front(&RedPackets::send, this));
-    world.hall.on(Request::Grab,
+    world.hall.on(HallCommand::SendRedPacket, std::bind_front(&RedPackets::send, this));
+    world.hall.on(HallCommand::GrabRedPacket,
                   [this](int uid, const Json::Value& request) { grab(uid, intOf(request, "red_uuid")); });
     world.events.on<OrderPaid>([this](const OrderPaid& order) {
         if (order.kind != PayKind::Fireworks) return;
@@ -44,14 +45,14 @@ int RedPackets::offer(const Packet& packet) {
     open_[id] = {packet};
     timers_.after(kBotsGrabAfter, [this, id] { letBotsGrab(id); });
     timers_.after(kOpenSeconds, [this, id] { open_.erase(id); });
-    world_.hall.broadcast(Message::Offered, object({{"red_uuid", id},
-                                                    {"uid", packet.sender},
-                                                    {"name", world_.accounts.get(packet.sender).name},
-                                                    {"amount", packet.gold},
-                                                    {"size", packet.shares},
-                                                    {"veneu", packet.venue},
-                                                    {"tid", packet.table},
-                                                    {"tag", packet.fireworks}}));
+    world_.hall.broadcast(HallMessage::RedPacketOffered, object({{"red_uuid", id},
+                                                                 {"uid", packet.sender},
+                                                                 {"name", world_.accounts.get(packet.sender).name},
+                                                                 {"amount", packet.gold},
+                                                                 {"size", packet.shares},
+                                                                 {"veneu", packet.venue},
+                                                                 {"tid", packet.table},
+                                                                 {"tag", packet.fireworks}}));
     return id;
 }
 
@@ -60,23 +61,25 @@ void RedPackets::send(int uid, const Json::Value& request) {
                         intOf(request, "tid")};
     const bool fits =
         packet.gold >= kLeastGold && packet.gold <= kMostGold && packet.shares >= 1 && packet.shares <= kMostShares;
-    if (!fits || !world_.wallet.debit(uid, Asset::Gold, packet.gold)) return world_.hall.send(uid, Message::Refused);
+    if (!fits || !world_.wallet.debit(uid, Asset::Gold, packet.gold))
+        return world_.hall.send(uid, HallMessage::RedPacketRefused);
     for (Room* room : world_.rooms()) {
         const bool here = packet.venue != 0 && room->type() == packet.venue && room->has(uid);
         if (here && room->catchRedPacket(uid, packet.gold, packet.shares)) return;
     }
-    world_.hall.send(uid, Message::Sent, object({{"money", world_.wallet.gold(uid)}}));
+    world_.hall.send(uid, HallMessage::RedPacketSent, object({{"money", world_.wallet.gold(uid)}}));
     offer(packet);
 }
 
 void RedPackets::grab(int uid, int id) {
     const auto found = open_.find(id);
     if (found == open_.end() || found->second.shares == 0 || !found->second.takers.insert(uid).second) {
-        return world_.hall.send(uid, Message::Gone);
+        return world_.hall.send(uid, HallMessage::RedPacketGone);
     }
     const int gold = takeShare(found->second);
     world_.wallet.credit(uid, Asset::Gold, gold);
-    world_.hall.send(uid, Message::Grabbed, object({{"money", world_.wallet.gold(uid)}, {"rob_money", gold}}));
+    world_.hall.send(uid, HallMessage::RedPacketGrabbed,
+                     object({{"money", world_.wallet.gold(uid)}, {"rob_money", gold}}));
 }
 
 /// Between a half and one and a half of an even share; the last is whatever is left.

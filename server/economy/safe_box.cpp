@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "base/secrets.h"
+#include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::int64_t kUnit = 10'000;
 constexpr int kNoLimit = -1;
-constexpr int kGoldReceived = 4009;
 constexpr int kListLength = 50;
 constexpr const char* kPassword = "box_password";
 /// Wrong passwords in a row, after which the box stays shut for a while.
@@ -166,7 +166,7 @@ private:
         handOver(receiver, amount);
         world_.database.run("INSERT INTO transfers VALUES (?, ?, ?, ?)",
                             {uid, receiver, amount, world_.clock.unixTime()});
-        world_.hall.send(receiver, kGoldReceived,
+        world_.hall.send(receiver, protocol::HallMessage::SafeBoxMoved,
                          object({{"money", world_.wallet.gold(receiver)},
                                  {"safe_money", amount * kUnit},
                                  {"str", fmt::format("{}给您转账{}万金币", sender.name, amount)}}));

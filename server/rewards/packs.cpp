@@ -2,6 +2,7 @@
 // diamonds that its price buys.
 
 #include "economy/payments.h"
+#include "protocol/hall.h"
 #include "rewards/prizes.h"
 
 namespace server {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr const char* kNewPlayerRecord = "new_player_pack";
 constexpr const char* kReliefRecord = "relief_pack";
-constexpr int kRewardsDelivered = 5000;
 
 /// What a client shows flying in, by the keys of a pack: the rest it only counts.
 constexpr std::pair<const char*, PrizeKind> kFlyIns[] = {
@@ -66,7 +66,7 @@ private:
         }
         Json::Value packet = balancesOf(world_, uid);
         packet["addValue"] = added;
-        world_.hall.send(uid, kRewardsDelivered, packet);
+        world_.hall.send(uid, protocol::HallMessage::RewardsDelivered, packet);
     }
 
     World& world_;

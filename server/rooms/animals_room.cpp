@@ -1,5 +1,6 @@
 #include "rooms/animals_room.h"
 
+#include "protocol/animals.h"
 #include "world.h"
 
 namespace server {
@@ -7,7 +8,7 @@ namespace {
 
 namespace rule = rules::animals;
 
-enum class Command { Jackpot = 1034, JackpotShare = 4080, Records = 4081 };
+using protocol::animals::Command;
 
 constexpr int kRoomType = 12;
 constexpr double kResultDelay = 0.5;
@@ -188,7 +189,7 @@ void AnimalsRoom::sendRecords(int uid) {
     const auto listOf = [&](const char* key) {
         return kept[key].isArray() ? kept[key] : Json::Value(Json::arrayValue);
     };
-    send(uid, Command::Records,
+    send(uid, Command::JackpotRecords,
          object({{"potinfo", listOf("potinfo")},
                  {"sharkinfo", listOf("sharkinfo")},
                  {"number", intOf(kept, "number")},

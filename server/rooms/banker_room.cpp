@@ -1,5 +1,6 @@
 #include "rooms/banker_room.h"
 
+#include "protocol/banker.h"
 #include "world.h"
 
 namespace server {
@@ -7,51 +8,13 @@ namespace {
 
 namespace rule = rules::hundred;
 
-enum class Request {
-    Leave = 1002,
-    Resync = 1010,
-    Bet = 1015,
-    Apply = 1022,
-    Queue = 1023,
-    Resign = 1024,
-    History = 1026,
-    Jackpot = 1029,
-};
-
-enum class Message {
-    Left = 4004,
-    Snapshot = 4006,
-    Deal = 4009,
-    GameEnd = 4014,
-    Box = 4025,
-    BetAccepted = 4027,
-    AllBets = 4028,
-    Applied = 4030,
-    BettingOpens = 4034,
-    BettingCloses = 4035,
-    OwnResult = 4036,
-    BetRefused = 4037,
-    ApplicationRefused = 4038,
-    PacketCaught = 4039,
-    PacketThrown = 4040,
-    Queue = 4042,
-    Comparison = 4043,
-    Resigned = 4044,
-    BankerLeft = 4045,
-    NewBanker = 4046,
-    History = 4047,
-    PayAllDeal = 4049,
-    PayAllResult = 4050,
-    JackpotShare = 4072,
-    Jackpot = 4073,
-    AwayResult = 40361,
-};
-
-enum RefusalCode { kNotNow = 101, kIsBanker, kTooDear, kNoSuchArea, kBeyondBank, kAreaFull };
+using protocol::banker::BetRefusal;
+using protocol::banker::kBettingState;
+using protocol::banker::kQueueFull;
+using protocol::banker::Message;
+using protocol::banker::Request;
 
 constexpr int kRoomType = 7;
-constexpr int kQueueFull = 103;
-constexpr int kBettingState = 3;
 constexpr int kClosedState = 5;
 /// The treasure box's "type" that holds gold.
 constexpr int kGoldBox = 2;
@@ -74,7 +37,7 @@ Json::Value describeHand(const rules::ThreeCards& hand) {
 }  // namespace
 
 BankerRoom::BankerRoom(World& world)
-    : CrowdTable(world, kRoomType, kBankerCommands,
+    : CrowdTable(world, kRoomType, protocol::kBankerSocial,
                  {.appeal = std::vector(rule::kAreas, 1.),
                   .outcomes = {rules::Returns(rule::kAreas, rules::winsAt(rule::kMultiples.front()))},
                   .prepareSeconds = kDealSeconds,
@@ -170,12 +133,13 @@ void BankerRoom::bet(int uid, const Json::Value& request) {
 
 int BankerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
     switch (verdict) {
-        case BetVerdict::NotNow: return kNotNow;
-        case BetVerdict::IsBanker: return kIsBanker;
-        case BetVerdict::NoSuchArea: return kNoSuchArea;
+        case BetVerdict::NotNow: return BetRefusal::NotNow;
+        case BetVerdict::IsBanker: return BetRefusal::IsBanker;
+        case BetVerdict::NoSuchArea: return BetRefusal::NoSuchArea;
         case BetVerdict::OverLimit:
-            return totals().gold[area] + amount > setting("most_on_area") ? kAreaFull : kBeyondBank;
-        default: return kTooDear;
+            return totals().gold[area] + amount > setting("most_on_area") ? BetRefusal::AreaFull
+                                                                          : BetRefusal::BeyondBank;
+        default: return BetRefusal::TooLittleGold;
     }
 }
 

@@ -5,19 +5,17 @@
 namespace server {
 namespace {
 
-enum class Request { Resync = 1006, Bet = 1009, Queue = 1010, Apply = 1011, Resign = 1012, History = 1013 };
+using protocol::betting::Request;
+using protocol::betting::RoundState;
 
 constexpr int kPersonas = 4;
-constexpr int kTooEarlyToResign = 102;
-/// The refusals are numbered from here, in the order of BetVerdict.
-constexpr int kRefusalBase = 100;
 
 int stateOf(CrowdTable::Phase phase) {
     switch (phase) {
-        case CrowdTable::Phase::Betting: return 1;
-        case CrowdTable::Phase::Showing: return 2;
-        case CrowdTable::Phase::Resting: return 4;
-        default: return 0;
+        case CrowdTable::Phase::Betting: return RoundState::Betting;
+        case CrowdTable::Phase::Showing: return RoundState::Showing;
+        case CrowdTable::Phase::Resting: return RoundState::Settled;
+        default: return RoundState::Preparing;
     }
 }
 
@@ -32,7 +30,7 @@ Json::Value areasWhere(const rules::Returns& returns, bool (*matches)(int)) {
 }  // namespace
 
 BettingTable::BettingTable(World& world, int type, Game game, double resultDelay)
-    : CrowdTable(world, type, kBettingCommands, std::move(game)), resultDelay_(resultDelay) {
+    : CrowdTable(world, type, protocol::kBettingSocial, std::move(game)), resultDelay_(resultDelay) {
     on(Request::Bet, std::bind_front(&BettingTable::bet, this));
     on(Request::Resync, [this](int uid, const Json::Value&) { sendSnapshot(uid); });
     on(Request::Resign, [this](int uid, const Json::Value&) { resign(uid); });
@@ -51,7 +49,15 @@ Json::Value BettingTable::winnersOf(const rules::Returns& returns) {
 }
 
 int BettingTable::refusalCode(BetVerdict verdict, int /*area*/, int /*amount*/) const {
-    return kRefusalBase + static_cast<int>(verdict);
+    using protocol::betting::BetRefusal;
+    switch (verdict) {
+        case BetVerdict::NotNow: return BetRefusal::NotNow;
+        case BetVerdict::IsBanker: return BetRefusal::IsBanker;
+        case BetVerdict::TooDear: return BetRefusal::TooLittleGold;
+        case BetVerdict::NoSuchArea: return BetRefusal::NoSuchArea;
+        case BetVerdict::OverLimit: return BetRefusal::AreaFull;
+        default: return BetRefusal::TooPoor;
+    }
 }
 
 // --- Requests
@@ -73,7 +79,7 @@ void BettingTable::bet(int uid, const Json::Value& request) {
 }
 
 void BettingTable::resign(int uid) {
-    const int code = bank_.resign(uid) ? 0 : kTooEarlyToResign;
+    const int code = bank_.resign(uid) ? 0 : protocol::betting::kTooEarlyToResign;
     send(uid, Message::Resigned,
          object({{"code", code}, {"play_limit", bank_.leastRounds()}, {"banker_uid", bank_.holder()}}));
 }

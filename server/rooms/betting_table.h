@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/betting.h"
 #include "rooms/crowd_table.h"
 
 namespace server {
@@ -8,23 +9,7 @@ namespace server {
 /// Its `Draw::shown` goes out with the deal and again with the result.
 class BettingTable : public CrowdTable {
 protected:
-    enum class Message {
-        Snapshot = 4006,
-        Deal = 4010,
-        Result = 4011,
-        BetAccepted = 4012,
-        BetRefused = 4013,
-        AllBets = 4014,
-        Queue = 4015,
-        Applied = 4016,
-        NewBanker = 4018,
-        Resigned = 4019,
-        BettingOpens = 4021,
-        BettingCloses = 4022,
-        OwnResult = 4023,
-        Preparation = 4027,
-        History = 4030,
-    };
+    using Message = protocol::betting::Message;
 
     /// The client shows a result `resultDelay` seconds after it arrives, and only then starts to count down.
     BettingTable(World& world, int type, Game game, double resultDelay);

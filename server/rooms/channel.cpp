@@ -1,15 +1,14 @@
 #include "rooms/channel.h"
 
+#include "protocol/login.h"
 #include "world.h"
 
 namespace server {
-namespace {
 
-constexpr int kLogin = 1001;
-constexpr int kLoginRefused = 4002;
-constexpr int kWrongVenue = 501;
-
-}  // namespace
+using protocol::kLogin;
+using protocol::kLoginRefused;
+using protocol::kVenueId;
+using protocol::kWrongVenue;
 
 Channel::Channel(World& world, int id) : world_(world), id_(id) {
     port_ = world.network.listen({

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "protocol/login.h"
 #include "transport/network.h"
 
 namespace server {
@@ -28,8 +29,6 @@ public:
     /// The ids of the two channels that are not rooms. A room's id is its room type.
     static constexpr int kHall = -1;
     static constexpr int kLottery = -2;
-    /// The "vid" of every login.
-    static constexpr int kVenueId = 101;
 
     /// `uid` is the logged-in sender, whatever the packet claims. A Refusal undoes the handler's writes, silently.
     using Handler = std::function<void(int uid, const Json::Value& packet)>;

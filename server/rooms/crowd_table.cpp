@@ -5,8 +5,6 @@
 namespace server {
 namespace {
 
-enum class Command { Leave = 1002, Sit = 1027, Stand = 1028, SatDown = 4070, StoodUp = 4071 };
-
 constexpr int kBankerTarget = 8;
 constexpr std::size_t kListedWinners = 3;
 constexpr std::size_t kMadeUpRounds = 24;
@@ -23,9 +21,9 @@ CrowdTable::CrowdTable(World& world, int type, const SocialCommands& commands, G
       totals_(noBets_),
       chairs_(game_.chairs),
       bettingTimers_(world.clock) {
-    on(Command::Leave, [this](int uid, const Json::Value&) { expel(uid); });
-    on(Command::Stand, [this](int uid, const Json::Value&) { stand(uid); });
-    on(Command::Sit, [this](int uid, const Json::Value& request) {
+    on(protocol::kLeave, [this](int uid, const Json::Value&) { expel(uid); });
+    on(protocol::kStand.request, [this](int uid, const Json::Value&) { stand(uid); });
+    on(protocol::kSit.request, [this](int uid, const Json::Value& request) {
         sit(uid, intOf(request, request.isMember("punto_id") ? "punto_id" : "side_id"));
     });
 }
@@ -193,14 +191,14 @@ void CrowdTable::sit(int uid, int chair) {
     const bool free = chair >= 0 && chair < game_.chairs && chairs_[chair] == 0;
     if (!entitled || !free || uid == bank_.holder() || placeOf(uid).side >= 0) return;
     chairs_[chair] = uid;
-    broadcast(Command::SatDown, recordOf(uid));
+    broadcast(protocol::kSit.broadcast, recordOf(uid));
 }
 
 void CrowdTable::stand(int uid) {
     const int chair = placeOf(uid).side;
     if (uid == Bank::kHouse || chair < 0) return;
     chairs_[chair] = 0;
-    broadcast(Command::StoodUp, object({{"uid", uid}, {"side_id", chair}, {"punto_id", chair}}));
+    broadcast(protocol::kStand.broadcast, object({{"uid", uid}, {"side_id", chair}, {"punto_id", chair}}));
 }
 
 Json::Value CrowdTable::chairList(const std::function<Json::Value(int)>& describe) const {

@@ -11,8 +11,6 @@ namespace rule = rules::dragon_tiger;
 constexpr int kRoomType = 11;
 constexpr double kRevealSeconds = 9;
 constexpr double kResultDelay = 0.5;
-constexpr int kBeyondBank = 107;
-
 const Install<DragonTigerRoom> install;
 
 }  // namespace
@@ -42,7 +40,8 @@ CrowdTable::Draw DragonTigerRoom::draw() {
 
 int DragonTigerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
     // An area is known to exist once a bet is over a limit.
-    if (verdict == BetVerdict::OverLimit && totals().gold[area] + amount <= setting("most_on_area")) return kBeyondBank;
+    if (verdict == BetVerdict::OverLimit && totals().gold[area] + amount <= setting("most_on_area"))
+        return protocol::betting::BetRefusal::BeyondBank;
     return BettingTable::refusalCode(verdict, area, amount);
 }
 

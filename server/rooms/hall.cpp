@@ -1,11 +1,12 @@
 #include "rooms/hall.h"
 
+#include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
 namespace {
 
-enum class Push { LoginAccepted = 4001, SystemMessage = 4006, KeepAlive = 4008 };
+using protocol::HallMessage;
 
 // A client reconnects after 150 s of silence.
 constexpr double kKeepAliveInterval = 60;
@@ -13,15 +14,15 @@ constexpr double kKeepAliveInterval = 60;
 }  // namespace
 
 Hall::Hall(World& world) : Channel(world, kHall), timers_(world.clock) {
-    timers_.every(kKeepAliveInterval, [this] { broadcast(Push::KeepAlive); });
+    timers_.every(kKeepAliveInterval, [this] { broadcast(HallMessage::KeepAlive); });
 }
 
 void Hall::announce(const std::string& text) {
-    broadcast(Push::SystemMessage, object({{"str", text}}));
+    broadcast(HallMessage::System, object({{"str", text}}));
 }
 
 void Hall::onLogin(int uid) {
-    send(uid, Push::LoginAccepted);
+    send(uid, HallMessage::LoginAccepted);
 }
 
 }  // namespace server

@@ -1,12 +1,11 @@
 #include "rooms/room.h"
 
+#include "protocol/login.h"
+
 namespace server {
-namespace {
 
-constexpr int kLoginAccepted = 4000;
-constexpr int kMoved = 506;
-
-}  // namespace
+using protocol::kLoginAccepted;
+using protocol::kMoved;
 
 Room::Room(World& world, int type) : Channel(world, type), timers_(world.clock) {}
 

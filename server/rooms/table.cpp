@@ -5,9 +5,9 @@
 namespace server {
 namespace {
 
-constexpr SocialCommands::Pair kGain{1031, 4075};
-constexpr SocialCommands::Pair kGift{1032, 4078};
-constexpr SocialCommands::Pair kCharm{1033, 4079};
+using protocol::kCharm;
+using protocol::kGain;
+using protocol::kGift;
 
 constexpr int kFaces = 28;
 constexpr std::size_t kLongestMessage = 512;

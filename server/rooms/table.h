@@ -1,22 +1,12 @@
 #pragma once
 
+#include "protocol/tables.h"
 #include "rooms/room.h"
 
 namespace server {
 
 /// The numbers of the commands that every table has but not every table numbers alike.
-struct SocialCommands {
-    struct Pair {
-        int request;
-        int broadcast;
-    };
-
-    Pair chat, face, magic, money;
-};
-
-constexpr SocialCommands kThreeCardCommands{{1005, 4016}, {1006, 4017}, {1011, 4021}, {1009, 4020}};
-constexpr SocialCommands kBankerCommands{{1005, 4016}, {1006, 4017}, {1030, 4074}, {1009, 4020}};
-constexpr SocialCommands kBettingCommands{{1003, 4025}, {1004, 4026}, {1030, 4074}, {1020, 4007}};
+using protocol::SocialCommands;
 
 /// A room with all that goes on beside its game: chat, faces, magic items, gifts, and news of gold won elsewhere.
 class Table : public Room {

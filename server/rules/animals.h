@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
+#include "protocol/animals.h"
 #include "rules/betting.h"
-#include "tables/animals/animal_ids.h"
 
 /// The animal wheel: 28 slots round a board of eleven areas. Both the pictures and the server read it from here.
 namespace rules::animals {
 
-/// What a slot holds, by the ids of the wire, which the client's table reads from the same header.
-using Animal = game::animals::AnimalId;
-using enum game::animals::AnimalId;
+/// What a slot holds, by the ids of the wire.
+using Animal = protocol::animals::AnimalId;
+using enum protocol::animals::AnimalId;
 constexpr Animal kLastAnimal = kAllLose;
 
 enum class Kind { Bird, Beast, Special };

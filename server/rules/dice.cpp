@@ -8,7 +8,7 @@ std::string nameOf(int area) {
 }
 
 Returns returnsOf(const Throw& dice) {
-    const int wide = isTriple(dice) ? kTriple : sumOf(dice) >= kLeastBig ? kBig : kSmall;
+    const int wide = isTriple(dice) ? kMiddleWide : sumOf(dice) >= kLeastBig ? kRightWide : kLeftWide;
     Returns returns(kAreas, kLost);
     for (int area = 0; area < kAreas; ++area) {
         if (area < kFirstTotal ? area == wide : totalOf(area) == sumOf(dice)) returns[area] = winsAt(kOdds[area]);

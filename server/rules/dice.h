@@ -3,12 +3,15 @@
 #include <array>
 #include <string>
 
+#include "protocol/dice.h"
 #include "rules/betting.h"
 
-/// Three dice. Small and big lose to a triple; the areas after them are the totals 4 to 17.
+/// Three dice. The left wide area is small and the right one big, and both lose to a triple, which is the middle one;
+/// the areas after them are the totals 4 to 17.
 namespace rules::dice {
 
-enum Area { kSmall, kTriple, kBig, kFirstTotal, kAreas = 17 };
+using protocol::dice::Area;
+using enum protocol::dice::Area;
 
 using Throw = std::array<int, 3>;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "protocol/threecard.h"
 #include "rules/three_card.h"
 
 // The betting of one hand at a five-seat table.
@@ -15,7 +16,7 @@ constexpr int kFirstCompareRound = 3;
 constexpr int kLastRound = 20;
 
 /// Numbered as "action" numbers them.
-enum class Action { Call = 2001, Raise, Compare, See, Fold, AllIn, AllInCompare };
+using Action = protocol::threecard::Move;
 
 struct Move {
     Action action;

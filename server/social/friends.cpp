@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
@@ -9,8 +10,6 @@ namespace {
 
 constexpr const char* kRecord = "friends";
 constexpr int kServiceUid = 10000;
-constexpr int kChatCommand = 1006;
-constexpr int kChatPush = 4015;
 constexpr int kNoFace = -1;
 constexpr std::size_t kLongestMessage = 50;
 constexpr std::size_t kMostFriends = 100;
@@ -31,7 +30,8 @@ public:
         world.web.on("FriendsDel",
                      [this](WebRequest& request) { return drop(request.uid, intOf(request.param, "fuid")); });
         world.web.on("FriendsReferred", [this](WebRequest& request) { return recommend(request.uid); });
-        world.hall.on(kChatCommand, [this](int uid, const Json::Value& packet) { chat(uid, packet); });
+        world.hall.on(protocol::HallCommand::FriendChat,
+                      [this](int uid, const Json::Value& packet) { chat(uid, packet); });
     }
 
 private:
@@ -112,7 +112,8 @@ private:
     void deliver(Json::Value message, int buddy, int face, const std::string& text) {
         merge(message,
               object({{"buddy_uid", buddy}, {"faceid", face}, {"str", text}, {"ts", world_.clock.unixTime()}}));
-        for (const int party : {intOf(message, "uid"), buddy}) world_.hall.send(party, kChatPush, message);
+        for (const int party : {intOf(message, "uid"), buddy})
+            world_.hall.send(party, protocol::HallMessage::FriendChat, message);
     }
 
     World& world_;

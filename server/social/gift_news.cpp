@@ -1,12 +1,13 @@
 // Gifts sent through the web API, and what the hall hears of any gift.
 
+#include "protocol/hall.h"
 #include "rooms/room.h"
 #include "social/gifts.h"
 
 namespace server {
 namespace {
 
-enum class Push { Gift = 4016, Charm = 4017 };
+using protocol::HallMessage;
 
 /// A client counts a gift each time it hears of it, so nobody is told twice.
 class GiftNews {
@@ -35,11 +36,12 @@ private:
             describe(given.to, "to_", news);
             const Room* table = given.atTable ? world_.roomOf(given.from) : nullptr;
             for (const int viewer : world_.hall.members()) {
-                if (viewer != given.from && !(table && table->has(viewer))) world_.hall.send(viewer, Push::Gift, news);
+                if (viewer != given.from && !(table && table->has(viewer)))
+                    world_.hall.send(viewer, HallMessage::Gift, news);
             }
         } else if (!given.atTable) {
             merge(news, object({{"toUid", given.to}, {"toAddCharm", intOf(given.gift, "charm_add")}}));
-            world_.hall.send(given.to, Push::Charm, news);
+            world_.hall.send(given.to, HallMessage::GiftCharm, news);
         }
     }
 

@@ -2,19 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
 namespace {
 
-enum class Command { Send = 1002, Message = 4003, Accepted = 4004 };
+using protocol::HallCommand;
+using protocol::HallMessage;
 
 constexpr std::size_t kLongestMessage = 240;
 
 class Horn {
 public:
     explicit Horn(World& world) : world_(world) {
-        world.hall.on(Command::Send, [this](int uid, const Json::Value& packet) { send(uid, textOf(packet, "str")); });
+        world.hall.on(HallCommand::Horn,
+                      [this](int uid, const Json::Value& packet) { send(uid, textOf(packet, "str")); });
     }
 
 private:
@@ -24,12 +27,12 @@ private:
         world_.events.emit(Deed{uid, Deed::Kind::HornMessage});
 
         const Account sender = world_.accounts.get(uid);
-        world_.hall.send(uid, Command::Accepted, object({{"money", world_.wallet.gold(uid)}}));
-        world_.hall.broadcast(Command::Message, object({{"uid", uid},
-                                                        {"name", sender.name},
-                                                        {"sex", sender.sex},
-                                                        {"vlevel_new", sender.vipLevel},
-                                                        {"str", text}}));
+        world_.hall.send(uid, HallMessage::HornAccepted, object({{"money", world_.wallet.gold(uid)}}));
+        world_.hall.broadcast(HallMessage::Horn, object({{"uid", uid},
+                                                         {"name", sender.name},
+                                                         {"sex", sender.sex},
+                                                         {"vlevel_new", sender.vipLevel},
+                                                         {"str", text}}));
     }
 
     World& world_;

@@ -56,7 +56,7 @@ private:
                 const Room* room = world_.room(intOf(venue, "id"));
                 venue["ip"] = kLoopback;
                 venue["port"] = room ? room->port() : 0;
-                venue["vid"] = Channel::kVenueId;
+                venue["vid"] = protocol::kVenueId;
             }
         }
         return lists;

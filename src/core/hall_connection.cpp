@@ -119,7 +119,7 @@ Connection XOLModel::hallConnection() {
         .client = hallServer,
         .login =
             [this] {
-                return JPacket(HallCommand::Login, {{"uid", uid}, {"vid", kClientVid}, {"name", name}, {"skey", skey}});
+                return JPacket(HallCommand::Login, {{"uid", uid}, {"vid", kVenueId}, {"name", name}, {"skey", skey}});
             },
         .receive = [this](const JPacket& packet) { handler_cmd(packet); },
         .reconnect = [] { hallServer().connect(); },
@@ -145,7 +145,7 @@ void XOLModel::sendLaba(std::string text) {
     payKind = PayKind::Recharge;
     if (checkNoMoney(hornPrice, kHornTopUpYuan)) return;
     Utils::isShield(text);
-    hallServer().send(HallCommand::Horn, {{"uid", uid}, {"vid", kClientVid}, {"str", text}});
+    hallServer().send(HallCommand::Horn, {{"uid", uid}, {"vid", kVenueId}, {"str", text}});
 }
 
 void XOLModel::userSendChatMsg(int buddyUid, const std::string& text, int faceId) {
@@ -159,7 +159,7 @@ void XOLModel::updateMoneyInRoom() {
     if (!inTable) return;
     const bool betting = RoomType::usesBettingCommands(curRoomID);
     tableClient(curRoomID).send(betting ? TableCommand::BettingRefreshMoney : TableCommand::RefreshMoney,
-                                {{"uid", uid}, {"vid", kClientVid}});
+                                {{"uid", uid}, {"vid", kVenueId}});
 }
 
 void XOLModel::reportGainInRoom(int type, int value) {

@@ -87,6 +87,9 @@ void XOLModel::handler_cmd(const JPacket& packet) {
         case HallMessage::Gift: return onGift(packet);
         case HallMessage::GiftCharm: return onGiftCharm(packet);
         case HallMessage::RewardsDelivered: return onRewardsDelivered(packet);
+        // The hall's answer to a login, and the beat that keeps the connection open, ask for nothing.
+        case HallMessage::LoginAccepted:
+        case HallMessage::KeepAlive: return;
     }
 }
 

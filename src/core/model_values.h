@@ -10,6 +10,7 @@
 
 #include "core/records.h"
 #include "core/throttle.h"
+#include "protocol/threecard.h"
 
 // The fields of the global model (core/model.h), grouped by where they come from. Switches are 1 for on.
 
@@ -98,9 +99,7 @@ struct PlayerValues {
 };
 
 /// The ids under which the tables know the three prop cards.
-struct PropId {
-    enum : int { Change = 3001, Forbidden = 3002, Double = 3003 };
-};
+using protocol::threecard::PropId;
 
 /// How a prop card is sold at a table.
 struct PropCardOffer {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "protocol/login.h"
+
 namespace game {
 
 /// The code with which the web and every table's server refuse an account that has been signed in elsewhere.
-constexpr int kSignedInElsewhere = 505;
+using protocol::kSignedInElsewhere;
 
 /// The question put to a player whose account is in use elsewhere, with the service contact in it.
 std::string signedInElsewhereQuestion();

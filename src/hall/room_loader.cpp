@@ -18,9 +18,9 @@
 namespace game {
 namespace {
 
-constexpr int kLogin = 1001;
-constexpr int kLoginAccepted = 4000;
-constexpr int kMoved = 506;
+using protocol::kLogin;
+using protocol::kLoginAccepted;
+using protocol::kMoved;
 
 /// The entry ends at the first failure of the room server's connection.
 constexpr ConnectionRules kEntryRules{.onConnectFailed = OnFailure::GiveUp, .onLoss = OnFailure::GiveUp};
@@ -80,7 +80,7 @@ void RoomLoader::pollRoomServer() {
         .login =
             [] {
                 const XOLModel& state = model();
-                return JPacket(kLogin, {{"uid", state.uid}, {"vid", kClientVid}, {"zid", 0}, {"skey", state.skey}});
+                return JPacket(kLogin, {{"uid", state.uid}, {"vid", kVenueId}, {"zid", 0}, {"skey", state.skey}});
             },
         .receive = handle,
         // A reply that cannot be read is a refusal like any other.

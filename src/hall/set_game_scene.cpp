@@ -8,12 +8,13 @@
 #include "hall/room_loader.h"
 #include "net/clients.h"
 #include "net/web_agent.h"
+#include "protocol/banker.h"
+#include "protocol/betting.h"
+#include "protocol/threecard.h"
 #include "widgets/my_button.h"
 
 namespace game {
 namespace {
-
-enum class Request { Leave = 1002, BettingQueue = 1010, ContestQueue = 1016, BankerQueue = 1023 };
 
 constexpr int kTag = 3115;
 constexpr int kClassic = 1;
@@ -66,10 +67,10 @@ Post postAt(int room) {
 }
 
 /// The command that asks a table for the queue on which to give up a post there.
-Request queueOf(int room) {
-    return room == RoomType::Contest  ? Request::ContestQueue
-           : room == RoomType::Banker ? Request::BankerQueue
-                                      : Request::BettingQueue;
+int queueOf(int room) {
+    if (room == RoomType::Contest) return static_cast<int>(protocol::threecard::ContestRequest::QueueList);
+    if (room == RoomType::Banker) return static_cast<int>(protocol::banker::Request::Queue);
+    return static_cast<int>(protocol::betting::Request::Queue);
 }
 
 /// A banker or a seated contestant cannot leave, and is shown the list on which to step down instead.
@@ -77,11 +78,11 @@ bool leaveCurrentTable() {
     const int room = model().curRoomID;
     TcpClient& client = tableClient(room);
     if (!mayLeave(postAt(room))) {
-        queue_asking::ask(client, static_cast<int>(queueOf(room)));
+        queue_asking::ask(client, queueOf(room));
         return false;
     }
     if (room == RoomType::Contest || RoomType::isClassic(room)) model().switchingTable = 1;
-    client.send(Request::Leave);
+    client.send(protocol::kLeave);
     if (!RoomType::isClassic(room)) client.disconnect(false);
     return true;
 }

@@ -132,7 +132,7 @@ TEST_F(BigWin, IsToldOnEverybodysHornBar) {
     withoutBots();
     enter();
     room().rig({1, 3, 5});
-    bet(rules::dice::kSmall, 100'000);
+    bet(rules::dice::kLeftWide, 100'000);
     EXPECT_EQ(finishRound(), 100'000);
     const std::string news = "恭喜" + model().name + "在雁回栈一局赢得10万金币！";
     EXPECT_TRUE(waitUntil([&] { return std::ranges::count(model().hornRing, news, &MsgData::str) > 0; }, 3));

@@ -21,7 +21,7 @@ namespace game {
 ///     TEST_F(Dice, BigPaysEvens) {
 ///         enter();
 ///         room().rig({6, 5, 4});
-///         bet(kBig, 100'000);
+///         bet(kRightWide, 100'000);
 ///         EXPECT_EQ(finishRound(), 100'000);
 ///     }
 template <std::derived_from<server::CrowdTable> Room>

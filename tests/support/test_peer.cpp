@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "protocol/login.h"
 #include "web/signature.h"
 
 namespace support {
@@ -15,7 +16,6 @@ namespace {
 
 using namespace server;
 
-constexpr int kLogin = 1001;
 constexpr std::size_t kHeaderSize = 4;
 constexpr double kAwaitStep = 0.1;
 
@@ -132,7 +132,7 @@ void TestPeer::join(int channel) {
     use(channel);
     disconnect();
     links_[channel] = {connectTo(target->port())};
-    send(kLogin, object({{"uid", uid()}, {"vid", Channel::kVenueId}, {"skey", account_["skey"]}}));
+    send(protocol::kLogin, object({{"uid", uid()}, {"vid", protocol::kVenueId}, {"skey", account_["skey"]}}));
 }
 
 void TestPeer::send(CommandId command, Json::Value body) {

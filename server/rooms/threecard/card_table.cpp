@@ -90,7 +90,7 @@ void CardTable::vacate(int seat) {
 }
 
 void CardTable::markReady(int seat) {
-    if (at(seat) != 0 && !std::exchange(seats_[seat].ready, true)) tell(Report::Ready, object({{"seatid", seat}}));
+    if (at(seat) != 0 && !std::exchange(seats_[seat].ready, true)) tell(Message::Ready, object({{"seatid", seat}}));
 }
 
 bool CardTable::isIdle(int seat) const {

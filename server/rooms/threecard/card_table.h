@@ -1,10 +1,16 @@
 #pragma once
 
+#include "protocol/threecard.h"
 #include "rooms/table.h"
-#include "rooms/threecard/commands.h"
 #include "rooms/threecard/hand.h"
 
 namespace server::threecard {
+
+using protocol::threecard::ContestMessage;
+using protocol::threecard::ContestRequest;
+using protocol::threecard::Departure;
+using protocol::threecard::Message;
+using protocol::threecard::Request;
 
 class ThreeCardRoom;
 

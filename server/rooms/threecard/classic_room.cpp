@@ -8,17 +8,12 @@
 namespace server::threecard {
 namespace {
 
-constexpr int kReady = 1003;
-constexpr int kChangeTable = 1007;
-constexpr int kReadyRefused = 4008;
-constexpr int kTreasureBox = 4025;
-constexpr int kOwnFlop = 4070;
+using protocol::threecard::ClassicMessage;
+using protocol::threecard::ReadyRefusal;
 
 /// The "code" of a refused ready.
-enum class Unready { TooPoor = 1, MatchClosed = 2 };
 
 /// The "type" of a departure.
-enum class Departure { Own = 0, Idle = 1, OtherTable = 2, TooPoor = 3 };
 
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
@@ -53,9 +48,9 @@ constexpr std::array kBoxes{Box{1, Asset::Diamonds, 1, 5},   Box{2, Asset::Gold,
 class ClassicRoom : public ThreeCardRoom {
 public:
     ClassicRoom(World& world, int type, bool fiveCards, bool matches)
-        : ThreeCardRoom(world, type, kOwnFlop), fiveCards_(fiveCards), matches_(matches) {
-        on(kReady, [this](int uid, const Json::Value&) { getReady(uid); });
-        on(kChangeTable, [this](int uid, const Json::Value&) { changeTable(uid); });
+        : ThreeCardRoom(world, type, ClassicMessage::OwnFlop), fiveCards_(fiveCards), matches_(matches) {
+        on(Request::Ready, [this](int uid, const Json::Value&) { getReady(uid); });
+        on(Request::ChangeTable, [this](int uid, const Json::Value&) { changeTable(uid); });
     }
 
 private:
@@ -128,7 +123,7 @@ private:
             const int seat = std::ranges::min(seats, {}, [&](int each) { return table->isPlaying(table->at(each)); });
             if (table->at(seat) != 0) unseat(*table, seat, Departure::Own);
             table->sit(seat, uid);
-            return table->tell(Report::SatDown, recordAt(*table, seat), uid);
+            return table->tell(Message::SatDown, recordAt(*table, seat), uid);
         }
         openTable(uid);
     }
@@ -158,13 +153,13 @@ private:
     void getReady(int uid) {
         OpenTable* table = tableOf(uid);
         if (!table) return;
-        if (world_.wallet.gold(uid) < leastGold()) return refuseReady(uid, Unready::TooPoor);
-        if (!isOpen()) return refuseReady(uid, Unready::MatchClosed);
+        if (world_.wallet.gold(uid) < leastGold()) return refuseReady(uid, ReadyRefusal::TooPoor);
+        if (!isOpen()) return refuseReady(uid, ReadyRefusal::MatchClosed);
         if (matches_) table->entrants.insert(uid);
         if (!table->isPlaying(uid)) table->markReady(table->seatOf(uid));
     }
 
-    void refuseReady(int uid, Unready why) { send(uid, kReadyRefused, object({{"code", static_cast<int>(why)}})); }
+    void refuseReady(int uid, int why) { send(uid, Message::ReadyRefused, object({{"code", why}})); }
 
     /// Bots get ready by themselves, and so do the entrants of a match.
     void offerReady(OpenTable& table) {
@@ -191,12 +186,12 @@ private:
         timers_.after(kReadyCheckSeconds, [this, &table, waited] { awaitReady(table, waited + kReadyCheckSeconds); });
     }
 
-    void unseat(CardTable& table, int seat, Departure why) {
+    void unseat(CardTable& table, int seat, int why) {
         const int uid = table.at(seat);
         table.vacate(seat);
         const Json::Value report = object({{"seatid", seat}, {"uid", uid}, {"type", static_cast<int>(why)}});
-        table.tell(Report::Left, report);
-        send(uid, Report::Left, report);
+        table.tell(Message::Left, report);
+        send(uid, Message::Left, report);
         if (why != Departure::OtherTable) dismiss(uid);
     }
 
@@ -209,18 +204,18 @@ private:
             snapshot["match_board"] = kMatchHands;
             for (Json::Value& player : snapshot["players"]) player["match_stake"] = startingChips(*table);
         }
-        send(uid, Report::Snapshot, snapshot);
+        send(uid, Message::Snapshot, snapshot);
         if (table->hand()) table->hand()->catchUp(uid);
     }
 
     // --- Between hands. A table is closed only here, where none of its timers is pending.
 
-    std::optional<Departure> reasonToLeave(const CardTable& table, int seat) {
+    std::optional<int> reasonToLeave(const CardTable& table, int seat) {
         const int uid = table.at(seat);
         if (world_.wallet.gold(uid) < leastGold()) return Departure::TooPoor;
         if (table.isIdle(seat)) return Departure::Idle;
         const bool goes = world_.bots.contains(uid) ? world_.random.chance(kBotsLeaving) : !has(uid);
-        return goes ? std::optional(Departure::Own) : std::nullopt;
+        return goes ? std::optional<int>(Departure::Own) : std::nullopt;
     }
 
     void prepare(OpenTable& table) {
@@ -232,9 +227,9 @@ private:
         for (int seat = 0; seat < rules::kTableSeats; ++seat) {
             if (table.at(seat) != 0) continue;
             table.seatBot(seat, leastGold());
-            table.tell(Report::SatDown, recordAt(table, seat));
+            table.tell(Message::SatDown, recordAt(table, seat));
         }
-        table.tell(Report::PreReady, object({{"seatids", arrayOf(table.occupiedSeats())}}));
+        table.tell(Message::PreReady, object({{"seatids", arrayOf(table.occupiedSeats())}}));
         // Between matches, whoever has not entered yet is offered the next one with the snapshot's ready button.
         if (matches_ && !table.match && isOpen()) {
             for (const int uid : table.audience()) {
@@ -255,7 +250,7 @@ private:
             table.startHand(
                 [this, &table](int winner, Json::Value report) {
                     if (table.match) endMatchHand(table, winner, report);
-                    table.tell(Report::HandEnd, report);
+                    table.tell(Message::HandEnd, report);
                     if (world_.random.chance(kBoxChance))
                         timers_.after(kSettlementSeconds / 2, [this, &table, report] { giveBox(table, report); });
                     timers_.after(kSettlementSeconds / 2, [&table] { table.smallTalk(); });
@@ -313,7 +308,7 @@ private:
         const Box& box = world_.random.pick(kBoxes);
         const int value = world_.random.between(box.least, box.most);
         world_.wallet.credit(table.at(seat), box.asset, value);
-        table.tell(kTreasureBox,
+        table.tell(Message::Box,
                    object({{"seatid", seat}, {"uid", table.at(seat)}, {"type", box.type}, {"value", value}}));
         if (!world_.bots.contains(table.at(seat))) broadcastMoney(table.at(seat));
     }

@@ -9,10 +9,6 @@ using namespace rules;
 namespace {
 
 constexpr int kContest = 10;
-constexpr int kOwnFlop = 4076;
-constexpr int kBox = 4025;
-constexpr int kRewardReceived = 4039;
-constexpr int kRewardSent = 4040;
 
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
@@ -53,24 +49,27 @@ const Install<ContestRoom> install;
 
 }  // namespace
 
-ContestRoom::ContestRoom(World& world) : ThreeCardRoom(world, kContest, kOwnFlop), onlookers_(world.clock) {
+ContestRoom::ContestRoom(World& world)
+    : ThreeCardRoom(world, kContest, ContestMessage::OwnFlop), onlookers_(world.clock) {
     HandTerms terms = venueTerms();
     terms.firstCharge = setting("first_charge");
     terms.multipliesGains = true;
     table_ = std::make_unique<CardTable>(*this, terms, CardTable::Audience::WholeRoom);
 
-    on(Ask::SideBet, std::bind_front(&ContestRoom::answerBet, this));
-    on(Ask::QueueList, [this](int uid, const Json::Value&) { send(uid, News::QueueList, queueFor(uid)); });
-    on(Ask::Apply, [this](int uid, const Json::Value&) { apply(uid); });
-    on(Ask::StepDown, [this](int uid, const Json::Value&) { stepDown(uid); });
-    on(Ask::TakeChair, [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, "side_id")); });
-    on(Ask::LeaveChair, [this](int uid, const Json::Value&) { leaveChair(uid); });
+    on(ContestRequest::SideBet, std::bind_front(&ContestRoom::answerBet, this));
+    on(ContestRequest::QueueList,
+       [this](int uid, const Json::Value&) { send(uid, ContestMessage::QueueList, queueFor(uid)); });
+    on(ContestRequest::Apply, [this](int uid, const Json::Value&) { apply(uid); });
+    on(ContestRequest::StepDown, [this](int uid, const Json::Value&) { stepDown(uid); });
+    on(ContestRequest::TakeChair,
+       [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, "side_id")); });
+    on(ContestRequest::LeaveChair, [this](int uid, const Json::Value&) { leaveChair(uid); });
 }
 
 // A share for each of the others here, as far as the packet goes; the bots around the table, whose purses are topped
 // up whenever they are hired, have whatever is left.
 bool ContestRoom::catchRedPacket(int sender, int gold, int shares) {
-    send(sender, kRewardSent, object({{"money", world_.wallet.gold(sender)}}));
+    send(sender, ContestMessage::RewardSent, object({{"money", world_.wallet.gold(sender)}}));
     const std::string name = world_.accounts.get(sender).name;
     int left = shares;
     for (const int uid : members()) {
@@ -83,7 +82,8 @@ bool ContestRoom::catchRedPacket(int sender, int gold, int shares) {
 
 void ContestRoom::reward(int uid, int gold, const std::string& giver) {
     world_.wallet.credit(uid, Asset::Gold, gold);
-    send(uid, kRewardReceived, object({{"money", world_.wallet.gold(uid)}, {"prize", gold}, {"target_name", giver}}));
+    send(uid, ContestMessage::RewardReceived,
+         object({{"money", world_.wallet.gold(uid)}, {"prize", gold}, {"target_name", giver}}));
 }
 
 void ContestRoom::onJoin(int uid) {
@@ -111,9 +111,9 @@ void ContestRoom::sendSnapshot(int uid) {
                               {"bet_count", pool_.all().chips[seat]},
                               {"buy_total_bet", pool_.of(uid).gold[seat]}}));
     }
-    send(uid, Report::Snapshot, snapshot);
+    send(uid, Message::Snapshot, snapshot);
     // A snapshot does not hold a spectator's gold, which may have changed while the connection was down.
-    send(uid, kThreeCardCommands.money.broadcast, recordOf(uid));
+    send(uid, protocol::kThreeCardSocial.money.broadcast, recordOf(uid));
     if (Hand* hand = table_->hand()) hand->catchUp(uid);
 }
 
@@ -141,7 +141,7 @@ void ContestRoom::prepare() {
     enter(Phase::Waiting, kReadySeconds, &ContestRoom::openBets);
     changeSeats();
     fillChairs();
-    broadcast(Report::PreReady, object({{"seatids", arrayOf(table_->occupiedSeats())}}));
+    broadcast(Message::PreReady, object({{"seatids", arrayOf(table_->occupiedSeats())}}));
     for (int seat = 0; seat < kTableSeats; ++seat) {
         timers_.after(world_.random.real(0.3, kReadySeconds - 0.5), [this, seat] { table_->markReady(seat); });
     }
@@ -149,16 +149,16 @@ void ContestRoom::prepare() {
 
 void ContestRoom::openBets() {
     enter(Phase::BetsOpen, setting("betting_seconds"), &ContestRoom::closeBets);
-    broadcast(News::BetsOpen, object({{"seatids", arrayOf(table_->occupiedSeats())},
-                                      {"betting_type", setting("betting_type")},
-                                      {"total_money", 0}}));
+    broadcast(ContestMessage::BetsOpen, object({{"seatids", arrayOf(table_->occupiedSeats())},
+                                                {"betting_type", setting("betting_type")},
+                                                {"total_money", 0}}));
     timers_.after(kBoxSeconds, [this] { giveBox(); });
     if (handsPlayed_ % kHandsBetweenRoadMaps == 1) {
         for (const int uid : members()) sendHistory(uid);
     }
     onlookers_.every(kOnlookerSeconds, [this] {
         letOnlookersBet();
-        broadcast(News::AllBets, betsReport());
+        broadcast(ContestMessage::AllBets, betsReport());
     });
 }
 
@@ -176,8 +176,8 @@ bool ContestRoom::placeBet(int uid, int seat, int amount) {
 
 void ContestRoom::answerBet(int uid, const Json::Value& request) {
     const int seat = intOf(request, "seatid");
-    if (!placeBet(uid, seat, intOf(request, "bet_type"))) return send(uid, News::BetRefused);
-    send(uid, News::OwnBet,
+    if (!placeBet(uid, seat, intOf(request, "bet_type"))) return send(uid, ContestMessage::BetRefused);
+    send(uid, ContestMessage::OwnBet,
          object({{"seatid", seat},
                  {"side_id", placeOf(uid).side},
                  {"buy_total_bet", pool_.of(uid).gold[seat]},
@@ -215,8 +215,8 @@ Json::Value ContestRoom::betsReport() const {
 void ContestRoom::closeBets() {
     onlookers_.cancel();
     enter(Phase::BetsClosed, kClosingSeconds, &ContestRoom::deal);
-    broadcast(News::AllBets, betsReport());
-    broadcast(News::BetsClosed, betsReport());
+    broadcast(ContestMessage::AllBets, betsReport());
+    broadcast(ContestMessage::BetsClosed, betsReport());
 }
 
 void ContestRoom::deal() {
@@ -247,8 +247,8 @@ void ContestRoom::settle(int winner, Json::Value report) {
                           {"total_money", 0},
                           {"awards_numbers", pool.all().chips[winner]},
                           {"play_number", ++handsPlayed_}}));
-    broadcast(Report::HandEnd, report);
-    for (const int uid : pool.bettors()) send(uid, News::OwnResult, resultOf(uid));
+    broadcast(Message::HandEnd, report);
+    for (const int uid : pool.bettors()) send(uid, ContestMessage::OwnResult, resultOf(uid));
     timers_.after(kThanksSeconds, [this, pool, winner, uid = table_->at(winner)] { thank(pool, winner, uid); });
 }
 
@@ -273,7 +273,7 @@ void ContestRoom::giveBox() {
     const Treasure& treasure = world_.random.pick(kTreasures);
     const int value = world_.random.between(treasure.least, treasure.most);
     world_.wallet.credit(uid, treasure.asset, value);
-    broadcast(kBox, object({{"seatid", seat}, {"type", treasure.type}, {"value", value}}));
+    broadcast(Message::Box, object({{"seatid", seat}, {"type", treasure.type}, {"value", value}}));
     if (!world_.bots.contains(uid)) broadcastMoney(uid);
 }
 
@@ -296,7 +296,7 @@ void ContestRoom::remember(const Play& play, int winner) {
 
 void ContestRoom::sendHistory(int uid) {
     if (!history_.empty() && table_->seatOf(uid) < 0)
-        send(uid, News::History, object({{"history", arrayOf(history_)}}));
+        send(uid, ContestMessage::History, object({{"history", arrayOf(history_)}}));
 }
 
 }  // namespace server::threecard

@@ -16,37 +16,8 @@ public:
     bool catchRedPacket(int sender, int gold, int shares) override;
 
 private:
-    /// The "type" of a player's going out of the room.
-    enum class Departure { Own = 0, Idle = 1, TooPoor = 3 };
-
     /// Numbered as "state" numbers them.
     enum class Phase { Closed = -1, Waiting, BetsOpen, BetsClosed, Playing, Settled };
-
-    enum class Ask {
-        SideBet = 1015,
-        QueueList = 1016,
-        Apply = 1017,
-        StepDown = 1019,
-        TakeChair = 1027,
-        LeaveChair = 1028
-    };
-    enum class News {
-        OwnBet = 4027,
-        AllBets = 4028,
-        QueueList = 4029,
-        Applied = 4030,
-        TookSeat = 4031,
-        SteppingDown = 4032,
-        LeftSeat = 4033,
-        BetsOpen = 4034,
-        BetsClosed = 4035,
-        OwnResult = 4036,
-        BetRefused = 4037,
-        ApplicationRefused = 4038,
-        History = 4047,
-        TookChair = 4070,
-        LeftChair = 4071,
-    };
 
     int setting(std::string_view key) const { return intOf(memberOf(world_.data, "contest"), key); }
 
@@ -88,7 +59,8 @@ private:
     /// To watch on.
     void leaveSeat(int seat);
     /// And out of the room; `why` is the "type" of the report.
-    void logOut(int seat, Departure why);
+    /// `why` is the Departure that 4004 reports.
+    void logOut(int seat, int why);
     void fillChairs();
     void takeChair(int uid, int chair);
     void leaveChair(int uid);

@@ -5,7 +5,7 @@
 namespace server::threecard {
 namespace {
 
-enum ApplicationFault { kTooPoor = 101, kAlreadyIn = 102, kQueueFull = 103 };
+using protocol::threecard::ApplicationRefusal;
 
 constexpr double kBotsLeaving = 0.08;
 /// The others are left for people.
@@ -48,18 +48,18 @@ Json::Value ContestRoom::queueFor(int uid) const {
 }
 
 void ContestRoom::apply(int uid) {
-    const auto refuse = [&](ApplicationFault code) { send(uid, News::ApplicationRefused, object({{"code", code}})); };
-    if (table_->seatOf(uid) >= 0 || std::ranges::count(queue_, uid) > 0) return refuse(kAlreadyIn);
-    if (world_.wallet.gold(uid) < setting("limit_money")) return refuse(kTooPoor);
-    if (std::ssize(queue_) >= setting("longest_queue")) return refuse(kQueueFull);
+    const auto refuse = [&](int code) { send(uid, ContestMessage::ApplicationRefused, object({{"code", code}})); };
+    if (table_->seatOf(uid) >= 0 || std::ranges::count(queue_, uid) > 0) return refuse(ApplicationRefusal::AlreadyIn);
+    if (world_.wallet.gold(uid) < setting("limit_money")) return refuse(ApplicationRefusal::TooPoor);
+    if (std::ssize(queue_) >= setting("longest_queue")) return refuse(ApplicationRefusal::QueueFull);
     queue_.push_back(uid);
-    send(uid, News::Applied, queueFor(uid));
+    send(uid, ContestMessage::Applied, queueFor(uid));
 }
 
 void ContestRoom::stepDown(int uid) {
     std::erase(queue_, uid);
     if (table_->seatOf(uid) >= 0) steppingDown_.insert(uid);
-    send(uid, News::SteppingDown, queueFor(uid));
+    send(uid, ContestMessage::SteppingDown, queueFor(uid));
 }
 
 // --- The seats
@@ -94,28 +94,28 @@ void ContestRoom::changeSeats() {
     }
     for (const int seat : emptySeats()) {
         table_->seatBot(seat, setting("limit_money"));
-        broadcast(Report::SatDown, table_->seatRecord(seat));
+        broadcast(Message::SatDown, table_->seatRecord(seat));
     }
 }
 
 void ContestRoom::takeSeat(int seat, int uid) {
     leaveChair(uid);
     table_->sit(seat, uid);
-    broadcast(News::TookSeat, table_->seatRecord(seat));
+    broadcast(ContestMessage::TookSeat, table_->seatRecord(seat));
 }
 
 void ContestRoom::leaveSeat(int seat) {
     const int uid = table_->at(seat);
     steppingDown_.erase(uid);
     table_->vacate(seat);
-    broadcast(News::LeftSeat, object({{"seatid", seat}, {"uid", uid}}));
+    broadcast(ContestMessage::LeftSeat, object({{"seatid", seat}, {"uid", uid}}));
 }
 
-void ContestRoom::logOut(int seat, Departure why) {
+void ContestRoom::logOut(int seat, int why) {
     const int uid = table_->at(seat);
     steppingDown_.erase(uid);
     table_->vacate(seat);
-    broadcast(Report::Left, object({{"seatid", seat}, {"uid", uid}, {"type", static_cast<int>(why)}}));
+    broadcast(Message::Left, object({{"seatid", seat}, {"uid", uid}, {"type", why}}));
 }
 
 // --- The chairs
@@ -139,7 +139,7 @@ void ContestRoom::takeChair(int uid, int chair) {
         return;
     chairs_[chair] = uid;
     // A room that is opening has sent nobody a snapshot yet.
-    if (phase_ != Phase::Closed) broadcast(News::TookChair, recordOf(uid));
+    if (phase_ != Phase::Closed) broadcast(ContestMessage::TookChair, recordOf(uid));
 }
 
 void ContestRoom::leaveChair(int uid) {
@@ -147,7 +147,7 @@ void ContestRoom::leaveChair(int uid) {
     if (uid == 0 || chair < 0) return;
     chairs_[chair] = 0;
     world_.bots.release(uid);
-    broadcast(News::LeftChair, object({{"side_id", chair}, {"uid", uid}}));
+    broadcast(ContestMessage::LeftChair, object({{"side_id", chair}, {"uid", uid}}));
 }
 
 Json::Value ContestRoom::sides(const std::function<Json::Value(int uid)>& more) const {

@@ -70,7 +70,7 @@ void Hand::announceDeal(const std::vector<int>& seats) {
         if (const int seat = table_.seatInHand(uid, play_); play_.fiveCards && seat >= 0) {
             start["cards"] = arrayOf(play_.players[seat].three());
         }
-        table_.send(uid, Report::HandStart, start);
+        table_.send(uid, Message::HandStart, start);
     }
 }
 
@@ -88,7 +88,7 @@ void Hand::sendTwoMore(int uid) {
         more["cards"] = arrayOf(std::span(cards).last(2));
         more["card_type"] = bullOf(cards);
     }
-    table_.send(uid, Report::TwoMoreCards, more);
+    table_.send(uid, protocol::threecard::ClassicMessage::TwoMoreCards, more);
 }
 
 void Hand::pause(double seconds, Clock::Task then) {
@@ -106,7 +106,7 @@ void Hand::advance() {
 void Hand::openTurn() {
     awaiting_ = true;
     timers_.cancel();
-    table_.tell(Report::Turn, turnReport());
+    table_.tell(Message::Turn, turnReport());
     if (world_.bots.contains(play_.players[play_.turn].uid)) {
         return timers_.after(world_.random.real(0.8, 2.4), [this] { playBot(); });
     }
@@ -130,9 +130,9 @@ void Hand::playBot() {
 void Hand::request(int seat, const Json::Value& packet) {
     if (make(seat, moveOf(packet))) return;
     const int uid = play_.players[seat].uid;
-    table_.send(uid, Report::MoveRefused, {});
+    table_.send(uid, Message::MoveRefused, {});
     // The client has disabled its buttons, and only a turn enables them again.
-    if (awaiting_) table_.send(uid, Report::Turn, turnReport());
+    if (awaiting_) table_.send(uid, Message::Turn, turnReport());
 }
 
 bool Hand::make(int seat, const Move& move) {
@@ -151,8 +151,8 @@ bool Hand::look(int seat) {
     const Json::Value report = object({{"seatid", seat}, {"action", static_cast<int>(Action::See)}});
     Json::Value own = report;
     merge(own, object({{"holes", arrayOf(player.cards)}, {"card_type", play_.cardTypeOf(seat)}}));
-    table_.send(player.uid, Report::OwnCards, own);
-    table_.tell(Report::Moved, report, player.uid);
+    table_.send(player.uid, Message::OwnCards, own);
+    table_.tell(Message::Moved, report, player.uid);
     if (seat == awaitedSeat()) openTurn();
     return true;
 }
@@ -163,7 +163,7 @@ void Hand::forfeit(int seat) {
 
 void Hand::fold(int seat) {
     knockOut(seat, Standing::Folded);
-    table_.tell(Report::Moved, object({{"seatid", seat}, {"action", static_cast<int>(Action::Fold)}}));
+    table_.tell(Message::Moved, object({{"seatid", seat}, {"action", static_cast<int>(Action::Fold)}}));
     // A deal or a compare that is being shown goes on by itself.
     if (awaiting_ && (seat == play_.turn || play_.activeSeats().size() == 1))
         pause(kMoveSeconds, [this] { advance(); });
@@ -183,7 +183,7 @@ bool Hand::bet(const Move& move) {
     if (move.action == Action::Compare || move.action == Action::AllInCompare) {
         compare(move.action == Action::Compare ? move.target : opponent, report);
     } else {
-        table_.tell(Report::Moved, report);
+        table_.tell(Message::Moved, report);
         pause(kMoveSeconds, [this] { advance(); });
     }
     return true;
@@ -206,7 +206,7 @@ void Hand::compare(int target, Json::Value report) {
     knockOut(play_.loserOf(play_.turn, target), Standing::Beaten);
     report["target_seatid"] = target;
     report["target_status"] = static_cast<int>(play_.players[target].standing);
-    table_.tell(Report::Moved, report);
+    table_.tell(Message::Moved, report);
     pause(kCompareSeconds, [this] { advance(); });
 }
 
@@ -248,8 +248,8 @@ void Hand::catchUp(int uid) {
 
     Json::Value allIn = betReport(awaiting_ ? opponentOf(play_.turn) : play_.turn, Action::AllIn);
     allIn["bet_ratio"] = 0;  // The snapshot's pot holds its chips.
-    table_.send(uid, Report::Moved, allIn);
-    if (awaiting_) table_.send(uid, Report::Turn, turnReport());
+    table_.send(uid, Message::Moved, allIn);
+    if (awaiting_) table_.send(uid, Message::Turn, turnReport());
 }
 
 }  // namespace server::threecard

@@ -5,7 +5,7 @@
 namespace server::threecard {
 namespace {
 
-enum class Prop { Change = 3001, Forbidden = 3002, Double = 3003 };
+using protocol::threecard::PropId;
 
 constexpr int kMostChanges = 3;
 constexpr int kSafeRounds = 5;
@@ -21,25 +21,25 @@ void Hand::useProp(int seat, const Json::Value& packet) {
     };
 
     Json::Value report = object({{"seatid", seat}, {"prop_id", intOf(packet, "prop_id")}});
-    switch (static_cast<Prop>(intOf(packet, "prop_id"))) {
-        case Prop::Change:
+    switch (intOf(packet, "prop_id")) {
+        case PropId::Change:
             if (!player.seen || player.changes >= kMostChanges) return;
             report["change_card"] = spend(Asset::ChangeCard);
             changeCard(seat, packet, report);
             break;
-        case Prop::Forbidden:
+        case PropId::Forbidden:
             report["forbidden_card"] = spend(Asset::ForbiddenCard);
             player.safeUntil = std::min(std::max(player.safeUntil, play_.round) + kSafeRounds, rules::kLastRound);
             report["is_forbidden"] = player.safeUntil;
             break;
-        case Prop::Double:
+        case PropId::Double:
             if (player.winFactor > 1) return;
             report["double_card"] = spend(Asset::DoubleCard);
             report["is_double"] = player.winFactor = 2;
             break;
         default: return;
     }
-    table_.tell(Report::PropUsed, report);
+    table_.tell(Message::PropUsed, report);
 }
 
 void Hand::changeCard(int seat, const Json::Value& packet, Json::Value report) {
@@ -52,7 +52,7 @@ void Hand::changeCard(int seat, const Json::Value& packet, Json::Value report) {
     merge(report, object({{"is_change", ++player.changes},
                           {"holes", arrayOf(player.cards)},
                           {"card_type", play_.cardTypeOf(seat)}}));
-    table_.send(player.uid, Report::OwnProp, report);
+    table_.send(player.uid, Message::OwnProp, report);
 }
 
 }  // namespace server::threecard

@@ -4,7 +4,8 @@
 
 namespace server::threecard {
 
-ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport) : Table(world, type, kThreeCardCommands) {
+ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport)
+    : Table(world, type, protocol::kThreeCardSocial) {
     onHand(Request::Move, &Hand::request);
     onHand(Request::UseProp, &Hand::useProp);
     on(Request::Resync, [this](int uid, const Json::Value&) { sendSnapshot(uid); });

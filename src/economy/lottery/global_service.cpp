@@ -10,27 +10,14 @@
 #include "net/clients.h"
 #include "net/connection_loop.h"
 #include "net/json.h"
+#include "protocol/lottery.h"
 
 namespace game {
 namespace {
 
-enum class Command { Login = 1001, Bet = 1005, PotWinners = 1006 };
-
-enum class Message {
-    SomebodyLoggedIn = 5001,
-    LoginRefused = 5002,
-    Snapshot = 5006,
-    Result = 5008,
-    RoundEnded = 5009,
-    BetAccepted = 5010,
-    BetRefused = 5011,
-    Totals = 5012,
-    BettingOpened = 5013,
-    BettingClosed = 5014,
-    Prize = 5015,
-    Preparing = 5016,
-    PotWinners = 5017,
-};
+using protocol::lottery::BetRefusal;
+using protocol::lottery::Message;
+using protocol::lottery::Request;
 
 constexpr float kTickSeconds = 0.3f;
 
@@ -42,11 +29,11 @@ constexpr ConnectionRules kLotteryRules{
 };
 
 const std::map<int, const char*> kRefusals{
-    {101, "当前状态不能下注"},
-    {102, "自己是庄家不能下注哦"},
-    {103, "下注额超过自己的金币数"},
-    {104, "不是下注的区域"},
-    {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
+    {BetRefusal::NotNow, "当前状态不能下注"},
+    {BetRefusal::IsBanker, "自己是庄家不能下注哦"},
+    {BetRefusal::TooLittleGold, "下注额超过自己的金币数"},
+    {BetRefusal::NoSuchArea, "不是下注的区域"},
+    {BetRefusal::AreaFull, "该区域下注已达到上限，试试下注其他区域吧！！"},
 };
 
 TcpClient& client() {
@@ -59,7 +46,7 @@ void connectAfresh() {
 }
 
 JPacket lotteryLogin() {
-    return JPacket(Command::Login, {{"uid", model().uid}});
+    return JPacket(Request::Login, {{"uid", model().uid}});
 }
 
 void sendLotteryLogin() {
@@ -260,6 +247,7 @@ void GlobalService::updateSocketData() {
 
 void GlobalService::handler_cmd(const JPacket& packet) {
     switch (static_cast<Message>(packet.cmd())) {
+        case Message::LoggedIn: return;
         case Message::SomebodyLoggedIn: lottery().countdown = 0; return;
         case Message::LoginRefused: lottery().loggedIn = false; return sendLotteryLogin();
         case Message::Snapshot: return handler_server_lottery_tableinfo_bc(packet);
@@ -277,11 +265,11 @@ void GlobalService::handler_cmd(const JPacket& packet) {
 }
 
 void GlobalService::sendLotteryBetting(int area, int stake) {
-    client().send(Command::Bet, {{"seatid", area}, {"my_money", stake}});
+    client().send(Request::Bet, {{"seatid", area}, {"my_money", stake}});
 }
 
 void GlobalService::sendLotteryHistory() {
-    client().send(Command::PotWinners);
+    client().send(Request::PotWinners);
 }
 
 // --- Auto-follow

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "protocol/animals.h"
+
 /// The animals as the server names them in "win_animal" and in the history. Which slot holds which, and what each
-/// area pays, the server alone knows; the board's pictures show it. Plain data, which the practice server reads too.
+/// area pays, the server alone knows; the board's pictures show it.
 namespace game::animals {
 
-enum AnimalId {
-    kDove = 1,
-    kSwallow,
-    kShark,
-    kRabbit,
-    kMonkey,
-    kAllPay,
-    kPanda,
-    kLion,
-    kEagle,
-    kPeacock,
-    kAllLose,
-};
+using protocol::animals::AnimalId;
+using enum protocol::animals::AnimalId;
 
 constexpr bool isBird(int animal) {
     return animal == kDove || animal == kSwallow || animal == kEagle || animal == kPeacock;

@@ -7,7 +7,7 @@
 namespace game::animals {
 namespace {
 
-enum class Command { Jackpot = 1034, JackpotShare = 4080, JackpotRecords = 4081 };
+using protocol::animals::Command;
 
 constexpr Vec2 kBoardAt{640, 377};
 constexpr int kWheelZ = 0;

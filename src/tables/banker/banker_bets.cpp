@@ -18,12 +18,12 @@ constexpr int kLeastGold = 10'000;
 
 const Refusals kRefusals{kLongToast,
                          {
-                             {101, "当前状态不能下注"},
-                             {102, "自己是庄家不能下注"},
-                             {103, "下注额超过自己的金币数"},
-                             {104, "不是下注的区域"},
-                             {105, "下注总额超过庄家的金币"},
-                             {106, "该区域下注已达到上限，试试下注其他区域吧！！"},
+                             {BetRefusal::NotNow, "当前状态不能下注"},
+                             {BetRefusal::IsBanker, "自己是庄家不能下注"},
+                             {BetRefusal::TooLittleGold, "下注额超过自己的金币数"},
+                             {BetRefusal::NoSuchArea, "不是下注的区域"},
+                             {BetRefusal::BeyondBank, "下注总额超过庄家的金币"},
+                             {BetRefusal::AreaFull, "该区域下注已达到上限，试试下注其他区域吧！！"},
                          }};
 
 }  // namespace

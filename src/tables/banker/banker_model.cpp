@@ -58,7 +58,7 @@ void RoomMillion2Model::getData_tv() {
         .login =
             [] {
                 return JPacket(Request::Login,
-                               {{"uid", model().uid}, {"vid", kClientVid}, {"zid", 1}, {"skey", model().skey}});
+                               {{"uid", model().uid}, {"vid", kVenueId}, {"zid", 1}, {"skey", model().skey}});
             },
         .receive = [](const JPacket& packet) { getInstance().handler_cmd_tv(packet); },
     };

@@ -11,15 +11,13 @@
 namespace game::betting {
 namespace {
 
-constexpr int kTooPoor = 106;
-
 const Refusals kRefusals{kShortToast,
                          {
-                             {101, "当前状态不能下注"},
-                             {102, "自己是庄家不能下注哦"},
-                             {103, "下注额超过自己的金币数"},
-                             {104, "不是下注的区域"},
-                             {105, "该区域下注已达到上限，试试下注其他区域吧！！"},
+                             {BetRefusal::NotNow, "当前状态不能下注"},
+                             {BetRefusal::IsBanker, "自己是庄家不能下注哦"},
+                             {BetRefusal::TooLittleGold, "下注额超过自己的金币数"},
+                             {BetRefusal::NoSuchArea, "不是下注的区域"},
+                             {BetRefusal::AreaFull, "该区域下注已达到上限，试试下注其他区域吧！！"},
                          }};
 
 }  // namespace
@@ -89,7 +87,7 @@ void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
 
 void BettingScene::handler_server_betting_err_uc(const JPacket& packet) {
     const int code = packet["code"].asInt();
-    if (code == kTooPoor) showToast(fmt::format("您的金币{}才能下注", leastGoldToBet_), kShortToast);
+    if (code == BetRefusal::TooPoor) showToast(fmt::format("您的金币{}才能下注", leastGoldToBet_), kShortToast);
     kRefusals.tell(code);
 }
 

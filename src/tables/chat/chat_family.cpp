@@ -10,16 +10,23 @@
 namespace game::chat {
 namespace {
 
+constexpr int kCardText = protocol::kThreeCardSocial.chat.request;
+constexpr int kCardFace = protocol::kThreeCardSocial.face.request;
+constexpr int kBankerText = protocol::kBankerSocial.chat.request;
+constexpr int kBankerFace = protocol::kBankerSocial.face.request;
+constexpr int kBetText = protocol::kBettingSocial.chat.request;
+constexpr int kBetFace = protocol::kBettingSocial.face.request;
+
 // clang-format off
-//                                        tag      gap text  face  text:voice face:voice vid
-constexpr Family kClassic                {123321,  5,  1005, 1006, true,      true,      true,  nullptr};
+//                                        tag      gap text         face         text:voice face:voice vid
+constexpr Family kClassic                {123321,  5,  kCardText,   kCardFace,   true,      true,      true,  nullptr};
 const std::map<int, Family> kFamilies = {
-    {RoomType::Banker,                   {123137,  4,  1005, 1006, true,      false,     false, "roomChat1"}},
-    {RoomType::Contest,                  {2233111, 4,  1005, 1006, false,     false,     false, nullptr}},
-    {RoomType::DragonTiger,              {223311,  4,  1003, 1004, false,     false,     false, "roomChat4"}},
-    {RoomType::Baccarat,                 {22311,   4,  1003, 1004, true,      true,      false, "roomChat2"}},
-    {RoomType::Dice,                     {223311,  4,  1003, 1004, false,     false,     false, "roomChat3"}},
-    {RoomType::Animals,                  {223311,  4,  1003, 1004, false,     false,     false, "roomChat5"}},
+    {RoomType::Banker,                   {123137,  4,  kBankerText, kBankerFace, true,      false,     false, "roomChat1"}},
+    {RoomType::Contest,                  {2233111, 4,  kCardText,   kCardFace,   false,     false,     false, nullptr}},
+    {RoomType::DragonTiger,              {223311,  4,  kBetText,    kBetFace,    false,     false,     false, "roomChat4"}},
+    {RoomType::Baccarat,                 {22311,   4,  kBetText,    kBetFace,    true,      true,      false, "roomChat2"}},
+    {RoomType::Dice,                     {223311,  4,  kBetText,    kBetFace,    false,     false,     false, "roomChat3"}},
+    {RoomType::Animals,                  {223311,  4,  kBetText,    kBetFace,    false,     false,     false, "roomChat5"}},
 };
 // clang-format on
 
@@ -69,7 +76,7 @@ bool sendFace(int roomType, int faceId, int gapSeconds) {
     const Family& family = familyOf(roomType);
     JPacket packet(family.faceCommand, {{"faceid", faceId}, {"str", ""}, {"chatid", 0}});
     if (family.faceHasVoice) packet.tojson()["voice"] = "";
-    if (family.faceHasVid) packet.tojson()["vid"] = kClientVid;
+    if (family.faceHasVid) packet.tojson()["vid"] = kVenueId;
     tableClient(roomType).send(std::move(packet));
     return true;
 }

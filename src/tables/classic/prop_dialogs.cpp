@@ -57,7 +57,7 @@ void toast(const char* key) {
 }
 
 void sendAsPlayer(Request request, JsonFields fields = {}, JsonFields more = {}) {
-    JPacket packet(request, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
+    JPacket packet(request, {{"uid", model().uid}, {"vid", kVenueId}, {"skey", model().skey}});
     for (const JsonFields& group : {fields, more}) {
         for (const auto& [key, value] : group) packet.tojson()[key] = value;
     }

@@ -14,10 +14,7 @@ using namespace threecard;
 
 namespace {
 
-/// The contest table's server gives these numbers other meanings.
-struct ClassicMessage {
-    enum : int { TwoMoreCards = 4027, OwnFlop = 4070, OthersFlop = 4071 };
-};
+using protocol::threecard::ClassicMessage;
 
 constexpr TableTerms kTerms{
     .seats = kClassicSeats, .raiseTop = 290, .offerYuan = 10, .showdownAt = 1, .balanceAt = 3, .resetAt = 3.3f};

@@ -4,12 +4,13 @@
 #include <numeric>
 
 #include "core/utils.h"
+#include "protocol/dice.h"
 #include "tables/betting/road_map.h"
 
 namespace game::dice {
 
-/// The three wide areas; those after them are the totals 4 to 17.
-enum Area { kLeftWide, kMiddleWide, kRightWide, kFirstTotal, kAreas = 17 };
+using protocol::dice::Area;
+using enum protocol::dice::Area;
 
 constexpr int kLargestSmall = 10;
 

@@ -13,9 +13,7 @@
 namespace game {
 namespace {
 
-enum class Request { Login = 1001, Leave = 1002, Charm = 1033 };
-
-constexpr int kSnapshot = 4006;
+using protocol::kSnapshot;
 /// After a longer absence, what has queued up is too old to replay.
 constexpr int kLongestAbsence = 15;
 
@@ -83,11 +81,11 @@ void TableScene::resynchronise() {
 }
 
 void TableScene::sendAsPlayer(int command) {
-    client().send(command, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
+    client().send(command, {{"uid", model().uid}, {"vid", kVenueId}, {"skey", model().skey}});
 }
 
 JPacket TableScene::loginGame() const {
-    JPacket login(Request::Login, {{"uid", model().uid}, {"vid", kClientVid}, {"skey", model().skey}});
+    JPacket login(protocol::kLogin, {{"uid", model().uid}, {"vid", kVenueId}, {"skey", model().skey}});
     if (link_.sendsZid) login.tojson()["zid"] = 0;
     return login;
 }
@@ -125,7 +123,7 @@ void TableScene::netError(int answer) {
 void TableScene::leaveTable(bool disconnect) {
     beginLeaving();
     stopPolling();
-    client().send(Request::Leave);
+    client().send(protocol::kLeave);
     if (disconnect) client().disconnect(false);
     screens::goToHall();
 }
@@ -138,12 +136,12 @@ void TableScene::onLoginRefused(const JPacket& packet, const std::string& title,
     if (packet["code"].asInt() != kSignedInElsewhere) return;
     model().stopHeartbeat();
     stopPolling();
-    client().send(Request::Leave);
+    client().send(protocol::kLeave);
     askToSignInAgain(title, text);
 }
 
 void TableScene::listenGameModelCallback(int /*uid*/, int charm) {
-    client().send(Request::Charm, {{"type", GainKind::Charm}, {"value", charm}});
+    client().send(protocol::kCharm.request, {{"type", GainKind::Charm}, {"value", charm}});
 }
 
 const char* roomMusic(int roomType) {

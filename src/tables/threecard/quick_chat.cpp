@@ -40,7 +40,7 @@ QuickChatStrip::QuickChatStrip(int roomType, ChatType type)
 void QuickChatStrip::quickChatFace(int faceId) {
     if (!chat::maySpeak(kFaceGapSeconds)) return;
     tableClient(roomType_).send(Request::Face,
-                                {{"vid", kClientVid}, {"faceid", faceId}, {"str", ""}, {"voice", ""}, {"chatid", 0}});
+                                {{"vid", kVenueId}, {"faceid", faceId}, {"str", ""}, {"voice", ""}, {"chatid", 0}});
     if (roomType_ != RoomType::Contest) remove();
 }
 

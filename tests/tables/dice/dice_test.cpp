@@ -58,7 +58,7 @@ TEST_F(Dice, ShowsAndPaysSmallBigAndTriples) {
     };
     withoutBots();
     enter();
-    bet(rule::kSmall, 100'000);
+    bet(rule::kLeftWide, 100'000);
     for (const int area : {1, 2, 5, 16}) bet(area, 10'000);
 
     for (const Round& round : kRounds) {
@@ -110,7 +110,7 @@ TEST_F(Dice, TheBankerPlaysAgainstTheCrowd) {
 TEST_F(Dice, ARoundAmongTheCrowd) {
     enter();
     tap(findPicture("dice_nullPlayer.png"));
-    bet(rule::kBig, 500'000);
+    bet(rule::kRightWide, 500'000);
     bet(11, 100'000);
     advance(16);
     savePicture("dice-betting");
