@@ -53,8 +53,8 @@ Json::Value Lottery::checkLogin(int uid, const Json::Value&) {
 void Lottery::onLogin(int uid) {
     send(uid, Message::LoggedIn);
     send(uid, Message::Snapshot, snapshot(uid));
-    if (state_ == State::Betting) joinedLate_.insert(uid);
-    if (state_ != State::Betting) send(uid, Message::SomebodyLoggedIn);
+    if (state_ == Phase::Betting) joinedLate_.insert(uid);
+    if (state_ != Phase::Betting) send(uid, Message::SomebodyLoggedIn);
     if (!running_) prepare();
 }
 
@@ -62,7 +62,7 @@ void Lottery::bet(int uid, const Json::Value& packet) {
     const int area = intOf(packet, "seatid");
     const int stake = intOf(packet, "my_money");
     const auto refuse = [&](int code) { send(uid, Message::BetRefused, object({{"code", code}})); };
-    if (state_ != State::Betting) return refuse(BetRefusal::NotNow);
+    if (state_ != Phase::Betting) return refuse(BetRefusal::NotNow);
     if (area < 0 || area >= kAreas) return refuse(BetRefusal::NoSuchArea);
     if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(BetRefusal::AreaFull);
     if (stake <= 0 || !world_.wallet.stake(uid, id(), stake)) return refuse(BetRefusal::TooLittleGold);
@@ -79,7 +79,7 @@ void Lottery::bet(int uid, const Json::Value& packet) {
 // --- A round
 
 void Lottery::prepare() {
-    state_ = State::Preparing;
+    state_ = Phase::Waiting;
     stakes_.clear();
     joinedLate_.clear();
     running_ = !members().empty();
@@ -89,7 +89,7 @@ void Lottery::prepare() {
 }
 
 void Lottery::openBetting() {
-    state_ = State::Betting;
+    state_ = Phase::Betting;
     bettingEnds_ = world_.clock.now() + setting("betting_seconds");
     broadcast(Message::BettingOpened, object({{"cur_ts", world_.clock.unixTime()}}));
     broadcast(Message::Totals, board());
@@ -104,7 +104,7 @@ void Lottery::letBotBet() {
 }
 
 void Lottery::closeBetting() {
-    state_ = State::Closed;
+    state_ = Phase::Closed;
     botTimers_.cancel();
     broadcast(Message::BettingClosed, board());
     timers_.after(setting("closed_seconds"), [this] { draw(); });
@@ -117,7 +117,7 @@ void Lottery::draw() {
     if (!rigged_.empty()) rigged_.pop_front();
     const rules::HandType hand = rules::kLotteryAreas[area].hand;
 
-    state_ = State::Drawn;
+    state_ = Phase::Drawn;
     const std::map<int, int> prizes = payOut(area);
     remember(area, prizes);
     broadcast(Message::Result, object({{"state", static_cast<int>(state_)},
@@ -211,10 +211,10 @@ Json::Value Lottery::board(int uid) const {
 /// any other moment it is the whole length, and "start_bet_ts" takes the first figure down to nothing.
 Json::Value Lottery::snapshot(int uid) const {
     const int length = setting("betting_seconds");
-    const int left = state_ == State::Betting
+    const int left = state_ == Phase::Betting
                          ? std::clamp(static_cast<int>(std::ceil(bettingEnds_ - world_.clock.now())), 0, length)
                          : 0;
-    const int stamp = state_ == State::Betting ? left : length;
+    const int stamp = state_ == Phase::Betting ? left : length;
     Json::Value packet = board(uid);
     merge(packet, lastDraws());
     merge(packet, object({{"betting_timer_stamp", stamp},

@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "protocol/lottery.h"
 #include "rules/lottery.h"
 #include "world.h"
 
@@ -17,7 +18,7 @@ public:
     void rig(int area) { rigged_.push_back(area); }
 
 private:
-    enum class State { Preparing, Betting, Closed, Drawn };
+    using Phase = protocol::lottery::Phase;
     using Stakes = std::array<int, rules::kLotteryAreas.size()>;
 
     Json::Value checkLogin(int uid, const Json::Value& packet) override;
@@ -43,7 +44,7 @@ private:
     Timers timers_;
     Timers botTimers_;
     bool running_ = false;
-    State state_ = State::Preparing;
+    Phase state_ = Phase::Waiting;
     std::map<int, Stakes> stakes_;  ///< By uid.
     std::deque<int> rigged_;
     double bettingEnds_ = 0;    ///< On the clock.

@@ -8,9 +8,9 @@ namespace {
 
 namespace rule = rules::hundred;
 
+using protocol::kQueueFull;
 using protocol::banker::BetRefusal;
 using protocol::banker::kBettingState;
-using protocol::banker::kQueueFull;
 using protocol::banker::Message;
 using protocol::banker::Request;
 

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int kBankerTarget = 8;
+using protocol::kBankerTarget;
 constexpr std::size_t kListedWinners = 3;
 constexpr std::size_t kMadeUpRounds = 24;
 constexpr double kBotBeat = 0.25;

@@ -81,18 +81,14 @@ struct BetRefusal {
     };
 };
 
-/// The "code" of 4038.
-constexpr int kQueueFull = 103;
-
 /// A "seatid" names the banker's seat or an area, and so also a hand. The areas' ids count from 1.
 constexpr int kNoSeat = -1;
 constexpr int kBankerSeat = 0;
 constexpr int kAreas = 4;
 constexpr int kHands = 1 + kAreas;
 
+/// Beyond the chairs, a "target_seatid" names the banker (kBankerTarget).
 constexpr int kChairs = 4;
-/// Beyond the chairs, the "target_seatid" of the banker.
-constexpr int kBankerTarget = 8;
 
 constexpr int kHouseUid = 0;
 /// The "state" of a round while bets are taken.

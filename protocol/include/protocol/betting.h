@@ -55,7 +55,8 @@ struct BetRefusal {
         NoSuchArea = 104,
         AreaFull = 105,
         TooPoor = 106,
-        /// Dragon-Tiger only: the banker could not pay what the bet might win.
+        /// Dragon-Tiger only: the banker could not pay what the bet might win, which the player is told as the
+        /// area's limit.
         BeyondBank = 107,
     };
 };
@@ -71,6 +72,6 @@ struct RoundState {
 constexpr int kChairs = 6;
 /// Beyond the chairs, the "target_seatid" of the player and of the banker.
 constexpr int kOwnSeat = 7;
-constexpr int kBankerSeat = 8;
+constexpr int kBankerSeat = kBankerTarget;
 
 }  // namespace protocol::betting

@@ -25,6 +25,9 @@ enum class Message {
     PotWinners = 5017,
 };
 
+/// A round's "state".
+enum class Phase { Waiting = 0, Betting = 1, Closed = 2, Drawn = 3 };
+
 /// The "code" of 5011.
 struct BetRefusal {
     enum : int { NotNow = 101, IsBanker = 102, TooLittleGold = 103, NoSuchArea = 104, AreaFull = 105 };

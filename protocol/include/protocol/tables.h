@@ -33,6 +33,11 @@ constexpr int kLeave = 1002;
 /// the news of it to everybody. The classic table has none and gives 4070 and 4071 other meanings.
 constexpr Exchange kSit{1027, 4070};
 constexpr Exchange kStand{1028, 4071};
+/// The "target_seatid" of the banker, at the tables that have one.
+constexpr int kBankerTarget = 8;
+/// The "code" with which the hundred-player and the contest table refuse a place in a full queue for the bank or the
+/// seats (4038).
+constexpr int kQueueFull = 103;
 /// The table's whole state, which ends a wait for a resynchronisation.
 constexpr int kSnapshot = 4006;
 

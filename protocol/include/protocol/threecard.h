@@ -121,12 +121,12 @@ struct ContestMessage {
 
 /// The "code" of 4038 at the contest.
 struct ApplicationRefusal {
-    enum : int { TooPoor = 101, AlreadyIn = 102, QueueFull = 103 };
+    enum : int { TooPoor = 101, AlreadyIn = 102, QueueFull = kQueueFull };
 };
 
 /// The contest's "state".
 struct ContestState {
-    enum : int { Waiting, BetsOpen, BetsClosed, Playing, Settled };
+    enum : int { Waiting = 0, BetsOpen = 1, BetsClosed = 2, Playing = 3, Settled = 4 };
 };
 
 }  // namespace protocol::threecard

@@ -8,6 +8,7 @@ namespace server::threecard {
 
 using protocol::threecard::ContestMessage;
 using protocol::threecard::ContestRequest;
+using protocol::threecard::ContestState;
 using protocol::threecard::Departure;
 using protocol::threecard::Message;
 using protocol::threecard::Request;

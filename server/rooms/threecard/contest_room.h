@@ -16,8 +16,15 @@ public:
     bool catchRedPacket(int sender, int gold, int shares) override;
 
 private:
-    /// Numbered as "state" numbers them.
-    enum class Phase { Closed = -1, Waiting, BetsOpen, BetsClosed, Playing, Settled };
+    /// Numbered as "state" numbers them. Closed is the room's own: nobody is in it, and it plays no rounds.
+    enum class Phase {
+        Closed = -1,
+        Waiting = ContestState::Waiting,
+        BetsOpen = ContestState::BetsOpen,
+        BetsClosed = ContestState::BetsClosed,
+        Playing = ContestState::Playing,
+        Settled = ContestState::Settled,
+    };
 
     int setting(std::string_view key) const { return intOf(memberOf(world_.data, "contest"), key); }
 

@@ -8,11 +8,12 @@
 #include "core/services.h"
 
 #include "net/json.h"
+#include "protocol/lottery.h"
 
 namespace game {
 
-/// Any other value means that betting is closed and the cards are not drawn yet.
-enum class LotteryPhase { Waiting = 0, Betting = 1, Drawn = 3 };
+/// Closed, or any value that the server may add, means that betting is over and the cards are not drawn yet.
+using LotteryPhase = protocol::lottery::Phase;
 
 constexpr int kLotteryAreas = 6;
 

@@ -5,10 +5,10 @@
 /// The commands of the hundred-player table's server.
 namespace game::banker {
 
+using protocol::kBankerTarget;
 using protocol::banker::BetRefusal;
 using protocol::banker::kAreas;
 using protocol::banker::kBankerSeat;
-using protocol::banker::kBankerTarget;
 using protocol::banker::kBankerWon;
 using protocol::banker::kBettingState;
 using protocol::banker::kChairs;

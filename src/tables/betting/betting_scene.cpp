@@ -13,7 +13,6 @@ namespace game::betting {
 namespace {
 
 constexpr int kControlsDepth = 5;
-constexpr int kTooEarlyToResign = 102;
 
 }  // namespace
 

@@ -9,6 +9,7 @@ using protocol::betting::BetRefusal;
 using protocol::betting::kBankerSeat;
 using protocol::betting::kChairs;
 using protocol::betting::kOwnSeat;
+using protocol::betting::kTooEarlyToResign;
 using protocol::betting::Message;
 using protocol::betting::Request;
 using protocol::betting::RoundState;

@@ -15,7 +15,6 @@ constexpr Vec2 kStripArrowAt{488, 570};
 constexpr float kCapacityY = 210;
 constexpr std::size_t kStripRounds = 5;
 constexpr int kRevealZ = 20000000;
-constexpr int kAreaFull = 107;
 
 void commentOnBank(int bankerWin) {
     if (bankerWin <= 0) {
@@ -41,7 +40,8 @@ RoomDragonTigerScene::RoomDragonTigerScene() : BettingScene(tablePlan()) {
 }
 
 void RoomDragonTigerScene::handler_cmd(const JPacket& packet) {
-    if (packet.cmd() == static_cast<int>(betting::Message::BetRefused) && packet["code"].asInt() == kAreaFull) {
+    if (packet.cmd() == static_cast<int>(betting::Message::BetRefused) &&
+        packet["code"].asInt() == betting::BetRefusal::BeyondBank) {
         return showToast("该区域下注已达上限，请选择其他区域下注！", kShortToast);
     }
     BettingScene::handler_cmd(packet);

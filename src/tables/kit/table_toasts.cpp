@@ -2,11 +2,12 @@
 
 #include "core/bridge.h"
 #include "core/checked.h"
+#include "protocol/tables.h"
 
 namespace game {
 namespace {
 
-const Refusals kQueueRefusals{kLongToast, {{103, "上桌列表已满，请稍后再申请"}}};
+const Refusals kQueueRefusals{kLongToast, {{protocol::kQueueFull, "上桌列表已满，请稍后再申请"}}};
 
 }  // namespace
 
