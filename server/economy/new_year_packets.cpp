@@ -1,12 +1,14 @@
 #include "economy/new_year_packets.h"
 
+#include "protocol/web.h"
+
 namespace server {
 namespace {
 
 enum ListType { kListOnOffer = 1, kListMine, kListRecords };
 
 constexpr std::array kSizes{100'000, 1'000'000, 5'000'000, 10'000'000, 50'000'000, 100'000'000};
-constexpr int kRefused = 100;
+using protocol::web::kPacketRefused;
 constexpr int kMissed = 101;
 constexpr int kBotPackets = 7;
 constexpr int kBotPauseSeconds = 30;
@@ -58,9 +60,9 @@ Json::Value NewYearPackets::grab(WebRequest& request) {
         won = tryForSystemPacket(uid);
     } else {
         const std::vector<Packet> found = select("id = ? AND status = ?", {id, kOnOffer});
-        if (found.empty()) throw Refusal("来晚啦，这个红包已经没有了", kRefused);
-        if (found[0].owner == uid) throw Refusal("不能抢自己的压岁钱哦", kRefused);
-        if (!world_.wallet.debit(uid, Asset::Gold, priceOf(found[0].gold))) throw Refusal("金币不足", kRefused);
+        if (found.empty()) throw Refusal("来晚啦，这个红包已经没有了", kPacketRefused);
+        if (found[0].owner == uid) throw Refusal("不能抢自己的压岁钱哦", kPacketRefused);
+        if (!world_.wallet.debit(uid, Asset::Gold, priceOf(found[0].gold))) throw Refusal("金币不足", kPacketRefused);
         won = tryFor(found[0], uid);
     }
     world_.wallet.credit(uid, Asset::Gold, won);
@@ -107,7 +109,7 @@ int NewYearPackets::tryForSystemPacket(int uid) {
         world_.records.set(uid, kFreeTry, object({{"due", world_.clock.unixTime() + setting("free_every_seconds")}}));
         return gold;
     }
-    if (!world_.wallet.debit(uid, Asset::Gold, priceOf(gold))) throw Refusal("金币不足", kRefused);
+    if (!world_.wallet.debit(uid, Asset::Gold, priceOf(gold))) throw Refusal("金币不足", kPacketRefused);
     return isLucky() ? gold : 0;
 }
 

@@ -1,11 +1,12 @@
 // Gift codes, each good once for every player.
 
 #include "economy/balances.h"
+#include "protocol/web.h"
 
 namespace server {
 namespace {
 
-constexpr int kCodeRefused = 301;
+using protocol::web::kCodeRefused;
 constexpr const char* kRecord = "redeemed";
 
 /// The client's kinds of floating reward.

@@ -1,6 +1,7 @@
 // Daily tasks, achievements, the box for finishing either list, and the gold of the day's time windows. They are
 // all claimed by one action, and told apart by their ids.
 
+#include "protocol/web.h"
 #include "rewards/prizes.h"
 
 namespace server {
@@ -13,8 +14,7 @@ constexpr const char* kEverRecord = "tasks_ever";
 constexpr int kDaily = 1;
 constexpr int kDailyBox = 200;
 
-constexpr int kNotFinished = 101;
-constexpr int kAlreadyTaken = 102;
+using protocol::web::RewardRefusal;
 
 constexpr int kBankerRoom = 7;
 constexpr int kLastBettingRoom = 12;
@@ -177,8 +177,8 @@ private:
     }
 
     Json::Value pay(int uid, bool daily, int id, bool earned, int gold) {
-        if (isTaken(uid, daily, id)) throw Refusal("奖励已经领取过了", kAlreadyTaken);
-        if (!earned) throw Refusal("还没有达到领取条件", kNotFinished);
+        if (isTaken(uid, daily, id)) throw Refusal("奖励已经领取过了", RewardRefusal::AlreadyTaken);
+        if (!earned) throw Refusal("还没有达到领取条件", RewardRefusal::NotEarned);
         count(uid, daily, takenKey(id));
         grant(world_, uid, PrizeKind::Gold, gold);
         return withBalances(world_, uid,

@@ -1,5 +1,6 @@
 // The week's three lucky cards, and relief for a player who has lost everything.
 
+#include "protocol/web.h"
 #include "rewards/prizes.h"
 
 namespace server {
@@ -9,9 +10,8 @@ constexpr const char* kCardRecord = "lucky_cards";
 constexpr const char* kReliefRecord = "relief";
 constexpr int kBoxUnit = 10000;
 
-constexpr int kNoDiamonds = 100;
-constexpr int kNoDrawsLeft = 101;
-constexpr int kRichInTheBank = 101;
+using protocol::web::kRichInTheBank;
+using protocol::web::LuckyCardRefusal;
 
 class Welfare {
 public:
@@ -34,8 +34,8 @@ private:
         const Json::Value& terms = world_.data["config"]["achievement"]["card_list"];
         Json::Value record = cards(uid);
         const int price = terms["card_rmb_arr"][intOf(record, "drawn")].asInt();
-        if (price == 0) throw Refusal("本周的抽奖次数已经用完", kNoDrawsLeft);
-        if (!world_.wallet.debit(uid, Asset::Diamonds, price)) throw Refusal("钻石不足", kNoDiamonds);
+        if (price == 0) throw Refusal("本周的抽奖次数已经用完", LuckyCardRefusal::NoDrawsLeft);
+        if (!world_.wallet.debit(uid, Asset::Diamonds, price)) throw Refusal("钻石不足", LuckyCardRefusal::NoDiamonds);
         addTo(record, "drawn");
         world_.records.set(uid, kCardRecord, record);
 

@@ -1,5 +1,6 @@
 // The prize wheel, which is spun for gold, and the lucky draw, which is spun for diamonds and has a pot.
 
+#include "protocol/web.h"
 #include "rewards/prizes.h"
 #include "social/leaderboards.h"
 
@@ -10,9 +11,6 @@ constexpr const char* kFreeDrawRecord = "free_draws";
 constexpr const char* kPotRecord = "lucky_draw";
 constexpr int kWinnersKept = 20;
 constexpr int kSecondsBetweenBots = 420;
-
-constexpr int kNoGold = 100;
-constexpr int kNoDiamonds = 321;
 
 PrizeKind kindOf(const Json::Value& prize) {
     return static_cast<PrizeKind>(intOf(prize, "type"));
@@ -39,7 +37,7 @@ private:
         const Json::Value& wheel = world_.data["config"]["roulette"];
         if (multiplier != 1 && multiplier != 2 && multiplier != 5) throw Refusal("没有这个倍数");
         if (!world_.wallet.debit(uid, Asset::Gold, intOf(wheel, "minBet") * multiplier)) {
-            throw Refusal("金币不足", kNoGold);
+            throw Refusal("金币不足", protocol::web::kSpinRefused);
         }
         const Json::Value& prize = wheel["list"][drawByWeight(world_, wheel["list"])];
         grant(world_, uid, kindOf(prize), intOf(prize, "property") * multiplier);
@@ -90,7 +88,7 @@ private:
         if (freeDraws(uid) > 0) {
             addFreeDraws(uid, -1);
         } else if (!world_.wallet.debit(uid, Asset::Diamonds, intOf(terms(), "price"))) {
-            throw Refusal("您的钻石不足", kNoDiamonds);
+            throw Refusal("您的钻石不足", protocol::web::kNoDiamondsToDraw);
         }
         const Json::Value& prize = prizes()[drawByWeight(world_, prizes())];
         const std::int64_t full = pot() + intOf(terms(), "pot_share");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/hall.h"
+#include "protocol/web.h"
 #include "world.h"
 
 namespace server {
@@ -16,7 +17,7 @@ constexpr std::size_t kMostFriends = 100;
 constexpr std::size_t kRecommended = 5;
 constexpr double kReplySeconds = 2;
 
-enum Code { kUnknownPlayer = 301, kListFull = 303, kAlreadyFriend = 304, kOneself = 305 };
+using protocol::web::FriendRefusal;
 
 /// A friendship is one-sided: adding somebody leaves their list alone.
 class Friends {
@@ -53,10 +54,11 @@ private:
 
     Json::Value add(int uid, int other) {
         std::vector<int> friends = friendsOf(uid);
-        if (other == uid) throw Refusal("不能添加自己为好友", kOneself);
-        if (other == kServiceUid || std::ranges::count(friends, other)) throw Refusal("已经是好友了", kAlreadyFriend);
-        if (!world_.accounts.find(other)) throw Refusal("该玩家不存在", kUnknownPlayer);
-        if (friends.size() >= kMostFriends) throw Refusal("好友已满", kListFull);
+        if (other == uid) throw Refusal("不能添加自己为好友", FriendRefusal::Oneself);
+        if (other == kServiceUid || std::ranges::count(friends, other))
+            throw Refusal("已经是好友了", FriendRefusal::AlreadyFriend);
+        if (!world_.accounts.find(other)) throw Refusal("该玩家不存在", FriendRefusal::UnknownPlayer);
+        if (friends.size() >= kMostFriends) throw Refusal("好友已满", FriendRefusal::ListFull);
 
         friends.push_back(other);
         store(uid, friends);

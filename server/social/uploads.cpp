@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/secrets.h"
+#include "protocol/web.h"
 #include "world.h"
 
 namespace server {
@@ -13,7 +14,6 @@ constexpr std::size_t kLargestRecording = 2 << 20;
 constexpr int kPhotoSlots = 5;
 constexpr int kRecordingsKept = 100;
 constexpr int kRecordingNameDigits = 24;
-constexpr int kUnknownSoundFormat = 302;
 
 bool isPicture(std::string_view bytes) {
     return bytes.starts_with("\x89PNG\r\n\x1A\n") || bytes.starts_with("\xFF\xD8\xFF");
@@ -73,7 +73,7 @@ private:
     Json::Value takeRecording(const WebRequest& request) {
         const std::string& bytes = request.http.body;
         if (bytes.size() > kLargestRecording) throw Refusal("录音太长了");
-        if (!isRecording(bytes)) throw Refusal("录音格式不正确", kUnknownSoundFormat);
+        if (!isRecording(bytes)) throw Refusal("录音格式不正确", protocol::web::kNotARecording);
 
         const std::string path = "/voices/" + randomHex(kRecordingNameDigits);
         store(path, bytes);

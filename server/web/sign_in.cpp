@@ -2,15 +2,14 @@
 
 #include <cctype>
 
+#include "protocol/web.h"
 #include "web/signature.h"
 #include "world.h"
 
 namespace server {
 namespace {
 
-constexpr int kAskForLogin = 105;
-constexpr int kBanned = 110;
-constexpr int kNameTaken = 313;
+using protocol::web::SignInResult;
 constexpr int kGuestPasswordDigits = 24;
 
 bool isWellFormed(const std::string& credential) {
@@ -56,14 +55,14 @@ private:
     Json::Value login(WebRequest& request) {
         checkSignature(request.param, {"user", "password", "phonemac", "phoneimei"});
         const auto account = world_.accounts.findByUser(textOf(request.param, "user"));
-        if (!account) throw Refusal("帐号或密码错误", kAskForLogin);
+        if (!account) throw Refusal("帐号或密码错误", SignInResult::AskForLogin);
         request.later([this, param = request.param, uid = account->uid, hash = account->passwordHash] {
             const bool right = passwordMatches(textOf(param, "password"), hash);
             return [this, param, uid, hash, right] {
                 // The password may have changed meanwhile.
                 const Account account = world_.accounts.get(uid);
-                if (!right || account.passwordHash != hash) throw Refusal("帐号或密码错误", kAskForLogin);
-                if (account.banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", kBanned);
+                if (!right || account.passwordHash != hash) throw Refusal("帐号或密码错误", SignInResult::AskForLogin);
+                if (account.banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", SignInResult::Banned);
                 return signIn(uid, param);
             };
         });
@@ -77,11 +76,11 @@ private:
         const std::string user = textOf(param, "user");
         const std::string password = textOf(param, "password");
         if (!isWellFormed(user) || !isWellFormed(password)) throw Refusal("帐号或密码格式不正确");
-        if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", kNameTaken);
+        if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", SignInResult::NameTaken);
 
         request.later([this, uid = request.uid, user, password, cost = world_.options.hashCost] {
             return [this, uid, user, password, hash = hashPassword(password, cost)] {
-                if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", kNameTaken);
+                if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", SignInResult::NameTaken);
                 const bool isGuest = uid != 0 && world_.accounts.get(uid).kind == AccountKind::Guest;
                 setCredentials(isGuest ? uid : createPlayer(), AccountKind::Registered, user, hash);
                 return object({{"user", user}, {"password", password}});

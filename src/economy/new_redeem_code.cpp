@@ -4,13 +4,14 @@
 #include "core/model.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 #include "widgets/widgets.h"
 
 namespace game {
 namespace {
 
 constexpr int kCodeFieldTag = 122;
-constexpr int kCodeRefused = 301;
+using protocol::web::kCodeRefused;
 
 struct Reward {
     const char* key;

@@ -6,6 +6,7 @@
 #include "hall/hall_rules.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 #include "widgets/tr_text_field.h"
 #include "widgets/widgets.h"
 
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr int kScreenTag = 0;
-constexpr int kNameTaken = 313;
 
 constexpr const char* kPanel = "Common/common_new_bg1.png";
 constexpr Vec2 kClose{1030, 590};
@@ -112,7 +112,8 @@ void Register::registerCallback() {
 
 void Register::gotoHall(const WebAnswer& answer) {
     if (!answer.ok())
-        return showToast(XOLModel::getStr(answer.ret() == kNameTaken ? "register_tip5" : "register_tip6"));
+        return showToast(XOLModel::getStr(answer.ret() == protocol::web::SignInResult::NameTaken ? "register_tip5"
+                                                                                                 : "register_tip6"));
     rememberAccount(answer.data());
     model().registerHint = 0;
     screens::goToLoading();

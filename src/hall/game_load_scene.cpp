@@ -11,6 +11,7 @@
 #include "hall/start_up_answers.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 #include "widgets/alert_dialog.h"
 
 namespace game {
@@ -26,7 +27,7 @@ constexpr const char* kDamagedSignIn =
     "保存的登录信息已损坏，无法自动登录。\n确定：用帐号和密码登录\n取消：以新游客身份进入";
 
 enum class AppStatus { OutOfService = 1, MustInstall = 2 };
-enum class SignInResult { Accepted = 0, Notice = 100, AskForLogin = 105, Banned = 110 };
+using protocol::web::SignInResult;
 
 /// The back key asks whether to quit at every moment of the start-up, also while one of its dialogs waits.
 void leaveBackKeyToScene() {
@@ -195,7 +196,7 @@ void GameLoadScene::onUpdateAnswer(const WebAnswer& answer) {
 }
 
 void GameLoadScene::onSignInAnswer(const WebAnswer& answer) {
-    switch (SignInResult{answer.ret()}) {
+    switch (answer.ret()) {
         case SignInResult::Accepted:
             if (!isSignIn(answer.data())) return failStep(answer);
             if (state_ == StartupState::AutoRegistration) rememberAccount(answer.data());

@@ -5,13 +5,12 @@
 #include "net/md5.h"
 #include "net/signature.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 
 namespace game {
 namespace {
 
 using enum HttpSlotStatus;
-
-constexpr int kVoiceConversionFailed = 302;
 
 /// Another player chooses a voice message's address, so only its hash reaches the host's cache.
 std::string voiceCacheName(const std::string& url) {
@@ -165,7 +164,7 @@ void CCHttpAgent::httpBaiDuASRPostCallback(const WebAnswer& answer) {
     if (answer.ok()) {
         voiceUploadStatus = Done;
     } else if (answer.received()) {
-        showToast(answer.ret() == kVoiceConversionFailed ? "格式转换失败" : "上传失败");
+        showToast(answer.ret() == protocol::web::kNotARecording ? "格式转换失败" : "上传失败");
     } else {
         voiceUploadStatus = Unusable;
     }

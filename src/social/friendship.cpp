@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 
 namespace game::friendship {
 
@@ -12,14 +13,14 @@ bool exists(int uid) {
 }
 
 void request(int uid, Callback<const WebAnswer&> onAnswer) {
-    constexpr int kAlreadyFriend = 304;
     // The screen that asked may be gone before the answer comes.
     static Owner& waiting = *new Owner;
 
     const bool isNew = !exists(uid);
     if (isNew) model().friendUids.push_back(uid);
     awaitAnswer(waiting, web().doAddFirend(uid), [=](const WebAnswer& answer) {
-        if (isNew && !answer.ok() && answer.ret() != kAlreadyFriend) std::erase(model().friendUids, uid);
+        if (isNew && !answer.ok() && answer.ret() != protocol::web::FriendRefusal::AlreadyFriend)
+            std::erase(model().friendUids, uid);
         onAnswer(answer);
     });
 }

@@ -8,6 +8,7 @@
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,8 @@ constexpr float kSettleSeconds = 3;
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kResultSeconds = 2;
 constexpr int kGrabGapSeconds = 3;
-constexpr int kGrabRefused = 100;  ///< Any other failure of a grab is just bad luck.
+/// A grab refused with it is explained; any other failure of a grab is just bad luck.
+using protocol::web::kPacketRefused;
 
 WebTag askFor(new_year::Tab tab) {
     return web().doRedPacketList(static_cast<int>(tab) + 1);
@@ -152,7 +154,7 @@ void LayerNewYear::openPacket(std::function<WebTag()> request, bool explainsEver
     const auto onAnswer = [this, explainsEveryFailure](const WebAnswer& answer) {
         if (answer.ok()) {
             XOLModel::showSomeAdd(RewardKind::Gold, answer.data()["get_money"].asInt(), 0);
-        } else if (explainsEveryFailure || answer.ret() == kGrabRefused) {
+        } else if (explainsEveryFailure || answer.ret() == kPacketRefused) {
             showToast(answer.desc(kRequestFailed));
         }
         takeNewYearGold(answer);

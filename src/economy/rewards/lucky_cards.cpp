@@ -7,6 +7,7 @@
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 #include "widgets/layout_screen.h"
 
 namespace game {
@@ -20,8 +21,7 @@ constexpr const char* kFace = "UI/xol/LayerWelfare/di2.png";
 constexpr float kHalfTurnSeconds = 0.3f;
 constexpr float kRevealSeconds = 4;
 
-constexpr int kNotCharged = 100;
-constexpr int kNoDrawsLeft = 101;
+using protocol::web::LuckyCardRefusal;
 
 JsonView terms() {
     return gameConfig()["achievement"]["card_list"];
@@ -36,9 +36,9 @@ std::string prizeText(int prize, int price) {
 }
 
 const char* refusalKey(int ret) {
-    return ret == kNotCharged    ? "luckyLayer_dont_charge"
-           : ret == kNoDrawsLeft ? "luckyLayer_times_zero"
-                                 : "common_retry_Network";
+    return ret == LuckyCardRefusal::NoDiamonds    ? "luckyLayer_dont_charge"
+           : ret == LuckyCardRefusal::NoDrawsLeft ? "luckyLayer_times_zero"
+                                                  : "common_retry_Network";
 }
 
 }  // namespace

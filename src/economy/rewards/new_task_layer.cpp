@@ -10,6 +10,7 @@
 #include "economy/reward_parts.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 #include "widgets/alert_dialog.h"
 
 namespace game {
@@ -22,8 +23,7 @@ constexpr int kFirstBoxId = 200;
 constexpr int kPropRoom = 6;
 constexpr int kGoldForYuan = 10000;
 
-constexpr int kNotFinished = 101;
-constexpr int kAlreadyTaken = 102;
+using protocol::web::RewardRefusal;
 constexpr int kBoxRefused = 323;
 
 std::vector<Task> currentTasks(int tab) {
@@ -149,8 +149,8 @@ void NewTaskLayer::claim(int id) {
 }
 
 void NewTaskLayer::listenServerCallBack(const WebAnswer& answer) {
-    if (answer.ret() == kAlreadyTaken || answer.ret() == kBoxRefused) return showToast(answer.desc());
-    if (answer.ret() == kNotFinished) return showToast(XOLModel::getStr("tasklayer_tip2"));
+    if (answer.ret() == RewardRefusal::AlreadyTaken || answer.ret() == kBoxRefused) return showToast(answer.desc());
+    if (answer.ret() == RewardRefusal::NotEarned) return showToast(XOLModel::getStr("tasklayer_tip2"));
     if (!answer.ok()) return;
 
     const JsonView data = answer.data();

@@ -10,6 +10,7 @@
 #include "economy/safe_box/safe_box_rules.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 
 namespace game {
 namespace {
@@ -17,9 +18,8 @@ namespace {
 constexpr int kTouchPriority = -150;
 constexpr int kShopVipTab = 2;
 
-constexpr int kWindowClosed = 101;
-constexpr int kAlreadyTaken = 102;
-constexpr int kRichInTheBank = 101;
+using protocol::web::kRichInTheBank;
+using protocol::web::RewardRefusal;
 
 void buyDailyPack() {
     model().payKind = PayKind::ReliefPack;
@@ -104,8 +104,8 @@ void WelfareLayer::fillWindow(ui::Widget& row, JsonView window) {
 }
 
 void WelfareLayer::listenServerCallBack(const WebAnswer& answer) {
-    if (answer.ret() == kAlreadyTaken) return showToast(XOLModel::getStr("tasklayer_tip1"));
-    if (answer.ret() == kWindowClosed) return showToast(XOLModel::getStr("tasklayer_tip2"));
+    if (answer.ret() == RewardRefusal::AlreadyTaken) return showToast(XOLModel::getStr("tasklayer_tip1"));
+    if (answer.ret() == RewardRefusal::NotEarned) return showToast(XOLModel::getStr("tasklayer_tip2"));
     if (!answer.ok()) return;
 
     const JsonView data = answer.data();

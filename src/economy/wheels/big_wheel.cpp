@@ -9,6 +9,7 @@
 #include "economy/wheels/exchange.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "protocol/web.h"
 #include "widgets/alert_dialog.h"
 
 namespace game {
@@ -25,7 +26,7 @@ constexpr std::pair<int, Vec2> kMultipliers[] = {{1, {530, 95}}, {2, {750, 95}},
 
 constexpr int kTopUpYuan = 5;
 /// The server found too little gold after all: the player may press again, and the gold shown says why.
-constexpr int kSpinRefused = 100;
+using protocol::web::kSpinRefused;
 
 enum WheelTab { kWheelTab, kMallTab, kRecordTab };
 
