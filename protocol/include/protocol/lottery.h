@@ -9,7 +9,8 @@ enum class Request { Login = kLogin, Bet = 1005, PotWinners = 1006 };
 
 enum class Message {
     LoggedIn = 5000,
-    /// Told to a player who came in while betting was open, just before that round ends: the countdown stops.
+    /// Stops the countdown: sent after a login's snapshot while betting is not open, and after the fresh snapshot that
+    /// a player who came in during betting is sent once the cards are drawn.
     SomebodyLoggedIn = 5001,
     LoginRefused = 5002,
     Snapshot = 5006,
