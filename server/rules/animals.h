@@ -23,21 +23,9 @@ inline constexpr std::array<Animal, kSlots> kWheel{kShark,  kSwallow, kDove,   k
                                                    kShark,  kRabbit,  kMonkey, kPanda,   kAllLose, kLion,    kSwallow,
                                                    kDove,   kPeacock, kEagle,  kRabbit,  kMonkey,  kPanda,   kLion};
 
-/// The areas of the board, by area id: the top row from the left, then the bottom row.
-enum Area {
-    kPeacockArea,
-    kBirds,
-    kSharkArea,
-    kBeasts,
-    kLionArea,
-    kDoveArea,
-    kSwallowArea,
-    kEagleArea,
-    kRabbitArea,
-    kMonkeyArea,
-    kPandaArea,
-    kAreas
-};
+/// The areas of the board, by area id.
+using protocol::animals::Area;
+using enum protocol::animals::Area;
 
 struct AreaRule {
     std::string name;

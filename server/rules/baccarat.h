@@ -3,13 +3,15 @@
 #include <array>
 #include <functional>
 
+#include "protocol/baccarat.h"
 #include "rules/betting.h"
 #include "rules/cards.h"
 
 /// Punto banco from a shoe of eight decks.
 namespace rules::baccarat {
 
-enum Area { kBankerPair, kBanker, kTie, kPlayer, kPlayerPair };
+using protocol::baccarat::Area;
+using enum protocol::baccarat::Area;
 
 constexpr int kDecks = 8;
 inline constexpr std::array kNames{"庄对", "庄", "和", "闲", "闲对"};

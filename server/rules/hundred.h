@@ -1,12 +1,13 @@
 #pragma once
 
+#include "protocol/banker.h"
 #include "rules/betting.h"
 #include "rules/three_card.h"
 
 /// The hundred-player table: each of four areas has a three-card hand, which plays against the banker's.
 namespace rules::hundred {
 
-constexpr int kAreas = 4;
+using protocol::banker::kAreas;
 
 /// By HandType, best first: its name, and how many times the stake the loser pays a hand of that kind.
 inline constexpr std::array kTypeNames{"豹子", "顺金", "金花", "顺子", "对子", "单张"};

@@ -18,6 +18,22 @@ enum AnimalId {
     kAllLose,
 };
 
+/// The areas of the board, by "seatid": the top row from the left, then the bottom row.
+enum Area {
+    kPeacockArea,
+    kBirds,
+    kSharkArea,
+    kBeasts,
+    kLionArea,
+    kDoveArea,
+    kSwallowArea,
+    kEagleArea,
+    kRabbitArea,
+    kMonkeyArea,
+    kPandaArea,
+    kAreas
+};
+
 enum class Command { Jackpot = 1034, JackpotShare = 4080, JackpotRecords = 4081 };
 
 }  // namespace protocol::animals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/animals.h"
 #include "tables/animals/jackpot_popups.h"
 #include "tables/animals/tip_layer.h"
 #include "tables/betting/betting_scene.h"
@@ -7,7 +8,7 @@
 namespace game::animals {
 
 /// The eight animals, birds, beasts and the shark.
-constexpr int kAreas = 11;
+using protocol::animals::kAreas;
 /// The jackpot's button, beside the actions of betting::TableAction.
 constexpr int kJackpotAction = 114;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "protocol/baccarat.h"
 #include "tables/betting/road_map.h"
 
 namespace game::baccarat {
 
-enum Area { kBankerPair, kBanker, kTie, kPlayer, kPlayerPair, kAreas };
+using protocol::baccarat::Area;
+using enum protocol::baccarat::Area;
 
 constexpr bool isMainResult(int id) {
     return id == kBanker || id == kTie || id == kPlayer;

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "protocol/dragon_tiger.h"
 #include "tables/betting/road_map.h"
 
 namespace game::dragon_tiger {
 
-enum Area { kDragon, kTie, kTiger, kAreas };
+using protocol::dragon_tiger::Area;
+using enum protocol::dragon_tiger::Area;
 
 constexpr int kRoadRows = 5;
 
