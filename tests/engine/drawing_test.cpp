@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -167,17 +169,26 @@ TEST_F(DrawingTest, TheGamesOwnTextsComeFromItsSmallFontsAndAnyOtherFromTheWhole
     const auto litPixels = [](const Image& image) {
         return std::ranges::count_if(image.pixels, [](std::uint8_t channel) { return channel > 128; });
     };
-    scene().add<Label>({.at = {300, 200}}, "快速开始 300.00万", TextStyle{.size = 30});
-    scene().add<Label>({.at = {300, 100}}, "确定要退出游戏吗？", TextStyle{.size = 30, .bold = true});
-    const auto gameTexts = litPixels(capture());
-    EXPECT_TRUE(isMapped("fonts/hall-sans-regular.otf"));
-    EXPECT_TRUE(isMapped("fonts/hall-sans-bold.otf"));
-    EXPECT_FALSE(isMapped("NotoSansCJK"));
+    // A font once opened stays mapped for the life of the process, which other tests may have drawn in: this one
+    // looks at a process of its own, which runs the test again up to here.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto check = [&] {
+        scene().add<Label>({.at = {300, 200}}, "快速开始 300.00万", TextStyle{.size = 30});
+        scene().add<Label>({.at = {300, 100}}, "确定要退出游戏吗？", TextStyle{.size = 30, .bold = true});
+        const auto gameTexts = litPixels(capture());
+        const bool small = isMapped("fonts/hall-sans-regular.otf") && isMapped("fonts/hall-sans-bold.otf");
+        const bool wholeBefore = isMapped("NotoSansCJK");
 
-    // No text of the game has this character, as a player's name or chat line may.
-    scene().add<Label>({.at = {300, 300}}, "龘", TextStyle{.size = 30});
-    EXPECT_GT(litPixels(capture()), gameTexts + 100);
-    EXPECT_TRUE(isMapped("NotoSansCJK-Regular"));
+        // No text of the game has this character, as a player's name or chat line may.
+        scene().add<Label>({.at = {300, 300}}, "龘", TextStyle{.size = 30});
+        const bool drawn = litPixels(capture()) > gameTexts + 100;
+        const bool wholeAfter = isMapped("NotoSansCJK-Regular");
+        std::fprintf(stderr, "small fonts %d, whole font before %d, drawn %d, whole font after %d\n", small,
+                     wholeBefore, drawn, wholeAfter);
+        std::filesystem::remove_all(scratch());
+        std::_Exit(small && !wholeBefore && drawn && wholeAfter ? 0 : 1);
+    };
+    EXPECT_EXIT(check(), testing::ExitedWithCode(0), "small fonts 1, whole font before 0, drawn 1, whole font after 1");
 }
 
 TEST_F(DrawingTest, UnreadablePicturesGiveAnEmptySprite) {

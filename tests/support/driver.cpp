@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 
 /// A Monday, at four in the morning in Greenwich and noon in Beijing.
 constexpr auto kStartOfTime = std::chrono::sys_days{std::chrono::March / 10 / 2025} + 4h;
+constexpr Size kDesignSize{1280, 720};
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / kFrameSeconds));
@@ -33,6 +34,8 @@ Driver::Driver(const char* videoDriver) {
     scratch_ = mkdtemp(folder.data());
     files::setWritablePath(scratch_);
     wall_clock::freezeAt(kStartOfTime);
+    // A test before may have laid the design out otherwise.
+    director().setDesignSize(kDesignSize, ResolutionPolicy::ExactFit);
     audio().setObserver([this](std::string_view file) { sounds_.emplace_back(file); });
     window_ = std::make_unique<Window>("Test", screenSize());
 }

@@ -19,6 +19,7 @@ struct Folders {
     Path resources;
     std::vector<Path> searched{""};
     Path writable;
+    int generation = 0;
 
     Folders() {
         std::error_code error;
@@ -55,11 +56,18 @@ const Path& resourceRoot() {
 
 void setResourceRoot(Path root) {
     folders().resources = std::move(root);
+    ++folders().generation;
 }
 
 void addSearchPath(Path folder) {
     auto& searched = folders().searched;
-    if (std::ranges::find(searched, folder) == searched.end()) searched.push_back(std::move(folder));
+    if (std::ranges::find(searched, folder) != searched.end()) return;
+    searched.push_back(std::move(folder));
+    ++folders().generation;
+}
+
+int resourceGeneration() {
+    return folders().generation;
 }
 
 const Path& writablePath() {

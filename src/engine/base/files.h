@@ -15,6 +15,9 @@ const Path& resourceRoot();
 void setResourceRoot(Path root);
 /// Names are also looked for in this folder of the resource root.
 void addSearchPath(Path folder);
+/// Moves on whenever the root or the search paths change: what a name was found as before may not be what it stands
+/// for now, so whatever is kept by name is kept for one generation.
+int resourceGeneration();
 
 const Path& writablePath();
 void setWritablePath(Path folder);

@@ -18,10 +18,13 @@ struct Cache {
     ByName<Picture> frames;
     ByName<Picture> files;
     ByName<std::shared_ptr<Texture>> sheets;
+    int generation = 0;
 };
 
+/// What was found by name under other resource folders is forgotten.
 Cache& cache() {
     static auto* const instance = new Cache;
+    if (instance->generation != files::resourceGeneration()) *instance = {.generation = files::resourceGeneration()};
     return *instance;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/services/json_file.h"
 
@@ -113,6 +114,11 @@ Value expandFile(std::string_view file) {
 
 const Value& expandedLayout(std::string_view file) {
     static std::map<std::string, Value, std::less<>> layouts;
+    static int generation = files::resourceGeneration();
+    if (generation != files::resourceGeneration()) {
+        layouts.clear();
+        generation = files::resourceGeneration();
+    }
     const auto known = layouts.find(file);
     return known != layouts.end() ? known->second : layouts.emplace(file, expandFile(file)).first->second;
 }
