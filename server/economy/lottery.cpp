@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "protocol/fields.h"
 #include "protocol/lottery.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::lottery::BetRefusal;
@@ -38,7 +42,7 @@ Lottery::Lottery(World& world)
     on(Request::PotWinners, [this](int uid, const Json::Value&) {
         Json::Value newestFirst(Json::arrayValue);
         for (const Json::Value& winner : memberOf(ledger_, "pot_winners")) newestFirst.insert(0, winner);
-        send(uid, Message::PotWinners, object({{"potinfo", newestFirst}, {"number", newestFirst.size()}}));
+        send(uid, Message::PotWinners, object({{field::kPotinfo, newestFirst}, {field::kNumber, newestFirst.size()}}));
     });
 }
 
@@ -59,9 +63,9 @@ void Lottery::onLogin(int uid) {
 }
 
 void Lottery::bet(int uid, const Json::Value& packet) {
-    const int area = intOf(packet, "seatid");
-    const int stake = intOf(packet, "my_money");
-    const auto refuse = [&](int code) { send(uid, Message::BetRefused, object({{"code", code}})); };
+    const int area = intOf(packet, field::kSeatid);
+    const int stake = intOf(packet, field::kMyMoney);
+    const auto refuse = [&](int code) { send(uid, Message::BetRefused, object({{field::kCode, code}})); };
     if (state_ != Phase::Betting) return refuse(BetRefusal::NotNow);
     if (area < 0 || area >= kAreas) return refuse(BetRefusal::NoSuchArea);
     if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(BetRefusal::AreaFull);
@@ -70,10 +74,10 @@ void Lottery::bet(int uid, const Json::Value& packet) {
     stakes_[uid][area] += stake;
     world_.events.emit(Deed{uid, Deed::Kind::LotteryBet});
     send(uid, Message::BetAccepted,
-         object({{"seatid", area},
-                 {"buy_total_bet", stakes_[uid][area]},
-                 {"bet_money", totals()[area]},
-                 {"money", world_.wallet.gold(uid)}}));
+         object({{field::kSeatid, area},
+                 {field::kBuyTotalBet, stakes_[uid][area]},
+                 {field::kBetMoney, totals()[area]},
+                 {field::kMoney, world_.wallet.gold(uid)}}));
 }
 
 // --- A round
@@ -84,14 +88,15 @@ void Lottery::prepare() {
     joinedLate_.clear();
     running_ = !members().empty();
     if (!running_) return;
-    broadcast(Message::Preparing, object({{"state", static_cast<int>(state_)}, {"jackpot", ledger_["jackpot"]}}));
+    broadcast(Message::Preparing,
+              object({{field::kState, static_cast<int>(state_)}, {field::kJackpot, ledger_["jackpot"]}}));
     timers_.after(setting("preparing_seconds"), [this] { openBetting(); });
 }
 
 void Lottery::openBetting() {
     state_ = Phase::Betting;
     bettingEnds_ = world_.clock.now() + setting("betting_seconds");
-    broadcast(Message::BettingOpened, object({{"cur_ts", world_.clock.unixTime()}}));
+    broadcast(Message::BettingOpened, object({{field::kCurTs, world_.clock.unixTime()}}));
     broadcast(Message::Totals, board());
     botTimers_.every(kBotBetSeconds, [this] { letBotBet(); });
     timers_.after(setting("betting_seconds"), [this] { closeBetting(); });
@@ -120,8 +125,8 @@ void Lottery::draw() {
     state_ = Phase::Drawn;
     const std::map<int, int> prizes = payOut(area);
     remember(area, prizes);
-    broadcast(Message::Result, object({{"state", static_cast<int>(state_)},
-                                       {"cards", arrayOf(deal(hand))},
+    broadcast(Message::Result, object({{field::kState, static_cast<int>(state_)},
+                                       {field::kCards, arrayOf(deal(hand))},
                                        {"card_type", static_cast<int>(hand)},
                                        {"win_seatid", area}}));
     // Those who came in while betting was open were told a shorter betting time, which the next round would take over.
@@ -133,10 +138,10 @@ void Lottery::draw() {
     broadcast(Message::RoundEnded, lastDraws());
     for (const auto& [uid, prize] : prizes) {
         send(uid, Message::Prize,
-             object({{"uid", uid},
-                     {"prize", prize},
-                     {"money", world_.wallet.gold(uid)},
-                     {"exp", world_.wallet.balance(uid, Asset::Experience)}}));
+             object({{field::kUid, uid},
+                     {field::kPrize, prize},
+                     {field::kMoney, world_.wallet.gold(uid)},
+                     {field::kExp, world_.wallet.balance(uid, Asset::Experience)}}));
     }
     timers_.after(setting("result_seconds"), [this] { prepare(); });
 }
@@ -175,12 +180,12 @@ void Lottery::remember(int area, const std::map<int, int>& prizes) {
     int best = 0;
     for (const auto& [uid, prize] : prizes) {
         const Account account = world_.accounts.get(uid);
-        const Json::Value winner = object({{"uid", uid},
-                                           {"name", account.name},
-                                           {"sex", account.sex},
-                                           {"avatar", account.avatarName()},
-                                           {"value", prize},
-                                           {"ts", world_.clock.unixTime()}});
+        const Json::Value winner = object({{field::kUid, uid},
+                                           {field::kName, account.name},
+                                           {field::kSex, account.sex},
+                                           {field::kAvatar, account.avatarName()},
+                                           {field::kValue, prize},
+                                           {field::kTs, world_.clock.unixTime()}});
         if (area == rules::kJackpotArea) appendCapped(ledger_["pot_winners"], winner);
         if (prize > best) ledger_["best"] = winner;
         best = std::max(best, prize);
@@ -199,9 +204,9 @@ Lottery::Stakes Lottery::totals() const {
 Json::Value Lottery::board(int uid) const {
     const Stakes all = totals();
     const Stakes own = stakes_.contains(uid) ? stakes_.at(uid) : Stakes{};
-    Json::Value packet = object({{"state", static_cast<int>(state_)}});
+    Json::Value packet = object({{field::kState, static_cast<int>(state_)}});
     for (int area = 0; area < kAreas; ++area) {
-        packet["bets"].append(object({{"bet_money", all[area]}, {"buy_total_bet", own[area]}}));
+        packet[field::kBets].append(object({{field::kBetMoney, all[area]}, {field::kBuyTotalBet, own[area]}}));
     }
     return packet;
 }
@@ -217,22 +222,22 @@ Json::Value Lottery::snapshot(int uid) const {
     const int stamp = state_ == Phase::Betting ? left : length;
     Json::Value packet = board(uid);
     merge(packet, lastDraws());
-    merge(packet, object({{"betting_timer_stamp", stamp},
-                          {"cur_ts", world_.clock.unixTime()},
-                          {"start_bet_ts", left - stamp},
-                          {"jackpot", ledger_["jackpot"]},
-                          {"ratio", arrayOf(rules::kLotteryAreas, [](const auto& area) { return area.odds; })}}));
+    merge(packet, object({{field::kBettingTimerStamp, stamp},
+                          {field::kCurTs, world_.clock.unixTime()},
+                          {field::kStartBetTs, left - stamp},
+                          {field::kJackpot, ledger_["jackpot"]},
+                          {field::kRatio, arrayOf(rules::kLotteryAreas, [](const auto& area) { return area.odds; })}}));
     return packet;
 }
 
 Json::Value Lottery::lastDraws() const {
     const std::int64_t drawnAt = int64Of(ledger_, "drawn_at");
     Json::Value packet =
-        object({{"state", static_cast<int>(state_)},
-                {"history", arrayOf(memberOf(ledger_, "history"))},
+        object({{field::kState, static_cast<int>(state_)},
+                {field::kHistory, arrayOf(memberOf(ledger_, "history"))},
                 // 0 would mean that nothing has been drawn yet.
-                {"opents", drawnAt == 0 ? 0 : std::max<std::int64_t>(world_.clock.unixTime() - drawnAt, 1)}});
-    if (ledger_.isMember("best")) packet["players_win"] = ledger_["best"];
+                {field::kOpents, drawnAt == 0 ? 0 : std::max<std::int64_t>(world_.clock.unixTime() - drawnAt, 1)}});
+    if (ledger_.isMember("best")) packet[field::kPlayersWin] = ledger_["best"];
     return packet;
 }
 

@@ -2,9 +2,13 @@
 
 #include "base/secrets.h"
 #include "economy/balances.h"
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kAlipay = 1;
@@ -89,10 +93,11 @@ void Payments::deliver(const OrderPaid& order) {
     world_.events.emit(order);
 
     Json::Value packet = balancesOf(world_, uid);
-    merge(packet, object({{"vlevel_new", world_.accounts.get(uid).vipLevel},
-                          {"addrmb", yuan},
-                          {"pos", static_cast<int>(kind)},
-                          {"tree", world_.answers.build(Answer::Config, uid, world_.data["config"])["tree"]["info"]}}));
+    merge(packet,
+          object({{field::kVlevelNew, world_.accounts.get(uid).vipLevel},
+                  {field::kAddrmb, yuan},
+                  {field::kPos, static_cast<int>(kind)},
+                  {field::kTree, world_.answers.build(Answer::Config, uid, world_.data["config"])["tree"]["info"]}}));
     world_.hall.send(uid, protocol::HallMessage::PaymentDelivered, packet);
 }
 

@@ -1,10 +1,14 @@
 #include "economy/red_packets.h"
 
 #include "economy/payments.h"
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "rooms/room.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::HallCommand;
@@ -29,7 +33,7 @@ RedPackets::RedPackets(World& world)
     : world_(world), random_(world.options.seed.value_or(std::random_device()())), timers_(world.clock) {
     world.hall.on(HallCommand::SendRedPacket, std::bind_front(&RedPackets::send, this));
     world.hall.on(HallCommand::GrabRedPacket,
-                  [this](int uid, const Json::Value& request) { grab(uid, intOf(request, "red_uuid")); });
+                  [this](int uid, const Json::Value& request) { grab(uid, intOf(request, field::kRedUuid)); });
     world.events.on<OrderPaid>([this](const OrderPaid& order) {
         if (order.kind != PayKind::Fireworks) return;
         offer({.sender = order.uid,
@@ -45,20 +49,21 @@ int RedPackets::offer(const Packet& packet) {
     open_[id] = {packet};
     timers_.after(kBotsGrabAfter, [this, id] { letBotsGrab(id); });
     timers_.after(kOpenSeconds, [this, id] { open_.erase(id); });
-    world_.hall.broadcast(HallMessage::RedPacketOffered, object({{"red_uuid", id},
-                                                                 {"uid", packet.sender},
-                                                                 {"name", world_.accounts.get(packet.sender).name},
-                                                                 {"amount", packet.gold},
-                                                                 {"size", packet.shares},
-                                                                 {"veneu", packet.venue},
-                                                                 {"tid", packet.table},
-                                                                 {"tag", packet.fireworks}}));
+    world_.hall.broadcast(HallMessage::RedPacketOffered,
+                          object({{field::kRedUuid, id},
+                                  {field::kUid, packet.sender},
+                                  {field::kName, world_.accounts.get(packet.sender).name},
+                                  {field::kAmount, packet.gold},
+                                  {field::kSize, packet.shares},
+                                  {field::kVeneu, packet.venue},
+                                  {field::kTid, packet.table},
+                                  {field::kTag, packet.fireworks}}));
     return id;
 }
 
 void RedPackets::send(int uid, const Json::Value& request) {
-    const Packet packet{uid, intOf(request, "amount"), intOf(request, "size"), intOf(request, "veneu"),
-                        intOf(request, "tid")};
+    const Packet packet{uid, intOf(request, field::kAmount), intOf(request, field::kSize),
+                        intOf(request, field::kVeneu), intOf(request, field::kTid)};
     const bool fits =
         packet.gold >= kLeastGold && packet.gold <= kMostGold && packet.shares >= 1 && packet.shares <= kMostShares;
     if (!fits || !world_.wallet.debit(uid, Asset::Gold, packet.gold))
@@ -67,7 +72,7 @@ void RedPackets::send(int uid, const Json::Value& request) {
         const bool here = packet.venue != 0 && room->type() == packet.venue && room->has(uid);
         if (here && room->catchRedPacket(uid, packet.gold, packet.shares)) return;
     }
-    world_.hall.send(uid, HallMessage::RedPacketSent, object({{"money", world_.wallet.gold(uid)}}));
+    world_.hall.send(uid, HallMessage::RedPacketSent, object({{field::kMoney, world_.wallet.gold(uid)}}));
     offer(packet);
 }
 
@@ -79,7 +84,7 @@ void RedPackets::grab(int uid, int id) {
     const int gold = takeShare(found->second);
     world_.wallet.credit(uid, Asset::Gold, gold);
     world_.hall.send(uid, HallMessage::RedPacketGrabbed,
-                     object({{"money", world_.wallet.gold(uid)}, {"rob_money", gold}}));
+                     object({{field::kMoney, world_.wallet.gold(uid)}, {field::kRobMoney, gold}}));
 }
 
 /// Between a half and one and a half of an even share; the last is whatever is left.

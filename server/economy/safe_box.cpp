@@ -3,10 +3,14 @@
 #include <climits>
 
 #include "base/secrets.h"
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr std::int64_t kUnit = 10'000;
@@ -167,9 +171,9 @@ private:
         world_.database.run("INSERT INTO transfers VALUES (?, ?, ?, ?)",
                             {uid, receiver, amount, world_.clock.unixTime()});
         world_.hall.send(receiver, protocol::HallMessage::SafeBoxMoved,
-                         object({{"money", world_.wallet.gold(receiver)},
-                                 {"safe_money", amount * kUnit},
-                                 {"str", fmt::format("{}给您转账{}万金币", sender.name, amount)}}));
+                         object({{field::kMoney, world_.wallet.gold(receiver)},
+                                 {field::kSafeMoney, amount * kUnit},
+                                 {field::kStr, fmt::format("{}给您转账{}万金币", sender.name, amount)}}));
         return object({{"money", world_.wallet.gold(uid)}, {"give_money", amount}});
     }
 

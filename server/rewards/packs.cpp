@@ -2,10 +2,14 @@
 // diamonds that its price buys.
 
 #include "economy/payments.h"
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "rewards/prizes.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr const char* kNewPlayerRecord = "new_player_pack";
@@ -61,11 +65,11 @@ private:
         Json::Value added(Json::arrayValue);
         for (const auto& [key, kind] : kFlyIns) {
             if (const int amount = intOf(bundle, key); amount > 0) {
-                added.append(object({{"type", static_cast<int>(kind)}, {"value", amount}}));
+                added.append(object({{field::kType, static_cast<int>(kind)}, {field::kValue, amount}}));
             }
         }
         Json::Value packet = balancesOf(world_, uid);
-        packet["addValue"] = added;
+        packet[field::kAddValue] = added;
         world_.hall.send(uid, protocol::HallMessage::RewardsDelivered, packet);
     }
 

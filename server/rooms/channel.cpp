@@ -1,9 +1,12 @@
 #include "rooms/channel.h"
 
+#include "protocol/fields.h"
 #include "protocol/login.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
 
 using protocol::kLogin;
 using protocol::kLoginRefused;
@@ -23,7 +26,7 @@ Channel::Channel(World& world, int id) : world_(world), id_(id) {
     world.addChannel(*this);
     world.events.on<SignedIn>([this](const SignedIn& event) {
         if (!event.displacedAnother) return;
-        send(event.uid, kLoginRefused, object({{"code", kSignedInElsewhere}}));
+        send(event.uid, kLoginRefused, object({{field::kCode, kSignedInElsewhere}}));
         expel(event.uid);
     });
 }
@@ -51,8 +54,9 @@ void Channel::dropConnections() {
 }
 
 Json::Value Channel::checkLogin(int uid, const Json::Value& packet) {
-    if (intOf(packet, "vid") != kVenueId) return object({{"code", kWrongVenue}});
-    if (!world_.sessions.accepts(uid, textOf(packet, "skey"))) return object({{"code", kSignedInElsewhere}});
+    if (intOf(packet, field::kVid) != kVenueId) return object({{field::kCode, kWrongVenue}});
+    if (!world_.sessions.accepts(uid, textOf(packet, field::kSkey)))
+        return object({{field::kCode, kSignedInElsewhere}});
     return {};
 }
 
@@ -63,7 +67,7 @@ void Channel::expel(int uid) {
 void Channel::receive(ConnectionId connection, const std::string& body) {
     connections_.insert(connection);
     const Json::Value packet = parseJson(body).value_or(Json::Value());
-    const int command = intOf(packet, "cmd");
+    const int command = intOf(packet, field::kCmd);
     if (command == kLogin) return login(connection, packet);
 
     const int uid = memberOn(connection);
@@ -73,7 +77,7 @@ void Channel::receive(ConnectionId connection, const std::string& body) {
 }
 
 void Channel::login(ConnectionId connection, const Json::Value& packet) {
-    const int uid = intOf(packet, "uid");
+    const int uid = intOf(packet, field::kUid);
     if (Json::Value refusal = checkLogin(uid, packet); !refusal.isNull()) {
         return write(connection, uid, kLoginRefused, std::move(refusal));
     }
@@ -83,7 +87,7 @@ void Channel::login(ConnectionId connection, const Json::Value& packet) {
 }
 
 void Channel::write(ConnectionId connection, int uid, CommandId command, Json::Value body) {
-    body["cmd"] = command.value;
+    body[field::kCmd] = command.value;
     world_.events.emit(PacketSent{id_, uid, body});
     world_.deliver([this, connection, text = writeJson(body)] { world_.network.send(connection, text); });
 }

@@ -1,9 +1,13 @@
 #include "rooms/hall.h"
 
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::HallMessage;
@@ -18,7 +22,7 @@ Hall::Hall(World& world) : Channel(world, kHall), timers_(world.clock) {
 }
 
 void Hall::announce(const std::string& text) {
-    broadcast(HallMessage::System, object({{"str", text}}));
+    broadcast(HallMessage::System, object({{field::kStr, text}}));
 }
 
 void Hall::onLogin(int uid) {

@@ -1,8 +1,11 @@
 #include "rooms/room.h"
 
+#include "protocol/fields.h"
 #include "protocol/login.h"
 
 namespace server {
+
+namespace field = protocol::field;
 
 using protocol::kLoginAccepted;
 using protocol::kMoved;
@@ -22,7 +25,7 @@ Json::Value Room::checkLogin(int uid, const Json::Value& packet) {
     if (Json::Value refusal = Channel::checkLogin(uid, packet); !refusal.isNull()) return refusal;
     for (const Room* other : world_.rooms()) {
         if (other != this && other->detains(uid)) {
-            return object({{"code", kMoved}, {"vid", other->type()}, {"zid", other->port()}});
+            return object({{field::kCode, kMoved}, {field::kVid, other->type()}, {field::kZid, other->port()}});
         }
     }
     return {};
@@ -37,7 +40,7 @@ void Room::onLogin(int uid) {
 }
 
 void Room::onUnhandled(int uid, const Json::Value& packet) {
-    const auto common = world_.roomCommands.find(intOf(packet, "cmd"));
+    const auto common = world_.roomCommands.find(intOf(packet, field::kCmd));
     if (common != world_.roomCommands.end()) common->second(*this, uid, packet);
 }
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "protocol/web.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr const char* kRecord = "friends";
@@ -86,12 +90,12 @@ private:
     }
 
     void chat(int uid, const Json::Value& packet) {
-        const int buddy = intOf(packet, "buddy_uid");
-        const std::string text = textOf(packet, "str");
+        const int buddy = intOf(packet, field::kBuddyUid);
+        const std::string text = textOf(packet, field::kStr);
         if (text.empty() || text.size() > kLongestMessage || buddy == uid) return;
         if (buddy != kServiceUid && !world_.accounts.find(buddy)) return;
 
-        deliver(speaker(uid), buddy, intOf(packet, "faceid"), text);
+        deliver(speaker(uid), buddy, intOf(packet, field::kFaceid), text);
         if (buddy != kServiceUid && !world_.bots.contains(buddy)) return;
         timers_.after(kReplySeconds, [this, uid, buddy] {
             const Json::Value& replies =
@@ -103,18 +107,20 @@ private:
     Json::Value speaker(int uid) const {
         if (uid == kServiceUid) return world_.data["friends"]["service"];
         const Account account = world_.accounts.get(uid);
-        return object({{"uid", uid},
-                       {"name", account.name},
-                       {"sex", account.sex},
-                       {"avatar", account.avatarName()},
-                       {"money", world_.wallet.gold(uid)}});
+        return object({{field::kUid, uid},
+                       {field::kName, account.name},
+                       {field::kSex, account.sex},
+                       {field::kAvatar, account.avatarName()},
+                       {field::kMoney, world_.wallet.gold(uid)}});
     }
 
     /// The sender's client shows a message only once it has come back.
     void deliver(Json::Value message, int buddy, int face, const std::string& text) {
-        merge(message,
-              object({{"buddy_uid", buddy}, {"faceid", face}, {"str", text}, {"ts", world_.clock.unixTime()}}));
-        for (const int party : {intOf(message, "uid"), buddy})
+        merge(message, object({{field::kBuddyUid, buddy},
+                               {field::kFaceid, face},
+                               {field::kStr, text},
+                               {field::kTs, world_.clock.unixTime()}}));
+        for (const int party : {intOf(message, field::kUid), buddy})
             world_.hall.send(party, protocol::HallMessage::FriendChat, message);
     }
 

@@ -1,10 +1,14 @@
 // Gifts sent through the web API, and what the hall hears of any gift.
 
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "rooms/room.h"
 #include "social/gifts.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::HallMessage;
@@ -30,7 +34,7 @@ private:
     }
 
     void spread(const GiftGiven& given) {
-        Json::Value news = object({{"gift_id", intOf(given.gift, "id")}});
+        Json::Value news = object({{field::kGiftId, intOf(given.gift, "id")}});
         if (intOf(given.gift, "full_screen") != 0) {
             describe(given.from, "", news);
             describe(given.to, "to_", news);
@@ -40,7 +44,7 @@ private:
                     world_.hall.send(viewer, HallMessage::Gift, news);
             }
         } else if (!given.atTable) {
-            merge(news, object({{"toUid", given.to}, {"toAddCharm", intOf(given.gift, "charm_add")}}));
+            merge(news, object({{field::kToUid, given.to}, {field::kToAddCharm, intOf(given.gift, "charm_add")}}));
             world_.hall.send(given.to, HallMessage::GiftCharm, news);
         }
     }

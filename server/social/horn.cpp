@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "protocol/fields.h"
 #include "protocol/hall.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::HallCommand;
@@ -17,7 +21,7 @@ class Horn {
 public:
     explicit Horn(World& world) : world_(world) {
         world.hall.on(HallCommand::Horn,
-                      [this](int uid, const Json::Value& packet) { send(uid, textOf(packet, "str")); });
+                      [this](int uid, const Json::Value& packet) { send(uid, textOf(packet, field::kStr)); });
     }
 
 private:
@@ -27,12 +31,12 @@ private:
         world_.events.emit(Deed{uid, Deed::Kind::HornMessage});
 
         const Account sender = world_.accounts.get(uid);
-        world_.hall.send(uid, HallMessage::HornAccepted, object({{"money", world_.wallet.gold(uid)}}));
-        world_.hall.broadcast(HallMessage::Horn, object({{"uid", uid},
-                                                         {"name", sender.name},
-                                                         {"sex", sender.sex},
-                                                         {"vlevel_new", sender.vipLevel},
-                                                         {"str", text}}));
+        world_.hall.send(uid, HallMessage::HornAccepted, object({{field::kMoney, world_.wallet.gold(uid)}}));
+        world_.hall.broadcast(HallMessage::Horn, object({{field::kUid, uid},
+                                                         {field::kName, sender.name},
+                                                         {field::kSex, sender.sex},
+                                                         {field::kVlevelNew, sender.vipLevel},
+                                                         {field::kStr, text}}));
     }
 
     World& world_;

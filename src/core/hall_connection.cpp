@@ -8,8 +8,12 @@
 #include "net/clients.h"
 #include "net/connection_loop.h"
 #include "net/web_agent.h"
+#include "protocol/fields.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr float kPollSeconds = 0.5f;
@@ -119,7 +123,9 @@ Connection XOLModel::hallConnection() {
         .client = hallServer,
         .login =
             [this] {
-                return JPacket(HallCommand::Login, {{"uid", uid}, {"vid", kVenueId}, {"name", name}, {"skey", skey}});
+                return JPacket(
+                    HallCommand::Login,
+                    {{field::kUid, uid}, {field::kVid, kVenueId}, {field::kName, name}, {field::kSkey, skey}});
             },
         .receive = [this](const JPacket& packet) { handler_cmd(packet); },
         .reconnect = [] { hallServer().connect(); },
@@ -145,12 +151,15 @@ void XOLModel::sendLaba(std::string text) {
     payKind = PayKind::Recharge;
     if (checkNoMoney(hornPrice, kHornTopUpYuan)) return;
     Utils::isShield(text);
-    hallServer().send(HallCommand::Horn, {{"uid", uid}, {"vid", kVenueId}, {"str", text}});
+    hallServer().send(HallCommand::Horn, {{field::kUid, uid}, {field::kVid, kVenueId}, {field::kStr, text}});
 }
 
 void XOLModel::userSendChatMsg(int buddyUid, const std::string& text, int faceId) {
-    hallServer().send(HallCommand::FriendChat,
-                      {{"uid", uid}, {"buddy_uid", buddyUid}, {"faceid", faceId}, {"str", text}, {"tag", 0}});
+    hallServer().send(HallCommand::FriendChat, {{field::kUid, uid},
+                                                {field::kBuddyUid, buddyUid},
+                                                {field::kFaceid, faceId},
+                                                {field::kStr, text},
+                                                {field::kTag, 0}});
 }
 
 // --- The table's server
@@ -159,12 +168,13 @@ void XOLModel::updateMoneyInRoom() {
     if (!inTable) return;
     const bool betting = RoomType::usesBettingCommands(curRoomID);
     tableClient(curRoomID).send(betting ? TableCommand::BettingRefreshMoney : TableCommand::RefreshMoney,
-                                {{"uid", uid}, {"vid", kVenueId}});
+                                {{field::kUid, uid}, {field::kVid, kVenueId}});
 }
 
 void XOLModel::reportGainInRoom(int type, int value) {
     if (inTable)
-        tableClient(curRoomID).send(TableCommand::ReportGain, {{"uid", uid}, {"type", type}, {"value", value}});
+        tableClient(curRoomID).send(TableCommand::ReportGain,
+                                    {{field::kUid, uid}, {field::kType, type}, {field::kValue, value}});
 }
 
 }  // namespace game

@@ -8,8 +8,12 @@
 #include "core/sound.h"
 #include "net/packet.h"
 #include "net/web_agent.h"
+#include "protocol/fields.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kRedPacketGain = 3;
@@ -23,11 +27,11 @@ void appendToHorn(MsgData message) {
 
 void takeBalances(const JPacket& packet) {
     XOLModel& player = model();
-    player.money = packet["money"].asInt();
-    player.rmb = packet["rmb"].asInt();
-    player.forbiddenCard = packet["forbidden_card"].asInt();
-    player.doubleCard = packet["double_card"].asInt();
-    player.changeCard = packet["change_card"].asInt();
+    player.money = packet[field::kMoney].asInt();
+    player.rmb = packet[field::kRmb].asInt();
+    player.forbiddenCard = packet[field::kForbiddenCard].asInt();
+    player.doubleCard = packet[field::kDoubleCard].asInt();
+    player.changeCard = packet[field::kChangeCard].asInt();
 }
 
 /// Adds one to a number of a cached answer, which screens will read again; returns the new number.
@@ -96,39 +100,39 @@ void XOLModel::handler_cmd(const JPacket& packet) {
 // --- The horn
 
 void XOLModel::onHornMessage(const JPacket& packet) {
-    appendToHorn({.name = packet["name"].asString() + ": ",
-                  .sex = packet["sex"].asInt(),
-                  .vlevelNew = packet["vlevel_new"].asInt(),
-                  .str = packet["str"].asString(),
-                  .uid = packet["uid"].asInt(),
-                  .faceid = packet["faceid"].asInt(),
+    appendToHorn({.name = packet[field::kName].asString() + ": ",
+                  .sex = packet[field::kSex].asInt(),
+                  .vlevelNew = packet[field::kVlevelNew].asInt(),
+                  .str = packet[field::kStr].asString(),
+                  .uid = packet[field::kUid].asInt(),
+                  .faceid = packet[field::kFaceid].asInt(),
                   .chatid = packet["chatid"].asInt()});
 }
 
 void XOLModel::onHornAccepted(const JPacket& packet) {
     achievementModel().checksendLaba(1);
-    money = packet["money"].asInt();
+    money = packet[field::kMoney].asInt();
     moneySelector_(-1);
 }
 
 void XOLModel::onSystemMessage(const JPacket& packet) {
-    if (hornOpen != 0) appendToHorn({.name = getStr("xolmodel_msg_sys_title"), .str = packet["str"].asString()});
+    if (hornOpen != 0) appendToHorn({.name = getStr("xolmodel_msg_sys_title"), .str = packet[field::kStr].asString()});
 }
 
 // --- Deliveries
 
 void XOLModel::onPaymentDelivered(const JPacket& packet) {
     takeBalances(packet);
-    vlevelNew = packet["vlevel_new"].asInt();
-    treeLevel = packet["tree"]["lv"].asInt();
-    setTreeAge(packet["tree"]["stime"].asInt(), packet["tree"]["systime"].asInt());
+    vlevelNew = packet[field::kVlevelNew].asInt();
+    treeLevel = packet[field::kTree]["lv"].asInt();
+    setTreeAge(packet[field::kTree]["stime"].asInt(), packet[field::kTree]["systime"].asInt());
 
-    const int paid = packet["addrmb"].asInt();
+    const int paid = packet[field::kAddrmb].asInt();
     if (achievementModel().counter(AchievementType::PurchasesToday) == 0) achievementModel().checkDalypay(1);
     achievementModel().checkczRMB(paid);
     if (paid == 0) weekNum = 1;
 
-    countPurchase(static_cast<PayKind>(packet["pos"].asInt()));
+    countPurchase(static_cast<PayKind>(packet[field::kPos].asInt()));
     if (payGoodsId != -1) {
         shopRecordLoaded = 0;
         replaceLimitedGoods(payGoodsId);
@@ -156,20 +160,20 @@ void XOLModel::countPurchase(PayKind kind) {
 }
 
 void XOLModel::onSafeBoxMoved(const JPacket& packet) {
-    money = packet["money"].asInt();
-    showToast(packet["str"].asString());
-    showSomeAdd(RewardKind::Gold, packet["safe_money"].asInt(), 0);
+    money = packet[field::kMoney].asInt();
+    showToast(packet[field::kStr].asString());
+    showSomeAdd(RewardKind::Gold, packet[field::kSafeMoney].asInt(), 0);
 }
 
 void XOLModel::onRewardsDelivered(const JPacket& packet) {
     takeBalances(packet);
-    coin = packet["coin"].asInt();
+    coin = packet[field::kCoin].asInt();
 
     constexpr int kMostShown = 20;
     constexpr float kStagger = 0.3f;
-    const JsonView rewards = packet["addValue"];
+    const JsonView rewards = packet[field::kAddValue];
     for (int i = 0; i < std::min(rewards.size(), kMostShown); ++i) {
-        showSomeAdd(rewards[i]["type"].asInt(), rewards[i]["value"].asInt(), i * kStagger);
+        showSomeAdd(rewards[i][field::kType].asInt(), rewards[i][field::kValue].asInt(), i * kStagger);
     }
 }
 
@@ -179,30 +183,30 @@ void XOLModel::onRedPacketOffered(const JPacket& packet) {
     if (lastRedPacketTime.pass(kRedPacketLifeSeconds)) {
         for (auto* list : {&redUuids, &redTids, &redVenues, &redSenders}) list->clear();
     }
-    redUuids.push_back(packet["red_uuid"].asInt());
-    redTids.push_back(packet["tid"].asInt());
-    redVenues.push_back(packet["veneu"].asInt());
-    redSenders.push_back(packet["uid"].asInt());
+    redUuids.push_back(packet[field::kRedUuid].asInt());
+    redTids.push_back(packet[field::kTid].asInt());
+    redVenues.push_back(packet[field::kVeneu].asInt());
+    redSenders.push_back(packet[field::kUid].asInt());
     checkRedPackets();
 
-    const int tag = packet["tag"].asInt();
+    const int tag = packet[field::kTag].asInt();
     if (tag == 0) return;
-    if (packet["uid"].asInt() != uid) return checkFrieWorks(tag, packet["name"].asString());
+    if (packet[field::kUid].asInt() != uid) return checkFrieWorks(tag, packet[field::kName].asString());
     // The buyer is still coming back from the payment.
     fireworksTag = tag;
-    fireworksName = packet["name"].asString();
+    fireworksName = packet[field::kName].asString();
     after(kOwnFireworksDelay, &XOLModel::delayFireWorksData);
 }
 
 void XOLModel::onRedPacketSent(const JPacket& packet) {
     showToast("红包发送成功");
-    money = packet["money"].asInt();
+    money = packet[field::kMoney].asInt();
     updateMoneyInRoom();
 }
 
 void XOLModel::onRedPacketGrabbed(const JPacket& packet) {
-    const int gold = packet["rob_money"].asInt();
-    money = packet["money"].asInt();
+    const int gold = packet[field::kRobMoney].asInt();
+    money = packet[field::kMoney].asInt();
     showSomeAdd(RewardKind::Gold, gold, 0);
     updateMoneyInRoom();
     reportGainInRoom(kRedPacketGain, gold);
@@ -213,18 +217,18 @@ void XOLModel::onRedPacketGrabbed(const JPacket& packet) {
 
 void XOLModel::onFriendChat(const JPacket& packet) {
     // The player's own message comes back the same way.
-    const bool mine = packet["uid"].asInt() == uid;
+    const bool mine = packet[field::kUid].asInt() == uid;
     const T_ChatRecord record{.uid = packet[mine ? "buddy_uid" : "uid"].asInt(),
                               .who = mine ? 1 : 0,
-                              .emoji = packet["faceid"].asInt(),
-                              .name = packet["name"].asString(),
-                              .content = packet["str"].asString(),
-                              .time = packet["ts"].asInt()};
-    T_Friend sender{.uid = packet["uid"].asInt(),
-                    .gold = packet["money"].asInt(),
-                    .sex = packet["sex"].asInt(),
+                              .emoji = packet[field::kFaceid].asInt(),
+                              .name = packet[field::kName].asString(),
+                              .content = packet[field::kStr].asString(),
+                              .time = packet[field::kTs].asInt()};
+    T_Friend sender{.uid = packet[field::kUid].asInt(),
+                    .gold = packet[field::kMoney].asInt(),
+                    .sex = packet[field::kSex].asInt(),
                     .online = 1,
-                    .avatar = packet["avatar"].asString(),
+                    .avatar = packet[field::kAvatar].asString(),
                     .name = record.name};
 
     if (!mine && lastChatSoundTime_.pass(kChatSoundGapSeconds)) sound().playGameEffect(GameEffectId::FriendMessage);
@@ -237,7 +241,7 @@ void XOLModel::onFriendChat(const JPacket& packet) {
 }
 
 void XOLModel::onGift(const JPacket& packet) {
-    const auto gift = std::ranges::find(giftCatalogue, packet["gift_id"].asInt(), &T_GiftInfo::id);
+    const auto gift = std::ranges::find(giftCatalogue, packet[field::kGiftId].asInt(), &T_GiftInfo::id);
     if (gift == giftCatalogue.end()) return showToast("未找到对应的礼物", kShortToast);
 
     const T_GiftUser receiver = readGiftUser(packet, "to_");
@@ -247,8 +251,8 @@ void XOLModel::onGift(const JPacket& packet) {
 }
 
 void XOLModel::onGiftCharm(const JPacket& packet) {
-    countOwnGift(packet["gift_id"].asInt());
-    giftAddRichSelector_(packet["toUid"].asInt(), packet["toAddCharm"].asInt());
+    countOwnGift(packet[field::kGiftId].asInt());
+    giftAddRichSelector_(packet[field::kToUid].asInt(), packet[field::kToAddCharm].asInt());
 }
 
 }  // namespace game

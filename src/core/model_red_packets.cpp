@@ -8,9 +8,13 @@
 #include "core/utils.h"
 #include "engine/services/audio.h"
 #include "net/clients.h"
+#include "protocol/fields.h"
 #include "widgets/ink.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kWan = 10'000;
@@ -79,14 +83,16 @@ Own<Node> makeBanner(const std::string& name) {
 
 void XOLModel::sendredPacketsToServer(int amount, int size, int veneu, int tid) {
     if (money < std::int64_t{amount} * kWan) return showToast("余额不足,红包发送失败");
-    MyTcpClient::getInstance().send(
-        HallCommand::SendRedPacket,
-        {{"uid", uid}, {"amount", amount * kWan}, {"size", size}, {"veneu", veneu}, {"tid", tid}});
+    MyTcpClient::getInstance().send(HallCommand::SendRedPacket, {{field::kUid, uid},
+                                                                 {field::kAmount, amount * kWan},
+                                                                 {field::kSize, size},
+                                                                 {field::kVeneu, veneu},
+                                                                 {field::kTid, tid}});
 }
 
 void XOLModel::robredPacketsToServer(int uuid) {
     if (std::ranges::find(redUuids, uuid) == redUuids.end()) return showToast("可惜了，红包被人抢了");
-    MyTcpClient::getInstance().send(HallCommand::GrabRedPacket, {{"uid", uid}, {"red_uuid", uuid}});
+    MyTcpClient::getInstance().send(HallCommand::GrabRedPacket, {{field::kUid, uid}, {field::kRedUuid, uuid}});
     removeRedPackets(uuid);
 }
 

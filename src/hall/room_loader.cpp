@@ -13,9 +13,13 @@
 #include "net/clients.h"
 #include "net/connection_loop.h"
 #include "net/web_agent.h"
+#include "protocol/fields.h"
 #include "widgets/alert_dialog.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::kLogin;
@@ -80,7 +84,9 @@ void RoomLoader::pollRoomServer() {
         .login =
             [] {
                 const XOLModel& state = model();
-                return JPacket(kLogin, {{"uid", state.uid}, {"vid", kVenueId}, {"zid", 0}, {"skey", state.skey}});
+                return JPacket(
+                    kLogin,
+                    {{field::kUid, state.uid}, {field::kVid, kVenueId}, {field::kZid, 0}, {field::kSkey, state.skey}});
             },
         .receive = handle,
         // A reply that cannot be read is a refusal like any other.
@@ -97,8 +103,8 @@ void RoomLoader::onReply(const JPacket& reply) {
         cancel(&RoomLoader::updateGame);
         return screens::goToTable(model().curRoomID, Transition::fade(0.5f));
     }
-    const int code = reply["code"].asInt();
-    if (code == kMoved && moveTo(reply["vid"].asInt(), reply["zid"].asInt())) return;
+    const int code = reply[field::kCode].asInt();
+    if (code == kMoved && moveTo(reply[field::kVid].asInt(), reply[field::kZid].asInt())) return;
     giveUp(retryText(), fmt::format("reveive data ok but code={}", code));
 }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "net/json.h"
+#include "protocol/fields.h"
 
 namespace game {
 
@@ -24,12 +25,12 @@ public:
     JPacket() = default;
     template <CommandNumber Command>
     explicit JPacket(Command cmd, JsonFields fields = {}) : object_(makeJson(fields)) {
-        object_["cmd"] = static_cast<int>(cmd);
+        object_[protocol::field::kCmd] = static_cast<int>(cmd);
     }
 
     /// Reads a received body. Returns 0, or -1 and an empty packet when it holds no JSON object.
     int parse(std::string body);
-    int cmd() const { return view()["cmd"].asInt(); }
+    int cmd() const { return view()[protocol::field::kCmd].asInt(); }
     JsonView view() const { return object_; }
     JsonView operator[](std::string_view key) const { return view()[key]; }
 

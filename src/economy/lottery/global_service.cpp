@@ -10,9 +10,13 @@
 #include "net/clients.h"
 #include "net/connection_loop.h"
 #include "net/json.h"
+#include "protocol/fields.h"
 #include "protocol/lottery.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::lottery::BetRefusal;
@@ -46,7 +50,7 @@ void connectAfresh() {
 }
 
 JPacket lotteryLogin() {
-    return JPacket(Request::Login, {{"uid", model().uid}});
+    return JPacket(Request::Login, {{field::kUid, model().uid}});
 }
 
 void sendLotteryLogin() {
@@ -56,7 +60,7 @@ void sendLotteryLogin() {
 // --- The pieces of packets
 
 void readPhase(const JPacket& packet) {
-    lottery().phase = static_cast<LotteryPhase>(packet["state"].asInt());
+    lottery().phase = static_cast<LotteryPhase>(packet[field::kState].asInt());
 }
 
 AreaValues column(JsonView bets, const char* key) {
@@ -67,24 +71,24 @@ AreaValues column(JsonView bets, const char* key) {
 
 void readLastDraws(const JPacket& packet) {
     GlobalInstance& state = lottery();
-    state.lastDrawAgo = packet["opents"].asInt();
+    state.lastDrawAgo = packet[field::kOpents].asInt();
     state.drawHistory.clear();
-    for (const JsonView area : packet["history"]) state.drawHistory.push_back(area.asInt());
+    for (const JsonView area : packet[field::kHistory]) state.drawHistory.push_back(area.asInt());
     std::ranges::reverse(state.drawHistory);
 
-    const JsonView winner = packet["players_win"];
+    const JsonView winner = packet[field::kPlayersWin];
     if (winner.isNull()) return;
-    settings().setInt(max_winner::kUid, winner["uid"].asInt());
-    settings().setInt(max_winner::kAmount, winner["value"].asInt());
-    settings().setInt(max_winner::kSex, winner["sex"].asInt());
-    settings().setString(max_winner::kAvatar, winner["avatar"].asString());
-    settings().setString(max_winner::kName, winner["name"].asString());
+    settings().setInt(max_winner::kUid, winner[field::kUid].asInt());
+    settings().setInt(max_winner::kAmount, winner[field::kValue].asInt());
+    settings().setInt(max_winner::kSex, winner[field::kSex].asInt());
+    settings().setString(max_winner::kAvatar, winner[field::kAvatar].asString());
+    settings().setString(max_winner::kName, winner[field::kName].asString());
     settings().flush();
 }
 
 void startCountdown(const JPacket& packet, int headStart) {
     GlobalInstance& state = lottery();
-    const std::int64_t now = packet["cur_ts"].asInt();
+    const std::int64_t now = packet[field::kCurTs].asInt();
     state.serverTimeOffset = now - wall_clock::seconds();
     state.bettingEnd = now + state.bettingDuration;
     state.countdown = static_cast<float>(headStart + state.bettingEnd - state.serverClock);
@@ -130,23 +134,23 @@ void handler_server_lottery_tableinfo_bc(const JPacket& packet) {
     GlobalInstance& state = lottery();
     readPhase(packet);
     readLastDraws(packet);
-    state.jackpot = packet["jackpot"].asInt();
-    for (int area = 0; area < kLotteryAreas; ++area) state.odds[area] = packet["ratio"][area].asInt();
+    state.jackpot = packet[field::kJackpot].asInt();
+    for (int area = 0; area < kLotteryAreas; ++area) state.odds[area] = packet[field::kRatio][area].asInt();
     if (state.phase == LotteryPhase::Betting) {
-        state.ownBets = column(packet["bets"], "buy_total_bet");
-        state.areaTotals = column(packet["bets"], "bet_money");
+        state.ownBets = column(packet[field::kBets], field::kBuyTotalBet);
+        state.areaTotals = column(packet[field::kBets], field::kBetMoney);
         state.hasOwnBets = std::ranges::max(state.ownBets) > 0;
     }
     state.roundsEnded = 0;
     state.loggedIn = true;
-    state.bettingDuration = packet["betting_timer_stamp"].asInt();
-    startCountdown(packet, packet["start_bet_ts"].asInt());
+    state.bettingDuration = packet[field::kBettingTimerStamp].asInt();
+    startCountdown(packet, packet[field::kStartBetTs].asInt());
 }
 
 void handler_server_lottery_preready_bc(const JPacket& packet) {
     GlobalInstance& state = lottery();
     readPhase(packet);
-    state.jackpot = packet["jackpot"].asInt();
+    state.jackpot = packet[field::kJackpot].asInt();
     state.ownBets = state.areaTotals = {};
     state.countdown = 0;
     state.followedThisRound = false;
@@ -161,41 +165,41 @@ void handler_server_lottery_start(const JPacket& packet) {
 }
 
 void handler_server_action_update(const JPacket& packet) {
-    lottery().areaTotals = column(packet["bets"], "bet_money");
+    lottery().areaTotals = column(packet[field::kBets], field::kBetMoney);
     readPhase(packet);
 }
 
 void handler_server_betting_succ(const JPacket& packet) {
-    const int area = packet["seatid"].asInt();
+    const int area = packet[field::kSeatid].asInt();
     GlobalInstance& state = lottery();
     if (!lookup(state.ownBets, area)) return;
 
-    state.ownBets[area] = state.followStakes[area] = state.repeatStakes[area] = packet["buy_total_bet"].asInt();
-    state.areaTotals[area] = packet["bet_money"].asInt();
+    state.ownBets[area] = state.followStakes[area] = state.repeatStakes[area] = packet[field::kBuyTotalBet].asInt();
+    state.areaTotals[area] = packet[field::kBetMoney].asInt();
     state.followOffered = state.hasOwnBets = true;
     state.mayAutoBet = false;
     if (state.followActive) state.followedThisRound = true;
 
-    model().money = packet["money"].asInt();
+    model().money = packet[field::kMoney].asInt();
     model().updateMoneyInRoom();
     achievementModel().checkBuyLottery(1);
 }
 
 void handler_server_betting_err(const JPacket& packet) {
-    if (const auto* reason = lookup(kRefusals, packet["code"].asInt())) showToast(*reason);
+    if (const auto* reason = lookup(kRefusals, packet[field::kCode].asInt())) showToast(*reason);
 }
 
 void handler_server_lottery_stop(const JPacket& packet) {
     GlobalInstance& state = lottery();
-    const int present = std::min(packet["bets"].size(), kLotteryAreas);
-    std::copy_n(column(packet["bets"], "bet_money").begin(), present, state.areaTotals.begin());
+    const int present = std::min(packet[field::kBets].size(), kLotteryAreas);
+    std::copy_n(column(packet[field::kBets], field::kBetMoney).begin(), present, state.areaTotals.begin());
     readPhase(packet);
     state.followOffered = state.followActive = state.followActive && state.followRoundsLeft > 0;
 }
 
 void handler_server_lottery_result_bc(const JPacket& packet) {
     readPhase(packet);
-    for (int i = 0; i < std::ssize(lottery().cards); ++i) lottery().cards[i] = packet["cards"][i].asInt();
+    for (int i = 0; i < std::ssize(lottery().cards); ++i) lottery().cards[i] = packet[field::kCards][i].asInt();
 }
 
 void handler_server_lottery_gameend_bc(const JPacket& packet) {
@@ -206,11 +210,11 @@ void handler_server_lottery_gameend_bc(const JPacket& packet) {
 }
 
 void handler_server_lottery_win(const JPacket& packet) {
-    const int prize = packet["prize"].asInt();
+    const int prize = packet[field::kPrize].asInt();
     lottery().wonThisRound = true;
     lottery().lastPrize = prize;
-    model().money = packet["money"].asInt();
-    model().exp = packet["exp"].asInt();
+    model().money = packet[field::kMoney].asInt();
+    model().exp = packet[field::kExp].asInt();
     XOLModel::showSomeAdd(RewardKind::Gold, prize, 0);
     model().updateMoneyInRoom();
     showToast(XOLModel::getStr("GolballService_tips_6"));
@@ -218,8 +222,8 @@ void handler_server_lottery_win(const JPacket& packet) {
 }
 
 void handler_server_lottery_history(const JPacket& packet) {
-    lottery().potWinners = packet["potinfo"].value();
-    lottery().potWinnerCount = packet["number"].asInt();
+    lottery().potWinners = packet[field::kPotinfo].value();
+    lottery().potWinnerCount = packet[field::kNumber].asInt();
     lottery().potWinnersArrived = true;
 }
 
@@ -265,7 +269,7 @@ void GlobalService::handler_cmd(const JPacket& packet) {
 }
 
 void GlobalService::sendLotteryBetting(int area, int stake) {
-    client().send(Request::Bet, {{"seatid", area}, {"my_money", stake}});
+    client().send(Request::Bet, {{field::kSeatid, area}, {field::kMyMoney, stake}});
 }
 
 void GlobalService::sendLotteryHistory() {

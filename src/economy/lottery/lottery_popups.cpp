@@ -2,9 +2,12 @@
 
 #include "core/utils.h"
 #include "economy/lottery/global_instance.h"
+#include "protocol/fields.h"
 #include "widgets/avatar.h"
 
 namespace game {
+
+namespace field = protocol::field;
 
 LotteryHistory::LotteryHistory() : LayoutScreen("UI/LotteryHistory.json", {.depth = 0, .touchPriority = -150}) {
     setPanel(layout().node("Image_1"));
@@ -15,9 +18,9 @@ LotteryHistory::LotteryHistory() : LayoutScreen("UI/LotteryHistory.json", {.dept
     layout().label("Label_nowinner")->setVisible(count == 0);
     layout().scrollView("ScrollView_0")->fill("UI/LotteryItem.json", count, [&](ui::Widget& row, int i) {
         const JsonView winner = winners[i];
-        row.label("Label_time")->setText(Utils::getTimeYMDHM(winner["ts"].asInt64()));
-        row.label("Label_value")->setText(Utils::parseNums6(winner["value"].asInt()));
-        row.label("Label_name")->setText(Utils::parseName(6, winner["name"].asString()));
+        row.label("Label_time")->setText(Utils::getTimeYMDHM(winner[field::kTs].asInt64()));
+        row.label("Label_value")->setText(Utils::parseNums6(winner[field::kValue].asInt()));
+        row.label("Label_name")->setText(Utils::parseName(6, winner[field::kName].asString()));
         showAvatarAt(*row.node("Image_avator"), ownerOf(winner), "UI/xol/LayerLottery/touxiangkuang.png");
     });
 }

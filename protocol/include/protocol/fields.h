@@ -1,0 +1,72 @@
+#pragma once
+
+/// The names of the members that the socket packets carry, spelt as on the wire. A constant is named after its word,
+/// each piece that an underscore or a capital begins written with a capital: "buy_total_bet" is kBuyTotalBet,
+/// "seatid" is kSeatid. Names that only one side reads or writes are not here.
+namespace protocol::field {
+
+// Every packet, and the login that every server takes.
+inline constexpr const char* kCmd = "cmd";
+inline constexpr const char* kUid = "uid";
+inline constexpr const char* kVid = "vid";
+inline constexpr const char* kZid = "zid";
+inline constexpr const char* kSkey = "skey";
+inline constexpr const char* kCode = "code";
+
+// Who a player is, and what they have.
+inline constexpr const char* kName = "name";
+inline constexpr const char* kSex = "sex";
+inline constexpr const char* kAvatar = "avatar";
+inline constexpr const char* kMoney = "money";
+inline constexpr const char* kExp = "exp";
+inline constexpr const char* kVlevelNew = "vlevel_new";
+inline constexpr const char* kRmb = "rmb";
+inline constexpr const char* kCoin = "coin";
+inline constexpr const char* kChangeCard = "change_card";
+inline constexpr const char* kForbiddenCard = "forbidden_card";
+inline constexpr const char* kDoubleCard = "double_card";
+
+// The hall: horn, chat, payments, the safe box, red packets and gifts.
+inline constexpr const char* kStr = "str";
+inline constexpr const char* kTs = "ts";
+inline constexpr const char* kBuddyUid = "buddy_uid";
+inline constexpr const char* kFaceid = "faceid";
+inline constexpr const char* kTag = "tag";
+inline constexpr const char* kAddrmb = "addrmb";
+inline constexpr const char* kPos = "pos";
+inline constexpr const char* kTree = "tree";
+inline constexpr const char* kSafeMoney = "safe_money";
+inline constexpr const char* kAddValue = "addValue";
+inline constexpr const char* kType = "type";
+inline constexpr const char* kValue = "value";
+inline constexpr const char* kRedUuid = "red_uuid";
+inline constexpr const char* kAmount = "amount";
+inline constexpr const char* kSize = "size";
+inline constexpr const char* kTid = "tid";
+inline constexpr const char* kVeneu = "veneu";
+inline constexpr const char* kRobMoney = "rob_money";
+inline constexpr const char* kGiftId = "gift_id";
+inline constexpr const char* kToUid = "toUid";
+inline constexpr const char* kToAddCharm = "toAddCharm";
+
+// The lottery.
+inline constexpr const char* kState = "state";
+inline constexpr const char* kOpents = "opents";
+inline constexpr const char* kHistory = "history";
+inline constexpr const char* kPlayersWin = "players_win";
+inline constexpr const char* kCurTs = "cur_ts";
+inline constexpr const char* kJackpot = "jackpot";
+inline constexpr const char* kRatio = "ratio";
+inline constexpr const char* kBets = "bets";
+inline constexpr const char* kBuyTotalBet = "buy_total_bet";
+inline constexpr const char* kBetMoney = "bet_money";
+inline constexpr const char* kBettingTimerStamp = "betting_timer_stamp";
+inline constexpr const char* kStartBetTs = "start_bet_ts";
+inline constexpr const char* kSeatid = "seatid";
+inline constexpr const char* kMyMoney = "my_money";
+inline constexpr const char* kCards = "cards";
+inline constexpr const char* kPrize = "prize";
+inline constexpr const char* kPotinfo = "potinfo";
+inline constexpr const char* kNumber = "number";
+
+}  // namespace protocol::field
