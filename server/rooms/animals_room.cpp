@@ -1,9 +1,13 @@
 #include "rooms/animals_room.h"
 
 #include "protocol/animals.h"
+#include "protocol/fields.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 namespace rule = rules::animals;
@@ -34,7 +38,7 @@ std::vector<double> appeal() {
 }
 
 bool opensJackpot(const Json::Value& shown) {
-    return intOf(shown, "open_pot") == 1;
+    return intOf(shown, field::kOpenPot) == 1;
 }
 
 /// Newest first, at most kKeptRecords.
@@ -70,16 +74,16 @@ CrowdTable::Draw AnimalsRoom::draw() {
     const bool ordinary = rule::kindOf(animal) != rule::Kind::Special;
     const bool opens = ordinary && (rigged ? spin.opensJackpot : world_.random.chance(kJackpotChance));
     return {.returns = rule::returnsOf(animal),
-            .shown = object({{"win_seatid", slot}, {"win_animal", animal}, {"open_pot", opens ? 1 : 0}}),
+            .shown = object({{field::kWinSeatid, slot}, {field::kWinAnimal, animal}, {field::kOpenPot, opens ? 1 : 0}}),
             .historyEntry = animal,
             .seconds = rule::isSpecial(animal) || opens ? kSpecialSpinSeconds : kSpinSeconds};
 }
 
 void AnimalsRoom::extend(Message message, Json::Value& body) {
     if (message != Message::Snapshot && message != Message::Result) return;
-    body["total_pot"] = static_cast<Json::Int64>(jackpot());
-    body["shark_ts"] = secondsSince(lastShark_);
-    body["tongpei_ts"] = secondsSince(lastAllPay_);
+    body[field::kTotalPot] = static_cast<Json::Int64>(jackpot());
+    body[field::kSharkTs] = secondsSince(lastShark_);
+    body[field::kTongpeiTs] = secondsSince(lastAllPay_);
 }
 
 // The shares are paid with the stakes, and shown after the result.
@@ -99,7 +103,7 @@ void AnimalsRoom::onPaid(const Draw& draw, const Settlement& /*settlement*/) {
 }
 
 void AnimalsRoom::announceSettlement(const Draw& draw, const Settlement& settlement) {
-    const int animal = intOf(draw.shown, "win_animal");
+    const int animal = intOf(draw.shown, field::kWinAnimal);
     if (animal == rule::kShark) lastShark_ = world_.clock.now();
     if (animal == rule::kAllPay) lastAllPay_ = world_.clock.now();
     if (animal == rule::kShark) recordSharkWinners(draw.returns, settlement);
@@ -146,10 +150,10 @@ void AnimalsRoom::payShares(const std::map<int, std::int64_t>& shares) {
 
 void AnimalsRoom::announceShares(const std::map<int, std::int64_t>& shares) {
     for (const auto& [uid, share] : shares) {
-        broadcast(Command::JackpotShare, object({{"uid", uid},
-                                                 {"side_id", placeOf(uid).side},
-                                                 {"money", world_.wallet.gold(uid)},
-                                                 {"pot_money", static_cast<Json::Int64>(share)}}));
+        broadcast(Command::JackpotShare, object({{field::kUid, uid},
+                                                 {field::kSideId, placeOf(uid).side},
+                                                 {field::kMoney, world_.wallet.gold(uid)},
+                                                 {field::kPotMoney, static_cast<Json::Int64>(share)}}));
     }
 }
 
@@ -166,13 +170,13 @@ void AnimalsRoom::recordSharkWinners(const rules::Returns& returns, const Settle
 
 Json::Value AnimalsRoom::recordOf(int uid, std::int64_t value) const {
     const Account account = world_.accounts.get(uid);
-    return object({{"uid", uid},
-                   {"name", account.name},
-                   {"sex", account.sex},
-                   {"avatar", account.avatarName()},
-                   {"vlevel_new", account.vipLevel},
-                   {"ts", static_cast<Json::Int64>(world_.clock.unixTime())},
-                   {"value", static_cast<Json::Int64>(value)}});
+    return object({{field::kUid, uid},
+                   {field::kName, account.name},
+                   {field::kSex, account.sex},
+                   {field::kAvatar, account.avatarName()},
+                   {field::kVlevelNew, account.vipLevel},
+                   {field::kTs, static_cast<Json::Int64>(world_.clock.unixTime())},
+                   {field::kValue, static_cast<Json::Int64>(value)}});
 }
 
 Json::Value AnimalsRoom::stored() const {
@@ -190,10 +194,10 @@ void AnimalsRoom::sendRecords(int uid) {
         return kept[key].isArray() ? kept[key] : Json::Value(Json::arrayValue);
     };
     send(uid, Command::JackpotRecords,
-         object({{"potinfo", listOf("potinfo")},
-                 {"sharkinfo", listOf("sharkinfo")},
-                 {"number", intOf(kept, "number")},
-                 {"shark_num", intOf(kept, "shark_num")}}));
+         object({{field::kPotinfo, listOf("potinfo")},
+                 {field::kSharkinfo, listOf("sharkinfo")},
+                 {field::kNumber, intOf(kept, "number")},
+                 {field::kSharkNum, intOf(kept, "shark_num")}}));
 }
 
 int AnimalsRoom::secondsSince(double time) const {

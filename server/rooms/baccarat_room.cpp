@@ -1,9 +1,13 @@
 #include "rooms/baccarat_room.h"
 
+#include "protocol/fields.h"
 #include "rules/baccarat.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 namespace rule = rules::baccarat;
@@ -60,7 +64,7 @@ CrowdTable::Draw BaccaratRoom::draw() {
 }
 
 void BaccaratRoom::extend(Message message, Json::Value& body) {
-    if (message == Message::Preparation) body["cards_amount"] = static_cast<int>(shoe_.size());
+    if (message == Message::Preparation) body[field::kCardsAmount] = static_cast<int>(shoe_.size());
 }
 
 }  // namespace server

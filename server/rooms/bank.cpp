@@ -1,8 +1,12 @@
 #include "rooms/bank.h"
 
+#include "protocol/fields.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kHouseGold = 1'000'000'000;
@@ -52,15 +56,16 @@ void Bank::leaveQueue(int uid) {
 Json::Value Bank::describe(int uid) const {
     const auto place = std::ranges::find(queue_, uid);
     const auto entry = [this](int waiting) {
-        return object({{"name", world_.accounts.get(waiting).name}, {"money", world_.wallet.gold(waiting)}});
+        return object(
+            {{field::kName, world_.accounts.get(waiting).name}, {field::kMoney, world_.wallet.gold(waiting)}});
     };
-    return object({{"number", static_cast<int>(queue_.size())},
-                   {"players", arrayOf(queue_, entry)},
-                   {"rank", place == queue_.end() ? -1 : static_cast<int>(place - queue_.begin()) + 1},
-                   {"down_tag", uid == holder_ && resigning_ ? 1 : 0},
-                   {"banker_uid", holder_},
-                   {"limit_money", term("limit_money")},
-                   {"stand_money", term("stand_money")}});
+    return object({{field::kNumber, static_cast<int>(queue_.size())},
+                   {field::kPlayers, arrayOf(queue_, entry)},
+                   {field::kRank, place == queue_.end() ? -1 : static_cast<int>(place - queue_.begin()) + 1},
+                   {field::kDownTag, uid == holder_ && resigning_ ? 1 : 0},
+                   {field::kBankerUid, holder_},
+                   {field::kLimitMoney, term("limit_money")},
+                   {field::kStandMoney, term("stand_money")}});
 }
 
 void Bank::book(std::int64_t net) {

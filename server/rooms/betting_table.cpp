@@ -1,8 +1,12 @@
 #include "rooms/betting_table.h"
 
+#include "protocol/fields.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::betting::Request;
@@ -40,7 +44,7 @@ BettingTable::BettingTable(World& world, int type, Game game, double resultDelay
         send(uid, Message::Applied, queueFor(uid));
     });
     on(Request::History, [this](int uid, const Json::Value&) {
-        send(uid, Message::History, object({{"history", arrayOf(history())}}));
+        send(uid, Message::History, object({{field::kHistory, arrayOf(history())}}));
     });
 }
 
@@ -63,25 +67,25 @@ int BettingTable::refusalCode(BetVerdict verdict, int /*area*/, int /*amount*/) 
 // --- Requests
 
 void BettingTable::bet(int uid, const Json::Value& request) {
-    const int area = intOf(request, "seatid");
-    const int amount = intOf(request, "my_money");
+    const int area = intOf(request, field::kSeatid);
+    const int amount = intOf(request, field::kMyMoney);
     if (const BetVerdict verdict = placeBet(uid, area, amount); verdict != BetVerdict::Accepted) {
-        return send(uid, Message::BetRefused, object({{"code", refusalCode(verdict, area, amount)}}));
+        return send(uid, Message::BetRefused, object({{field::kCode, refusalCode(verdict, area, amount)}}));
     }
     send(uid, Message::BetAccepted,
-         object({{"seatid", area},
-                 {"side_id", placeOf(uid).side},
-                 {"money", world_.wallet.gold(uid)},
-                 {"buy_bet", amount},
-                 {"buy_total_bet", betsOf(uid).gold[area]},
-                 {"piggy_money", piggyMoneyOf(uid)},
-                 {"bets", areaList()}}));
+         object({{field::kSeatid, area},
+                 {field::kSideId, placeOf(uid).side},
+                 {field::kMoney, world_.wallet.gold(uid)},
+                 {field::kBuyBet, amount},
+                 {field::kBuyTotalBet, betsOf(uid).gold[area]},
+                 {field::kPiggyMoney, piggyMoneyOf(uid)},
+                 {field::kBets, areaList()}}));
 }
 
 void BettingTable::resign(int uid) {
     const int code = bank_.resign(uid) ? 0 : protocol::betting::kTooEarlyToResign;
     send(uid, Message::Resigned,
-         object({{"code", code}, {"play_limit", bank_.leastRounds()}, {"banker_uid", bank_.holder()}}));
+         object({{field::kCode, code}, {field::kPlayLimit, bank_.leastRounds()}, {field::kBankerUid, bank_.holder()}}));
 }
 
 // --- Announcements
@@ -89,18 +93,18 @@ void BettingTable::resign(int uid) {
 void BettingTable::sendSnapshot(int uid) {
     const int pause = static_cast<int>(game().restSeconds + game().prepareSeconds - resultDelay_);
     Json::Value snapshot = bankerFields();
-    merge(snapshot, object({{"limit_bet_money", setting("least_gold")},
-                            {"seat_money", setting("seat_money")},
-                            {"seat_vip", setting("seat_vip")},
-                            {"face_price", magicPrices()},
-                            {"betting_timer_stamp", game().bettingSeconds},
-                            {"preready_timer_stamp", pause},
+    merge(snapshot, object({{field::kLimitBetMoney, setting("least_gold")},
+                            {field::kSeatMoney, setting("seat_money")},
+                            {field::kSeatVip, setting("seat_vip")},
+                            {field::kFacePrice, magicPrices()},
+                            {field::kBettingTimerStamp, game().bettingSeconds},
+                            {field::kPrereadyTimerStamp, pause},
                             // A newcomer counts down the sum of the two.
-                            {"end_timer_stamp", secondsToBetting() - pause},
-                            {"player", recordOf(uid)},
-                            {"sides", chairList([this](int sitter) { return recordOf(sitter); })},
-                            {"bets", areaList(uid)},
-                            {"history", arrayOf(std::vector(history().rbegin(), history().rend()))}}));
+                            {field::kEndTimerStamp, secondsToBetting() - pause},
+                            {field::kPlayer, recordOf(uid)},
+                            {field::kSides, chairList([this](int sitter) { return recordOf(sitter); })},
+                            {field::kBets, areaList(uid)},
+                            {field::kHistory, arrayOf(std::vector(history().rbegin(), history().rend()))}}));
     send(uid, Message::Snapshot, finished(Message::Snapshot, snapshot));
     if (phase() == Phase::Betting) announceBets();
 }
@@ -122,16 +126,16 @@ void BettingTable::announceBetting() {
 
 void BettingTable::announceBets() {
     const auto describe = [this](int uid) {
-        return object({{"uid", uid},
-                       {"money", world_.wallet.gold(uid)},
-                       {"bet_count", arrayOf(betsOf(uid).counts)},
-                       {"bet_money", arrayOf(betsOf(uid).gold)}});
+        return object({{field::kUid, uid},
+                       {field::kMoney, world_.wallet.gold(uid)},
+                       {field::kBetCount, arrayOf(betsOf(uid).counts)},
+                       {field::kBetMoney, arrayOf(betsOf(uid).gold)}});
     };
-    tellAll(Message::AllBets, object({{"bets", areaList()}, {"sides", chairList(describe)}}));
+    tellAll(Message::AllBets, object({{field::kBets, areaList()}, {field::kSides, chairList(describe)}}));
 }
 
 void BettingTable::announceDraw(const Draw& draw) {
-    tellAll(Message::BettingCloses, object({{"bets", areaList()}}));
+    tellAll(Message::BettingCloses, object({{field::kBets, areaList()}}));
     tellAll(Message::Deal, draw.shown);
 }
 
@@ -140,19 +144,20 @@ void BettingTable::announceSettlement(const Draw& draw, const Settlement& settle
     std::map<int, std::int64_t> net = settlement.net;
     if (banker != Bank::kHouse) net[banker] = settlement.bankerNet;
     const auto standing = [&](int uid, const char* netKey) {
-        return object({{"money", world_.wallet.gold(uid)},
-                       {"exp", world_.wallet.balance(uid, Asset::Experience)},
+        return object({{field::kMoney, world_.wallet.gold(uid)},
+                       {field::kExp, world_.wallet.balance(uid, Asset::Experience)},
                        {netKey, net.contains(uid) ? net.at(uid) : 0}});
     };
 
     Json::Value result = draw.shown;
     merge(result, bankerFields());
-    merge(result, object({{"seatid_win", winnersOf(draw.returns)},
-                          {"seatid_lose", areasWhere(draw.returns, [](int share) { return share < rules::kReturned; })},
-                          {"banker_win", settlement.bankerNet},
-                          {"banker_exp", world_.wallet.balance(banker, Asset::Experience)},
-                          {"players_win", topWinners(settlement)},
-                          {"sides", chairList([&](int uid) { return standing(uid, "win_lose"); })}}));
+    merge(result,
+          object({{field::kSeatidWin, winnersOf(draw.returns)},
+                  {field::kSeatidLose, areasWhere(draw.returns, [](int share) { return share < rules::kReturned; })},
+                  {field::kBankerWin, settlement.bankerNet},
+                  {field::kBankerExp, world_.wallet.balance(banker, Asset::Experience)},
+                  {field::kPlayersWin, topWinners(settlement)},
+                  {field::kSides, chairList([&](int uid) { return standing(uid, "win_lose"); })}}));
     tellAll(Message::Result, result);
 
     for (const int uid : members()) {
@@ -163,28 +168,29 @@ void BettingTable::announceSettlement(const Draw& draw, const Settlement& settle
 // --- Pieces of packets
 
 Json::Value BettingTable::finished(Message message, Json::Value body) {
-    body["state"] = stateOf(phase());
+    body[field::kState] = stateOf(phase());
     extend(message, body);
     return body;
 }
 
 Json::Value BettingTable::bankerFields() {
     const bool player = bank_.holder() != Bank::kHouse;
-    return object({{"banker_role", player ? 1 : 0},
-                   {"banker_uid", bank_.holder()},
-                   {"banker_info", player ? recordOf(bank_.holder()) : object()},
-                   {"robot_id", persona_},
-                   {"banker_money", bank_.gold()},
-                   {"banker_play_total", bank_.roundsHeld()},
-                   {"total_money", bank_.winnings()}});
+    return object({{field::kBankerRole, player ? 1 : 0},
+                   {field::kBankerUid, bank_.holder()},
+                   {field::kBankerInfo, player ? recordOf(bank_.holder()) : object()},
+                   {field::kRobotId, persona_},
+                   {field::kBankerMoney, bank_.gold()},
+                   {field::kBankerPlayTotal, bank_.roundsHeld()},
+                   {field::kTotalMoney, bank_.winnings()}});
 }
 
 Json::Value BettingTable::areaList(int uid) const {
     Json::Value list(Json::arrayValue);
     for (int area = 0; area < areas(); ++area) {
-        Json::Value& entry = list.append(
-            object({{"seatid", area}, {"bet_money", totals().gold[area]}, {"bet_count", totals().counts[area]}}));
-        if (uid != 0) entry["buy_total_bet"] = betsOf(uid).gold[area];
+        Json::Value& entry = list.append(object({{field::kSeatid, area},
+                                                 {field::kBetMoney, totals().gold[area]},
+                                                 {field::kBetCount, totals().counts[area]}}));
+        if (uid != 0) entry[field::kBuyTotalBet] = betsOf(uid).gold[area];
     }
     return list;
 }

@@ -1,8 +1,12 @@
 #include "rooms/crowd_table.h"
 
+#include "protocol/fields.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::kBankerTarget;
@@ -145,13 +149,13 @@ Json::Value CrowdTable::topWinners(const Settlement& settlement) const {
     std::ranges::stable_sort(ranked, std::greater{}, &std::pair<int, std::int64_t>::second);
     ranked.resize(std::min(ranked.size(), kListedWinners));
     return arrayOf(ranked, [this](const auto& entry) {
-        return object({{"name", world_.accounts.get(entry.first).name}, {"value", entry.second}});
+        return object({{field::kName, world_.accounts.get(entry.first).name}, {field::kValue, entry.second}});
     });
 }
 
 Json::Value CrowdTable::queueFor(int uid) const {
     Json::Value queue = bank_.describe(uid);
-    queue["base_money"] = intOf(venue(), "base_money");
+    queue[field::kBaseMoney] = intOf(venue(), field::kBaseMoney);
     return queue;
 }
 
@@ -198,7 +202,7 @@ void CrowdTable::stand(int uid) {
     const int chair = placeOf(uid).side;
     if (uid == Bank::kHouse || chair < 0) return;
     chairs_[chair] = 0;
-    broadcast(protocol::kStand.broadcast, object({{"uid", uid}, {"side_id", chair}, {"punto_id", chair}}));
+    broadcast(protocol::kStand.broadcast, object({{field::kUid, uid}, {field::kSideId, chair}, {"punto_id", chair}}));
 }
 
 Json::Value CrowdTable::chairList(const std::function<Json::Value(int)>& describe) const {
@@ -206,7 +210,7 @@ Json::Value CrowdTable::chairList(const std::function<Json::Value(int)>& describ
     for (int chair = 0; chair < game().chairs; ++chair) {
         if (chairs()[chair] == 0) continue;
         merge(list.append(describe(chairs()[chair])),
-              object({{"occupied", 1}, {"side_id", chair}, {"punto_id", chair}}));
+              object({{"occupied", 1}, {field::kSideId, chair}, {"punto_id", chair}}));
     }
     return list;
 }
@@ -218,7 +222,7 @@ Table::Place CrowdTable::placeOf(int uid) const {
 }
 
 int CrowdTable::targetOf(const Json::Value& request) const {
-    const int target = intOf(request, "target_seatid");
+    const int target = intOf(request, field::kTargetSeatid);
     if (target == kBankerTarget) return bank_.holder();
     return target >= 0 && target < game_.chairs ? chairs_[target] : 0;
 }

@@ -1,8 +1,12 @@
 #include "rooms/dice_room.h"
 
+#include "protocol/fields.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 namespace rule = rules::dice;
@@ -35,10 +39,10 @@ CrowdTable::Draw DiceRoom::draw() {
     const auto die = [this] { return world_.random.between(1, 6); };
     const rule::Throw dice = std::exchange(rigged_, {}).value_or(rule::Throw{die(), die(), die()});
     return {.returns = rule::returnsOf(dice),
-            .shown = object({{"dices", arrayOf(dice)},
-                             {"points", rule::sumOf(dice)},
+            .shown = object({{field::kDices, arrayOf(dice)},
+                             {field::kPoints, rule::sumOf(dice)},
                              {"is_big", rule::sumOf(dice) >= rule::kLeastBig ? 1 : 0},
-                             {"is_weitou", rule::isTriple(dice) ? dice[0] : 0}}),
+                             {field::kIsWeitou, rule::isTriple(dice) ? dice[0] : 0}}),
             .historyEntry = arrayOf(dice),
             .seconds = kOpeningSeconds};
 }

@@ -1,9 +1,13 @@
 #include "rooms/dragon_tiger_room.h"
 
+#include "protocol/fields.h"
 #include "rules/dragon_tiger.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 namespace rule = rules::dragon_tiger;
@@ -33,7 +37,8 @@ CrowdTable::Draw DragonTigerRoom::draw() {
     const auto [dragon, tiger] = std::exchange(rigged_, {}).value_or(std::pair{anyCard(), anyCard()});
     const rules::Returns returns = rule::returnsOf(rule::winner(dragon, tiger));
     return {.returns = returns,
-            .shown = object({{"long_cards", arrayOf(std::array{dragon})}, {"hu_cards", arrayOf(std::array{tiger})}}),
+            .shown = object(
+                {{field::kLongCards, arrayOf(std::array{dragon})}, {field::kHuCards, arrayOf(std::array{tiger})}}),
             .historyEntry = winnersOf(returns),
             .seconds = kRevealSeconds};
 }

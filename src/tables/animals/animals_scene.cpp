@@ -2,9 +2,13 @@
 
 #include "core/sound.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "tables/animals/animal_ids.h"
 
 namespace game::animals {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::animals::Command;
@@ -45,9 +49,9 @@ void RoomAnimalsScene::handler_cmd(const JPacket& packet) {
 
 // The shared refresh has taken the gold; here a chair's player also keeps the rest of the record.
 void RoomAnimalsScene::handler_server_update_info_uc(const JPacket& packet) {
-    PlayerModel* occupant = chairs().occupant(packet["side_id"].asInt());
+    PlayerModel* occupant = chairs().occupant(packet[field::kSideId].asInt());
     if (!occupant) return;
-    occupant->vlevelNew = packet["vlevel_new"].asInt();
+    occupant->vlevelNew = packet[field::kVlevelNew].asInt();
     occupant->winMost = packet["win_most"].asInt();
 }
 
@@ -59,11 +63,11 @@ void RoomAnimalsScene::actionCallBack(int action) {
 // --- The round
 
 void RoomAnimalsScene::onSnapshot(const JPacket& snapshot) {
-    if (snapshot["state"].asInt() == betting::RoundState::Betting && model().isBanker != 1) {
+    if (snapshot[field::kState].asInt() == betting::RoundState::Betting && model().isBanker != 1) {
         board().showStartBettingAnim();
     }
-    updateJackPot(snapshot["total_pot"].asInt());
-    tip_->updateSharkAnTongshaTime(snapshot["shark_ts"].asInt(), snapshot["tongpei_ts"].asInt());
+    updateJackPot(snapshot[field::kTotalPot].asInt());
+    tip_->updateSharkAnTongshaTime(snapshot[field::kSharkTs].asInt(), snapshot[field::kTongpeiTs].asInt());
 }
 
 void RoomAnimalsScene::onPreparation(const JPacket&) {
@@ -72,11 +76,11 @@ void RoomAnimalsScene::onPreparation(const JPacket&) {
 
 void RoomAnimalsScene::onDeal(const JPacket& start) {
     start_ = start;
-    openPot_ = start["open_pot"].asInt();
+    openPot_ = start[field::kOpenPot].asInt();
     sound().StopBgSound();
     showEffectOpenJackpot(openPot_);
-    if (!isSpecialRound(start["win_animal"].asInt(), openPot_)) {
-        return tip_->startMoveAnimation(start["win_seatid"].asInt(), start["win_animal"].asInt(), 0);
+    if (!isSpecialRound(start[field::kWinAnimal].asInt(), openPot_)) {
+        return tip_->startMoveAnimation(start[field::kWinSeatid].asInt(), start[field::kWinAnimal].asInt(), 0);
     }
     tip_->beginSpecialRound();
     tip_->startshanShuo(kFlashDelay);
@@ -84,18 +88,18 @@ void RoomAnimalsScene::onDeal(const JPacket& start) {
 }
 
 void RoomAnimalsScene::startAnimalsMove() {
-    tip_->startMoveAnimation(start_["win_seatid"].asInt(), start_["win_animal"].asInt(), openPot_);
+    tip_->startMoveAnimation(start_[field::kWinSeatid].asInt(), start_[field::kWinAnimal].asInt(), openPot_);
 }
 
 void RoomAnimalsScene::onGameEnd(const JPacket& result) {
     sound().PlayBgSound(roomMusic(roomType()));
-    updateJackPot(result["total_pot"].asInt());
-    tip_->updateSharkAnTongshaTime(result["shark_ts"].asInt(), result["tongpei_ts"].asInt());
+    updateJackPot(result[field::kTotalPot].asInt());
+    tip_->updateSharkAnTongshaTime(result[field::kSharkTs].asInt(), result[field::kTongpeiTs].asInt());
 }
 
 void RoomAnimalsScene::onResult(const JPacket& result) {
     if (openPot_ != 1) return;
-    for (const JsonView area : result["seatid_win"]) tip_->showJackPotToUserAnimation(area.asInt());
+    for (const JsonView area : result[field::kSeatidWin]) tip_->showJackPotToUserAnimation(area.asInt());
 }
 
 void RoomAnimalsScene::onHistory(HistoryCause) {
@@ -124,17 +128,20 @@ void RoomAnimalsScene::showEffectOpenJackpot(int openPot) {
 }
 
 void RoomAnimalsScene::handle_getJackPotMessage_uc(const JPacket& packet) {
-    jackpot_.potRecords = packet["potinfo"].isArray() ? packet["potinfo"].value() : Json::Value(Json::arrayValue);
-    jackpot_.sharkRecords = packet["sharkinfo"].isArray() ? packet["sharkinfo"].value() : Json::Value(Json::arrayValue);
-    jackpot_.potWinners = packet["number"].asInt();
-    jackpot_.sharkWinners = packet["shark_num"].asInt();
+    jackpot_.potRecords =
+        packet[field::kPotinfo].isArray() ? packet[field::kPotinfo].value() : Json::Value(Json::arrayValue);
+    jackpot_.sharkRecords =
+        packet[field::kSharkinfo].isArray() ? packet[field::kSharkinfo].value() : Json::Value(Json::arrayValue);
+    jackpot_.potWinners = packet[field::kNumber].asInt();
+    jackpot_.sharkWinners = packet[field::kSharkNum].asInt();
     if (auto* shown = findPopup<RoomAnimalsJackPot>(RoomAnimalsJackPot::kTag)) shown->dismiss();
     startPopup<RoomAnimalsJackPot>({.z = kPopupZ, .tag = RoomAnimalsJackPot::kTag}, jackpot_);
 }
 
 void RoomAnimalsScene::handle_getJackPot_uc(const JPacket& packet) {
     bookMoney(packet);
-    if (packet["uid"].asInt() == model().uid) XOLModel::showSomeAdd(RewardKind::Gold, packet["pot_money"].asInt(), 0);
+    if (packet[field::kUid].asInt() == model().uid)
+        XOLModel::showSomeAdd(RewardKind::Gold, packet[field::kPotMoney].asInt(), 0);
 }
 
 }  // namespace game::animals

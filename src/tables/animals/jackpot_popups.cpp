@@ -2,9 +2,13 @@
 
 #include "core/sound.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "widgets/avatar.h"
 
 namespace game::animals {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kDepth = 90;
@@ -24,7 +28,7 @@ void closeOnPress(LayoutScreen& screen) {
 }
 
 std::string timeOf(JsonView record) {
-    return Utils::getTimeYMDHM(record["ts"].asInt64());
+    return Utils::getTimeYMDHM(record[field::kTs].asInt64());
 }
 
 }  // namespace
@@ -46,8 +50,8 @@ void RoomAnimalsJackPot::initUI() {
     for (const char* shown : {"Label_getmoney", "Label_playername", "Label_time"}) {
         layout().label(shown)->setVisible(true);
     }
-    layout().label("Label_getmoney")->setText(Utils::parseNums6(winner["value"].asInt()));
-    layout().label("Label_playername")->setText(Utils::parseName(6, winner["name"].asString()));
+    layout().label("Label_getmoney")->setText(Utils::parseNums6(winner[field::kValue].asInt()));
+    layout().label("Label_playername")->setText(Utils::parseName(6, winner[field::kName].asString()));
     layout().label("Label_time")->setText(timeOf(winner));
     ui::ImageView& avatar = *layout().image("Image_avatar");
     avatar.setVisible(true);
@@ -82,8 +86,8 @@ void RoomAnimalsPotAndShark::initUI(JsonView records) {
     list.fill("UI/AnimalPotMessageItem.json", records.size(), [&](ui::Widget& row, int i) {
         const JsonView record = records[i];
         row.label("Label_time")->setText(timeOf(record));
-        row.label("Label_money")->setText(Utils::parseNums6(record["value"].asInt()));
-        row.label("Label_name")->setText(Utils::parseName(6, record["name"].asString()));
+        row.label("Label_money")->setText(Utils::parseNums6(record[field::kValue].asInt()));
+        row.label("Label_name")->setText(Utils::parseName(6, record[field::kName].asString()));
         showAvatarAt(*row.node("Image_avatar"), ownerOf(record), kRing);
     });
     list.jumpToTop();

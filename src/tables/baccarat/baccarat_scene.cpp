@@ -2,9 +2,13 @@
 
 #include "core/checked.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/baccarat/road_popup.h"
 
 namespace game::baccarat {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr Vec2 kBoardAt{640, 353};
@@ -66,14 +70,14 @@ void RoomBaccaratScene::onSnapshot(const JPacket& snapshot) {
     hideAllCards();
     setAllBetShow(true);
     shoe_->setVisible(false);
-    if (snapshot["state"].asInt() == betting::RoundState::Betting && model().isBanker != 1) {
+    if (snapshot[field::kState].asInt() == betting::RoundState::Betting && model().isBanker != 1) {
         board().showStartBettingAnim();
     }
 }
 
 void RoomBaccaratScene::onPreparation(const JPacket& packet) {
     hideAllCards();
-    const int cards = packet["cards_amount"].asInt();
+    const int cards = packet[field::kCardsAmount].asInt();
     cardsLeft_->setText(std::to_string(cards > kSpentShoe ? cards : kFullShoe));
     shoe_->setVisible(true);
 }
@@ -91,14 +95,14 @@ void RoomBaccaratScene::onResult(const JPacket& result) {
     for (HandView* hand : {playerHand_.get(), bankerHand_.get()}) {
         if (hand) hand->moveAllShow();
     }
-    for (const int area : betting::readRound(result["seatid_win"])) {
+    for (const int area : betting::readRound(result[field::kSeatidWin])) {
         if (const MainResult* main = lookup(kMainResults, area)) sound().playGameEffect(main->sound);
     }
 }
 
 float RoomBaccaratScene::winBlinkDelay(const JPacket& result) const {
-    const auto losers = static_cast<float>(result["seatid_lose"].size());
-    const auto winners = static_cast<float>(result["seatid_win"].size());
+    const auto losers = static_cast<float>(result[field::kSeatidLose].size());
+    const auto winners = static_cast<float>(result[field::kSeatidWin].size());
     return std::floor(0.1f * losers * (losers - 1) + 0.6f * (winners + 1));
 }
 

@@ -1,8 +1,12 @@
 #include "tables/betting/balance.h"
 
+#include "protocol/fields.h"
 #include "tables/betting/chip_rules.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr float kLineStep = 54;
@@ -25,11 +29,11 @@ void Balance::addItem(JsonView result, const std::string& bankerName, int ownRes
     panel()->removeChildren();
     const bool house = result[look_.bankerKey].asInt() == 0;
     float y = look_.bankerY;
-    addLine(y, house ? look_.houseName : bankerName, result["banker_win"].asInt(), look_.bankerInk);
+    addLine(y, house ? look_.houseName : bankerName, result[field::kBankerWin].asInt(), look_.bankerInk);
 
-    const JsonView players = result["players_win"];
+    const JsonView players = result[field::kPlayersWin];
     for (int i = 0; i < players.size(); ++i) {
-        addLine(y -= kLineStep, players[i]["name"].asString(), players[i]["value"].asInt(), look_.ink);
+        addLine(y -= kLineStep, players[i][field::kName].asString(), players[i][field::kValue].asInt(), look_.ink);
     }
     addLine(look_.ownY, "", ownResult, look_.ink);
 }

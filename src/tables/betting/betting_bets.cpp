@@ -4,11 +4,15 @@
 #include "core/checked.h"
 #include "core/screens.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/betting/betting_scene.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_toasts.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 const Refusals kRefusals{kShortToast,
@@ -55,7 +59,7 @@ void BettingScene::betAgainCallback() {
 }
 
 void BettingScene::sendBet(int area, int gold) {
-    client().send(Request::Bet, {{"seatid", area}, {"my_money", gold}});
+    client().send(Request::Bet, {{field::kSeatid, area}, {field::kMyMoney, gold}});
 }
 
 void BettingScene::forgetStakes() {
@@ -66,12 +70,12 @@ void BettingScene::forgetStakes() {
 // --- The server's answers
 
 void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
-    const int area = packet["seatid"].asInt();
-    const int chair = packet["side_id"].asInt();
-    const int total = packet["buy_total_bet"].asInt();
+    const int area = packet[field::kSeatid].asInt();
+    const int chair = packet[field::kSideId].asInt();
+    const int total = packet[field::kBuyTotalBet].asInt();
 
-    model().money = packet["money"].asInt();
-    model().piggyMoney = packet["piggy_money"].asInt();
+    model().money = packet[field::kMoney].asInt();
+    model().piggyMoney = packet[field::kPiggyMoney].asInt();
     showOwnMoney();
     chairs_->updateSitUserMoney(chair, model().money);
     if (!repeat_.hasArea(area)) return;
@@ -81,12 +85,12 @@ void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
     numbers_->setBetAreaPlayerNumText(area, total);
     sound().playEffect(plan_.ownBetSound);
     const bool seated = chair >= 0 && chair < kChairs;
-    showWager({area, chair, model().uid, packet["buy_bet"].asInt(), 1}, seated || plan_.crowdNodsAtOwnBet);
+    showWager({area, chair, model().uid, packet[field::kBuyBet].asInt(), 1}, seated || plan_.crowdNodsAtOwnBet);
     onBets(packet);
 }
 
 void BettingScene::handler_server_betting_err_uc(const JPacket& packet) {
-    const int code = packet["code"].asInt();
+    const int code = packet[field::kCode].asInt();
     if (code == BetRefusal::TooPoor) showToast(fmt::format("您的金币{}才能下注", leastGoldToBet_), kShortToast);
     kRefusals.tell(code);
 }
@@ -94,7 +98,7 @@ void BettingScene::handler_server_betting_err_uc(const JPacket& packet) {
 void BettingScene::handler_server_all_bet_bc(const JPacket& packet) {
     showTotals(packet);
     tally_.forEachOtherChair(packet.view(), model().uid, [this](int chair, JsonView record) {
-        chairs_->updateSitUserMoney(chair, record["money"].asInt());
+        chairs_->updateSitUserMoney(chair, record[field::kMoney].asInt());
     });
 
     const std::vector<Wager> wagers = tally_.update(packet.view(), model().uid);
@@ -111,7 +115,7 @@ void BettingScene::showWager(const Wager& wager, bool nods) {
 
 void BettingScene::showTotals(const JPacket& packet) {
     for (int area = 0; area < std::ssize(plan_.areas); ++area) {
-        numbers_->setBetAreaAllNumText(area, packet["bets"][area]["bet_money"].asInt());
+        numbers_->setBetAreaAllNumText(area, packet[field::kBets][area][field::kBetMoney].asInt());
     }
 }
 

@@ -1,11 +1,15 @@
 // The people of a BettingScene: the banker, the chairs, and all that passes between them.
 
 #include "core/checked.h"
+#include "protocol/fields.h"
 #include "tables/betting/betting_scene.h"
 #include "tables/kit/seat_record.h"
 #include "tables/kit/table_popups.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 struct Persona {
@@ -36,13 +40,13 @@ bool BettingScene::isBanker(int uid) const {
 
 void BettingScene::seatEverybody(const JPacket& snapshot) {
     for (int chair = 0; chair < kChairs; ++chair) chairs_->oneUserStandUp(chair);
-    for (const JsonView side : snapshot["sides"]) chairs_->oneUserSitDown(side["side_id"].asInt(), side);
+    for (const JsonView side : snapshot[field::kSides]) chairs_->oneUserSitDown(side[field::kSideId].asInt(), side);
     setBanker(snapshot);
 
     // A round may have been paid while the connection was down.
     XOLModel& me = model();
     PlayerModel own{.money = me.money};
-    readSeatRecord(own, snapshot["player"]);
+    readSeatRecord(own, snapshot[field::kPlayer]);
     own.name = me.name;
     me.money = own.money;
     ownPanel_->setPlayerInfo(own);
@@ -52,23 +56,23 @@ void BettingScene::seatEverybody(const JPacket& snapshot) {
 // --- The bank
 
 void BettingScene::setBanker(const JPacket& packet) {
-    PlayerModel& holder = banker() = {.isSysBanker = packet["banker_role"].asInt() != kPlayerBanks};
+    PlayerModel& holder = banker() = {.isSysBanker = packet[field::kBankerRole].asInt() != kPlayerBanks};
     if (holder.isSysBanker) {
-        const Persona* persona = lookup(kPersonas, packet["robot_id"].asInt());
+        const Persona* persona = lookup(kPersonas, packet[field::kRobotId].asInt());
         holder.name = (persona ? *persona : kPersonas.front()).name;
         holder.avatar = (persona ? *persona : kPersonas.front()).avatar;
         holder.sex = kMale;
-        holder.uid = packet["banker_uid"].asInt();
-        holder.money = packet["banker_money"].asInt();
+        holder.uid = packet[field::kBankerUid].asInt();
+        holder.money = packet[field::kBankerMoney].asInt();
         bankerPanel_->setMakersInfoSySBanker();
     } else {
-        readSeatRecord(holder, packet["banker_info"]);
+        readSeatRecord(holder, packet[field::kBankerInfo]);
         bankerPanel_->setMakersInfo(holder);
     }
-    holder.bankerPlayTotal = packet["banker_play_total"].asInt();
-    holder.bankerTotalMoney = packet["total_money"].asInt();
+    holder.bankerPlayTotal = packet[field::kBankerPlayTotal].asInt();
+    holder.bankerTotalMoney = packet[field::kTotalMoney].asInt();
 
-    const bool mine = packet["banker_uid"].asInt() == model().uid;
+    const bool mine = packet[field::kBankerUid].asInt() == model().uid;
     model().isBanker = mine ? 1 : 0;
     corners_->showLotteryandRed(!mine);
     if (mine) forgetStakes();
@@ -92,11 +96,11 @@ void BettingScene::handler_server_up_banker_succ_bc(const JPacket& packet) {
 
 void BettingScene::clickChaireCallback(int chair) {
     if (const PlayerModel* player = chairs_->occupant(chair)) return openCard(*player, chair);
-    if (chairs_->maySit(seatTerms_)) client().send(Request::Sit, {{"side_id", chair}});
+    if (chairs_->maySit(seatTerms_)) client().send(Request::Sit, {{field::kSideId, chair}});
 }
 
 void BettingScene::handler_server_sit_succ_uc(const JPacket& packet) {
-    const int chair = packet["side_id"].asInt();
+    const int chair = packet[field::kSideId].asInt();
     chairs_->oneUserSitDown(chair, packet.view());
     const PlayerModel* player = chairs_->occupant(chair);
     if (!player) return;
@@ -107,8 +111,8 @@ void BettingScene::handler_server_sit_succ_uc(const JPacket& packet) {
 }
 
 void BettingScene::handler_server_stand_succ_bc(const JPacket& packet) {
-    chairs_->oneUserStandUp(packet["side_id"].asInt());
-    chips_->clearStandUserJetton(packet["side_id"].asInt());
+    chairs_->oneUserStandUp(packet[field::kSideId].asInt());
+    chips_->clearStandUserJetton(packet[field::kSideId].asInt());
 }
 
 void BettingScene::openCard(PlayerModel player, int seat) {
@@ -116,8 +120,8 @@ void BettingScene::openCard(PlayerModel player, int seat) {
     const bool namesSeat = plan_.magicNamesSeat && seat == kBankerSeat;
     openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)},
                [seat, namesSeat](bool magic) {
-                   Json::Value aim = makeJson({{"target_seatid", seat}});
-                   if (magic && namesSeat) aim["seatid"] = model().mySeat;
+                   Json::Value aim = makeJson({{field::kTargetSeatid, seat}});
+                   if (magic && namesSeat) aim[field::kSeatid] = model().mySeat;
                    return aim;
                });
 }
@@ -130,8 +134,8 @@ void BettingScene::showOwnMoney() {
 }
 
 void BettingScene::bookMoney(const JPacket& packet) {
-    const int uid = packet["uid"].asInt();
-    const int gold = packet["money"].asInt();
+    const int uid = packet[field::kUid].asInt();
+    const int gold = packet[field::kMoney].asInt();
     if (uid == model().uid) {
         model().money = gold;
         if (goldOwed_) goldOwed_ = gold;
@@ -141,11 +145,11 @@ void BettingScene::bookMoney(const JPacket& packet) {
         banker().money = gold;
         bankerPanel_->updateMakersInfo(banker());
     }
-    chairs_->updateSitUserMoney(packet["side_id"].asInt(), gold);
+    chairs_->updateSitUserMoney(packet[field::kSideId].asInt(), gold);
 }
 
 void BettingScene::handler_server_update_info_uc(const JPacket& packet) {
-    if (packet["uid"].asInt() == model().uid) model().rmb = packet["rmb"].asInt();
+    if (packet[field::kUid].asInt() == model().uid) model().rmb = packet["rmb"].asInt();
     bookMoney(packet);
 }
 
@@ -154,10 +158,10 @@ void BettingScene::handler_server_update_info_uc(const JPacket& packet) {
 void BettingScene::handler_server_chat_bc(const JPacket& packet) {
     recordChat(packet);
     const Spots& spots = plan_.faceSpots;
-    const int chair = packet["side_id"].asInt();
+    const int chair = packet[field::kSideId].asInt();
     if (const Vec2* spot = lookup(spots.chairs, chair)) {
         bubbles::showAtChair(*overlay_, *spot, chairs_->isLeft(chair), packet.view(), plan_.bubbles);
-    } else if (isBanker(packet["uid"].asInt())) {
+    } else if (isBanker(packet[field::kUid].asInt())) {
         bubbles::showAtBanker(*overlay_, spots.banker, packet.view(), plan_.bubbles);
     } else {
         bubbles::showFromCrowd(*overlay_, spots.crowd, packet.view(), plan_.bubbles);
@@ -166,9 +170,9 @@ void BettingScene::handler_server_chat_bc(const JPacket& packet) {
 
 void BettingScene::handler_server_bigface_bc(const JPacket& packet) {
     bookMoney(packet);
-    const int uid = packet["uid"].asInt();
-    const int chair = packet["side_id"].asInt();
-    const int target = packet["target_seatid"].asInt();
+    const int uid = packet[field::kUid].asInt();
+    const int chair = packet[field::kSideId].asInt();
+    const int target = packet[field::kTargetSeatid].asInt();
     if (uid == 0 || chair == target) return;
 
     const Spots& spots = plan_.faceSpots;
@@ -176,15 +180,15 @@ void BettingScene::handler_server_bigface_bc(const JPacket& packet) {
     if (!from) from = isBanker(uid) ? &spots.banker : uid == model().uid ? &spots.own : &spots.crowd;
     const Vec2* to = lookup(spots.chairs, target);
     if (!to) to = from == &spots.banker ? &spots.own : &spots.banker;
-    effects::showBigFace(*effects_, *from, *to, packet["type"].asInt(), packet["sex"].asInt());
+    effects::showBigFace(*effects_, *from, *to, packet["type"].asInt(), packet[field::kSex].asInt());
 }
 
 void BettingScene::handler_server_get_lottery_bc(const JPacket& packet) {
     const int type = packet["type"].asInt();
-    const int value = packet["value"].asInt();
-    const int chair = packet["side_id"].asInt();
-    if (isBanker(packet["uid"].asInt())) {
-        banker().money = packet["money"].asInt();
+    const int value = packet[field::kValue].asInt();
+    const int chair = packet[field::kSideId].asInt();
+    if (isBanker(packet[field::kUid].asInt())) {
+        banker().money = packet[field::kMoney].asInt();
         bankerPanel_->updateMakersInfo(banker());
         effects::showLottery(*effects_, plan_.faceSpots.banker, type, value);
     } else if (const Vec2* spot = lookup(plan_.faceSpots.chairs, chair)) {
@@ -205,11 +209,12 @@ Party BettingScene::partyOf(int uid, int chair) {
 }
 
 void BettingScene::handler_server_gift_bc(const JPacket& packet) {
-    const int sender = packet["uid"].asInt();
-    const int chair = packet["side_id"].asInt();
+    const int sender = packet[field::kUid].asInt();
+    const int chair = packet[field::kSideId].asInt();
     Party from = partyOf(sender, chair);
     if (chair == kNoChair && sender == model().uid) from.point = plan_.giftSpots.own;
-    handle_sendGift(packet, from, partyOf(packet["target_uid"].asInt(), packet["target_seatid"].asInt()), plan_.gifts);
+    handle_sendGift(packet, from, partyOf(packet["target_uid"].asInt(), packet[field::kTargetSeatid].asInt()),
+                    plan_.gifts);
 }
 
 }  // namespace game::betting

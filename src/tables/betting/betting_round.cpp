@@ -4,9 +4,13 @@
 
 #include "core/checked.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/betting/betting_scene.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr Vec2 kSparkShift{20, 0};
@@ -15,14 +19,14 @@ constexpr Vec2 kExperienceSpark{170, 98};
 }  // namespace
 
 void BettingScene::handler_server_table_info_uc(const JPacket& packet) {
-    leastGoldToBet_ = packet["limit_bet_money"].asInt();
-    seatTerms_ = {packet["seat_money"].asInt(), packet["seat_vip"].asInt()};
-    bettingSeconds_ = packet["betting_timer_stamp"].asInt();
-    pauseSeconds_ = packet["preready_timer_stamp"].asInt();
-    for (int item = 0; int& fee : model().magicFees) fee = packet["face_price"][item++].asInt();
+    leastGoldToBet_ = packet[field::kLimitBetMoney].asInt();
+    seatTerms_ = {packet[field::kSeatMoney].asInt(), packet[field::kSeatVip].asInt()};
+    bettingSeconds_ = packet[field::kBettingTimerStamp].asInt();
+    pauseSeconds_ = packet[field::kPrereadyTimerStamp].asInt();
+    for (int item = 0; int& fee : model().magicFees) fee = packet[field::kFacePrice][item++].asInt();
 
     seatEverybody(packet);
-    History history = readHistory(packet["history"]);
+    History history = readHistory(packet[field::kHistory]);
     std::ranges::reverse(history);
     setHistory(history, HistoryCause::Snapshot);
     restoreRound(packet);
@@ -39,10 +43,10 @@ void BettingScene::restoreRound(const JPacket& snapshot) {
     numbers_->resetBetAreaNumText();
     showHornBar(true);
 
-    const int state = snapshot["state"].asInt();
+    const int state = snapshot[field::kState].asInt();
     if (state != RoundState::Preparing && state != RoundState::Settled) {
-        for (const JsonView area : snapshot["bets"]) {
-            numbers_->setBetAreaPlayerNumText(area["seatid"].asInt(), area["buy_total_bet"].asInt());
+        for (const JsonView area : snapshot[field::kBets]) {
+            numbers_->setBetAreaPlayerNumText(area[field::kSeatid].asInt(), area[field::kBuyTotalBet].asInt());
         }
     }
 
@@ -54,7 +58,7 @@ void BettingScene::restoreRound(const JPacket& snapshot) {
     }
     // Somebody who only comes back knows that a round is under way.
     if (firstSnapshot) banners_->showStopBetStateTip();
-    countdown_->startBetTime(saturate(snapshot["end_timer_stamp"].asInt() + std::int64_t{pauseSeconds_}),
+    countdown_->startBetTime(saturate(snapshot[field::kEndTimerStamp].asInt() + std::int64_t{pauseSeconds_}),
                              Countdown::Mode::Waiting);
 }
 
@@ -107,23 +111,23 @@ void BettingScene::showResultDelay(const JPacket& result) {
     after(plan_.timing.settlement, [this, result] { delayShowGoldAnimation(result); });
 
     onResult(result);
-    for (const JsonView area : result["seatid_win"]) board_->startWinAnim(area.asInt(), winBlinkDelay(result));
+    for (const JsonView area : result[field::kSeatidWin]) board_->startWinAnim(area.asInt(), winBlinkDelay(result));
 }
 
 void BettingScene::delayShowGoldAnimation(const JPacket& result) {
-    for (const JsonView side : result["sides"]) {
-        const int chair = side["side_id"].asInt();
+    for (const JsonView side : result[field::kSides]) {
+        const int chair = side[field::kSideId].asInt();
         PlayerModel* player = chairs_->occupant(chair);
         if (!player) continue;
-        chairs_->updateSitUserMoney(chair, side["money"].asInt());
+        chairs_->updateSitUserMoney(chair, side[field::kMoney].asInt());
         chairs_->showSitUserAdddMoney(chair, side["win_lose"].asInt());
-        takeExperience(*player, side["exp"].asInt(), plan_.faceSpots.chairs[chair]);
+        takeExperience(*player, side[field::kExp].asInt(), plan_.faceSpots.chairs[chair]);
     }
 
-    banker().money = result["banker_money"].asInt();
-    banker().bankerPlayTotal = result["banker_play_total"].asInt();
+    banker().money = result[field::kBankerMoney].asInt();
+    banker().bankerPlayTotal = result[field::kBankerPlayTotal].asInt();
     const bool sparks = !banker().isSysBanker && !plan_.sparksOnlyChairs;
-    takeExperience(banker(), result["banker_exp"].asInt(), sparks ? plan_.faceSpots.banker : OptionalVec2{});
+    takeExperience(banker(), result[field::kBankerExp].asInt(), sparks ? plan_.faceSpots.banker : OptionalVec2{});
     bankerPanel_->updateMakersInfo(banker());
 
     numbers_->resetBetAreaNumText();
@@ -133,10 +137,10 @@ void BettingScene::delayShowGoldAnimation(const JPacket& result) {
 
 std::vector<AreaOutcome> BettingScene::outcomesOf(const JPacket& result) const {
     std::vector outcomes(plan_.areas.size(), AreaOutcome::Won);
-    for (const JsonView area : result["seatid_lose"]) {
+    for (const JsonView area : result[field::kSeatidLose]) {
         if (AreaOutcome* outcome = lookup(outcomes, area.asInt())) *outcome = AreaOutcome::Lost;
     }
-    for (const JsonView area : result["seatid_win"]) {
+    for (const JsonView area : result[field::kSeatidWin]) {
         if (area.asInt() != plan_.tieArea) continue;
         for (const int returned : plan_.returnedOnTie) outcomes[returned] = AreaOutcome::Returned;
     }
@@ -153,7 +157,7 @@ void BettingScene::takeExperience(PlayerModel& player, int exp, OptionalVec2 spa
 void BettingScene::handler_server_player_win_uc(const JPacket& packet) {
     playedLastRound_ = true;
     ownPrize_ = packet["prize"].asInt();
-    goldOwed_ = packet["money"].asInt();
+    goldOwed_ = packet[field::kMoney].asInt();
     after(plan_.timing.ownResult, [this, packet] { showResultDelay2(packet); });
 }
 
@@ -165,7 +169,7 @@ void BettingScene::showResultDelay2(const JPacket& ownResult) {
         XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
     }
 
-    const int exp = ownResult["exp"].asInt();
+    const int exp = ownResult[field::kExp].asInt();
     if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
         if (!plan_.sparksOnlyChairs) effects::showLevel(*effects_, plan_.faceSpots.own + kSparkShift, 1);
         me.levelGift(exp);

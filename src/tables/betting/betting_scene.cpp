@@ -3,6 +3,7 @@
 #include "core/bridge.h"
 #include "core/leaving.h"
 #include "core/player_record.h"
+#include "protocol/fields.h"
 #include "tables/betting/rules_page.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
@@ -10,6 +11,9 @@
 #include "tables/kit/table_popups.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kControlsDepth = 5;
@@ -76,7 +80,7 @@ void BettingScene::handler_cmd(const JPacket& packet) {
         case Message::Deal: return handler_server_game_start_bc(packet);
         case Message::Result: return handler_server_game_end_bc(packet);
         case Message::OwnResult: return handler_server_player_win_uc(packet);
-        case Message::History: return setHistory(readHistory(packet["history"]), HistoryCause::Answer);
+        case Message::History: return setHistory(readHistory(packet[field::kHistory]), HistoryCause::Answer);
 
         case Message::Queue: return handler_server_upBanker_info_uc(packet);
         case Message::Applied: return handler_server_request_upBanker_uc(packet);
@@ -92,7 +96,7 @@ void BettingScene::handler_cmd(const JPacket& packet) {
         case Message::Lottery: return handler_server_get_lottery_bc(packet);
         case Message::Gift: return handler_server_gift_bc(packet);
         case Message::Charm:
-            return handle_commonOrder(packet, partyOf(packet["uid"].asInt(), packet["side_id"].asInt()));
+            return handle_commonOrder(packet, partyOf(packet[field::kUid].asInt(), packet[field::kSideId].asInt()));
     }
 }
 
@@ -134,7 +138,7 @@ void BettingScene::requestQueue() {
 
 void BettingScene::handler_server_upBanker_info_uc(const JPacket& packet) {
     startPopup<UpList>({.tag = plan_.queue.tag}, plan_.queue, roomType())
-        ->myInit(packet.view(), packet["banker_uid"].asInt() == model().uid);
+        ->myInit(packet.view(), packet[field::kBankerUid].asInt() == model().uid);
 }
 
 void BettingScene::handler_server_request_upBanker_uc(const JPacket& packet) {
@@ -143,11 +147,12 @@ void BettingScene::handler_server_request_upBanker_uc(const JPacket& packet) {
 }
 
 void BettingScene::handler_server_request_downBanker_uc(const JPacket& packet) {
-    if (packet["code"].asInt() == kTooEarlyToResign) {
-        return showToast(fmt::format("坐庄{}局以上才能申请下庄哦！", packet["play_limit"].asInt()), kShortToast);
+    if (packet[field::kCode].asInt() == kTooEarlyToResign) {
+        return showToast(fmt::format("坐庄{}局以上才能申请下庄哦！", packet[field::kPlayLimit].asInt()), kShortToast);
     }
     queue_asking::forget();
-    if (auto* queue = findPopup<UpList>(plan_.queue.tag)) queue->downSucc(packet["banker_uid"].asInt() == model().uid);
+    if (auto* queue = findPopup<UpList>(plan_.queue.tag))
+        queue->downSucc(packet[field::kBankerUid].asInt() == model().uid);
 }
 
 }  // namespace game::betting

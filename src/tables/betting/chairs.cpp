@@ -3,9 +3,13 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/kit/seat_record.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kFirstImageSlot = 2;
@@ -59,7 +63,7 @@ void Chairs::oneUserSitDown(int chair, JsonView record) {
     oneUserStandUp(chair);
 
     PlayerModel& player = records_[chair];
-    readSeatRecord(player, record, record.has("avatar") ? "avatar" : "avator");
+    readSeatRecord(player, record, record.has(field::kAvatar) ? field::kAvatar : "avator");
     player.seatId = chair;
 
     seat->empty->setVisible(false);

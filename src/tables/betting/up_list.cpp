@@ -4,9 +4,13 @@
 #include "core/checked.h"
 #include "core/utils.h"
 #include "net/clients.h"
+#include "protocol/fields.h"
 #include "widgets/my_list_view.h"
 
 namespace game::betting {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kDepth = 90;
@@ -28,21 +32,21 @@ void UpList::myInit(JsonView queue, bool isBanker) {
     Level::setLevel(kDepth);
     panel()->removeChildren();
 
-    leastGold_ = queue["limit_money"].asInt();
+    leastGold_ = queue[field::kLimitMoney].asInt();
     if (RoomModel* venue = lookup(model().venues, roomType_)) {
         venue->minMoney = leastGold_;
-        venue->suggestLimit = queue["stand_money"].asInt();
-        venue->baseMoney = queue["base_money"].asInt();
+        venue->suggestLimit = queue[field::kStandMoney].asInt();
+        venue->baseMoney = queue[field::kBaseMoney].asInt();
     }
     addRows(queue);
     addCondition(55, "上庄条件:", leastGold_);
-    addCondition(25, "下庄条件:", queue["stand_money"].asInt());
+    addCondition(25, "下庄条件:", queue[field::kStandMoney].asInt());
     addButtons(queue, isBanker);
 }
 
 void UpList::addRows(JsonView queue) {
     const Vec2 centre = panel()->size().center();
-    const int rows = std::min({queue["number"].asInt(), queue["players"].size(), kMostRows});
+    const int rows = std::min({queue[field::kNumber].asInt(), queue[field::kPlayers].size(), kMostRows});
     if (rows <= 0) {
         panel()->add<Label>({.at = centre + Vec2{0, 20}}, "还没有人申请哦～", TextStyle{26, ink::kCaption});
         return;
@@ -50,11 +54,12 @@ void UpList::addRows(JsonView queue) {
 
     auto* list = panel()->add<MyListView>({.at = centre - kView.center()}, ListShape{kView, kRow, rows});
     for (int place = 0; place < rows; ++place) {
-        const JsonView player = queue["players"][place];
+        const JsonView player = queue[field::kPlayers][place];
         Node& row = *list->getItem(place);
         row.add<Label>({.at = {55, 28}}, std::to_string(place + 1), kText);
-        row.add<Label>({.at = {170, 28}}, Utils::parseName(6, player["name"].asString()), kText);
-        row.add<Label>({.at = {look_.moneyX, 28}, .anchor = anchor::kLeft}, Utils::parseNums6(player["money"].asInt()),
+        row.add<Label>({.at = {170, 28}}, Utils::parseName(6, player[field::kName].asString()), kText);
+        row.add<Label>({.at = {look_.moneyX, 28}, .anchor = anchor::kLeft},
+                       Utils::parseNums6(player[field::kMoney].asInt()),
                        TextStyle{.size = 19, .color = ink::kAmount, .fitWidth = kRow.width - look_.moneyX - 6});
         row.add<Sprite>({.at = {185, 5}}, look_.divider);
     }
@@ -74,7 +79,7 @@ void UpList::addCondition(float y, const char* caption, int gold) {
 }
 
 void UpList::addButtons(JsonView queue, bool isBanker) {
-    const int rank = queue["rank"].asInt();
+    const int rank = queue[field::kRank].asInt();
     const bool queued = rank != -1;
     const Vec2 at{panel()->width() - 90, 40};
     apply_ = addButton(*panel(), {.at = at, .visible = queued == isBanker, .name = "apply"}, look_.applyFaces, kButton,
@@ -83,7 +88,7 @@ void UpList::addButtons(JsonView queue, bool isBanker) {
                         kButton, {this, &UpList::downCallBack});
 
     if (queued && !isBanker) showToast(fmt::format("当前排在: {}", rank));
-    if (!queued && isBanker && queue["down_tag"].asInt() == 1) {
+    if (!queued && isBanker && queue[field::kDownTag].asInt() == 1) {
         resign_->setEnabled(false);
         showToast(kResigned);
     }

@@ -1,10 +1,14 @@
 #include "tables/dice/dice_scene.h"
 
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/dice/dice_rules.h"
 #include "tables/dice/road_board.h"
 
 namespace game::dice {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr Vec2 kStripAt{380, 660};
@@ -57,7 +61,7 @@ void RoomDiceScene::onDeal(const JPacket& stop) {
     after(kCupOpens, [this] { cup_->openDiceAnimation(); });
     after(kDiceAppear, [this, stop] {
         removeAllSprites();
-        const int area = areaOfTotal(totalOf(betting::readRound(stop["dices"])));
+        const int area = areaOfTotal(totalOf(betting::readRound(stop[field::kDices])));
         show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), plan().areas[area].box.center());
     });
     after(kShowFades, &RoomDiceScene::hideDicePoint);
@@ -73,7 +77,7 @@ void RoomDiceScene::removeAllSprites() {
 
 // The cup takes the banker's side.
 void RoomDiceScene::onResult(const JPacket& result) {
-    const int bankerWin = result["banker_win"].asInt();
+    const int bankerWin = result[field::kBankerWin].asInt();
     if (bankerWin > 0 && Utils::randomFraction() >= 0.3f) {
         cup_->diceWinAnimation();
         sound().playGameEffect(GameEffectId::DiceLaughBig);

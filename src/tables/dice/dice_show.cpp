@@ -2,9 +2,13 @@
 
 #include "core/sound.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "tables/dice/dice_rules.h"
 
 namespace game::dice {
+
+namespace field = protocol::field;
+
 namespace {
 
 enum Depth { kGlowZ = 20, kTripleZ = 1999, kPlateZ = 2000, kDiceZ = 2001, kLidZ = 2002, kLightZ = 20002 };
@@ -28,8 +32,8 @@ Action growAfter(float delay) {
 }  // namespace
 
 DiceShow::DiceShow(JsonView stop, Vec2 landing)
-    : points_(stop["points"].asInt()), tripleFace_(std::clamp(stop["is_weitou"].asInt(), 0, 6)) {
-    betting::Round dice = betting::readRound(stop["dices"]);
+    : points_(stop[field::kPoints].asInt()), tripleFace_(std::clamp(stop[field::kIsWeitou].asInt(), 0, 6)) {
+    betting::Round dice = betting::readRound(stop[field::kDices]);
     dice.resize(kPlaces.size());
 
     showOpenDiceAnimation();

@@ -3,10 +3,14 @@
 #include "core/bridge.h"
 #include "core/sound.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "tables/dragontiger/card_reveal.h"
 #include "tables/dragontiger/history_layer.h"
 
 namespace game::dragon_tiger {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr std::array kNamePictures{"dragon.png", "he.png", "tiger.png"};
@@ -41,7 +45,7 @@ RoomDragonTigerScene::RoomDragonTigerScene() : BettingScene(tablePlan()) {
 
 void RoomDragonTigerScene::handler_cmd(const JPacket& packet) {
     if (packet.cmd() == static_cast<int>(betting::Message::BetRefused) &&
-        packet["code"].asInt() == betting::BetRefusal::BeyondBank) {
+        packet[field::kCode].asInt() == betting::BetRefusal::BeyondBank) {
         return showToast("该区域下注已达上限，请选择其他区域下注！", kShortToast);
     }
     BettingScene::handler_cmd(packet);
@@ -53,7 +57,7 @@ void RoomDragonTigerScene::onBets(const JPacket& packet) {
     if (banker().isSysBanker) return forgetCapacities();
 
     Amounts totals;
-    for (int area = 0; area < kAreas; ++area) totals[area] = packet["bets"][area]["bet_money"].asInt();
+    for (int area = 0; area < kAreas; ++area) totals[area] = packet[field::kBets][area][field::kBetMoney].asInt();
     capacities_ = capacities(banker().money, totals);
     for (int area = 0; area < kAreas; ++area) {
         capacityLabels_[area]->setText("可下注：" + Utils::parseNums6(capacities_[area]));
@@ -88,15 +92,15 @@ void RoomDragonTigerScene::onPreparation(const JPacket&) {
 }
 
 void RoomDragonTigerScene::onDeal(const JPacket& deal) {
-    after(2, [this, dragon = deal["long_cards"][0].asInt(), tiger = deal["hu_cards"][0].asInt()] {
+    after(2, [this, dragon = deal[field::kLongCards][0].asInt(), tiger = deal[field::kHuCards][0].asInt()] {
         if (reveal_) reveal_->remove();
         reveal_ = overlay().add<CardReveal>({.z = kRevealZ}, dragon, tiger);
     });
 }
 
 void RoomDragonTigerScene::onResult(const JPacket& result) {
-    if (reveal_) reveal_->showResult(result["seatid_win"][0].asInt());
-    commentOnBank(result["banker_win"].asInt());
+    if (reveal_) reveal_->showResult(result[field::kSeatidWin][0].asInt());
+    commentOnBank(result[field::kBankerWin].asInt());
     after(3.5f, [this] {
         sound().playGameEffect(GameEffectId::DragonTigerBigWin);
         if (reveal_) reveal_->hideGameEndTips();
