@@ -1,9 +1,13 @@
 #include "rooms/banker_room.h"
 
 #include "protocol/banker.h"
+#include "protocol/fields.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 namespace rule = rules::hundred;
@@ -31,7 +35,7 @@ constexpr double kBoxAfterSettlement = 4;
 const Install<BankerRoom> install;
 
 Json::Value describeHand(const rules::ThreeCards& hand) {
-    return object({{"cards", arrayOf(hand)}, {"type", static_cast<int>(rules::typeOf(hand))}});
+    return object({{field::kCards, arrayOf(hand)}, {field::kType, static_cast<int>(rules::typeOf(hand))}});
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ BankerRoom::BankerRoom(World& world)
         send(uid, Message::Resigned);
     });
     on(Request::History, [this](int uid, const Json::Value&) {
-        send(uid, Message::History, object({{"history", arrayOf(history())}}));
+        send(uid, Message::History, object({{field::kHistory, arrayOf(history())}}));
     });
 }
 
@@ -75,14 +79,16 @@ BankerRoom::Hands BankerRoom::shuffleAndDeal() {
 CrowdTable::Draw BankerRoom::draw() {
     hands_ = std::exchange(rigged_, {}).value_or(shuffleAndDeal());
     const Json::Value banker = describeHand(hands_.front());
-    Draw drawn{.shown = object({{"banker_cards", banker["cards"]}, {"banker_type", banker["type"]}}),
-               .seconds = kRevealSeconds};
+    Draw drawn{
+        .shown = object({{field::kBankerCards, banker[field::kCards]}, {field::kBankerType, banker[field::kType]}}),
+        .seconds = kRevealSeconds};
     for (int area = 1; area <= rule::kAreas; ++area) {
         const rule::Verdict verdict = rule::compare(hands_[area], hands_.front(), payAll_);
         drawn.returns.push_back(verdict.share());
         drawn.historyEntry.append(verdict.areaWins ? 1 : 0);
-        drawn.shown["punters"].append(describeHand(hands_[area]));
-        drawn.shown["result"].append(object({{"winorlost", verdict.areaWins ? 0 : 1}, {"ratio", verdict.multiple}}));
+        drawn.shown[field::kPunters].append(describeHand(hands_[area]));
+        drawn.shown[field::kResult].append(
+            object({{field::kWinorlost, verdict.areaWins ? 0 : 1}, {field::kRatio, verdict.multiple}}));
     }
     return drawn;
 }
@@ -110,25 +116,25 @@ void BankerRoom::onJoin(int uid) {
 }
 
 void BankerRoom::leave(int uid) {
-    send(uid, Message::Left, object({{"seatid", placeOf(uid).seat}}));
+    send(uid, Message::Left, object({{field::kSeatid, placeOf(uid).seat}}));
     if (!allBets().contains(uid)) return expel(uid);
     away_.insert(uid);
     onLeave(uid);
 }
 
 void BankerRoom::bet(int uid, const Json::Value& request) {
-    const int area = std::max(0, intOf(request, "seatid")) - 1;
-    const int amount = intOf(request, "my_money");
+    const int area = std::max(0, intOf(request, field::kSeatid)) - 1;
+    const int amount = intOf(request, field::kMyMoney);
     if (const BetVerdict verdict = placeBet(uid, area, amount); verdict != BetVerdict::Accepted) {
-        return send(uid, Message::BetRefused, object({{"code", refusalCode(verdict, area, amount)}}));
+        return send(uid, Message::BetRefused, object({{field::kCode, refusalCode(verdict, area, amount)}}));
     }
     send(uid, Message::BetAccepted,
-         object({{"seatid", area + 1},
-                 {"punto_id", placeOf(uid).side},
-                 {"count", betsOf(uid).gold[area]},
-                 {"bet_money", totals().gold[area]},
-                 {"money", world_.wallet.gold(uid)},
-                 {"piggy_money", piggyMoneyOf(uid)}}));
+         object({{field::kSeatid, area + 1},
+                 {field::kPuntoId, placeOf(uid).side},
+                 {field::kCount, betsOf(uid).gold[area]},
+                 {field::kBetMoney, totals().gold[area]},
+                 {field::kMoney, world_.wallet.gold(uid)},
+                 {field::kPiggyMoney, piggyMoneyOf(uid)}}));
 }
 
 int BankerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
@@ -145,7 +151,7 @@ int BankerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
 
 void BankerRoom::apply(int uid) {
     if (bank_.apply(uid) == Bank::Application::QueueFull) {
-        return send(uid, Message::ApplicationRefused, object({{"code", kQueueFull}}));
+        return send(uid, Message::ApplicationRefused, object({{field::kCode, kQueueFull}}));
     }
     send(uid, Message::Applied, queueFor(uid));
 }
@@ -157,22 +163,22 @@ void BankerRoom::sendSnapshot(int uid) {
     // The client counts down the sum of the two stamps on arriving, and their difference after each result.
     const int toDeal = secondsToBetting() - static_cast<int>(kDealSeconds);
     const int preparing = open ? 0 : (toDeal - kCountdownSeconds) / 2;
-    const auto stake = [](std::int64_t gold) { return object({{"my_count", gold}}); };
+    const auto stake = [](std::int64_t gold) { return object({{field::kMyCount, gold}}); };
 
     Json::Value snapshot = bankerRecord();
-    merge(snapshot, object({{"banker_uid", bank_.holder()},
-                            {"seatid", placeOf(uid).seat},
-                            {"state", open ? kBettingState : kClosedState},
-                            {"betting_type", 0},
-                            {"betting_timer_stamp", game().bettingSeconds},
-                            {"preready_timer_stamp", preparing},
-                            {"end_timer_stamp", preparing + kCountdownSeconds},
-                            {"face_price", magicPrices()},
-                            {"seat_money", setting("seat_money")},
-                            {"seat_vip", setting("seat_vip")},
-                            {"total_pot", jackpot_.total()},
-                            {"puntos", chairList([this](int sitter) { return recordOf(sitter); })},
-                            {"seats", arrayOf(betsOf(uid).gold, stake)}}));
+    merge(snapshot, object({{field::kBankerUid, bank_.holder()},
+                            {field::kSeatid, placeOf(uid).seat},
+                            {field::kState, open ? kBettingState : kClosedState},
+                            {field::kBettingType, 0},
+                            {field::kBettingTimerStamp, game().bettingSeconds},
+                            {field::kPrereadyTimerStamp, preparing},
+                            {field::kEndTimerStamp, preparing + kCountdownSeconds},
+                            {field::kFacePrice, magicPrices()},
+                            {field::kSeatMoney, setting("seat_money")},
+                            {field::kSeatVip, setting("seat_vip")},
+                            {field::kTotalPot, jackpot_.total()},
+                            {field::kPuntos, chairList([this](int sitter) { return recordOf(sitter); })},
+                            {field::kSeats, arrayOf(betsOf(uid).gold, stake)}}));
     send(uid, Message::Snapshot, snapshot);
     // A snapshot has neither the player's own gold nor the areas' totals.
     broadcastMoney(uid);
@@ -180,40 +186,42 @@ void BankerRoom::sendSnapshot(int uid) {
 }
 
 void BankerRoom::announceBanker(int former) {
-    if (former != Bank::kHouse) broadcast(Message::BankerLeft, object({{"uid", former}}));
+    if (former != Bank::kHouse) broadcast(Message::BankerLeft, object({{field::kUid, former}}));
     broadcast(Message::NewBanker, bankerRecord());
 }
 
 void BankerRoom::announcePreparation() {
     payAll_ = bank_.holder() == Bank::kHouse && world_.random.between(1, 100) <= setting("pay_all_percent");
     broadcast(payAll_ ? Message::PayAllDeal : Message::Deal,
-              object({{"banker_uid", bank_.holder()}, {"banker_money", bank_.gold()}}));
+              object({{field::kBankerUid, bank_.holder()}, {field::kBankerMoney, bank_.gold()}}));
 }
 
 void BankerRoom::announceBetting() {
-    broadcast(Message::BettingOpens, object({{"betting_type", 0}}));
+    broadcast(Message::BettingOpens, object({{field::kBettingType, 0}}));
 }
 
 void BankerRoom::announceBets() {
     const auto describe = [this](int uid) {
-        return object({{"uid", uid}, {"money", world_.wallet.gold(uid)}, {"bet_count", arrayOf(betsOf(uid).counts)}});
+        return object(
+            {{field::kUid, uid}, {field::kMoney, world_.wallet.gold(uid)}, {"bet_count", arrayOf(betsOf(uid).counts)}});
     };
-    broadcast(Message::AllBets, object({{"bets", areaList()}, {"puntos", chairList(describe)}}));
+    broadcast(Message::AllBets, object({{field::kBets, areaList()}, {field::kPuntos, chairList(describe)}}));
 }
 
 void BankerRoom::announceDraw(const Draw& draw) {
-    broadcast(Message::BettingCloses, object({{"bets", areaList()}}));
+    broadcast(Message::BettingCloses, object({{field::kBets, areaList()}}));
 
     // Each hand takes its share of what the hands before it have left.
     Json::Value comparison = draw.shown;
     std::int64_t left = jackpot_.total();
     for (int hand = 0; hand <= rule::kAreas; ++hand) {
         const std::int64_t part = promiseShares(hand, left);
-        (hand == 0 ? comparison["banker_pot"] : comparison["result"][hand - 1]["pot_money"]) = part;
+        (hand == 0 ? comparison[field::kBankerPot] : comparison[field::kResult][hand - 1][field::kPotMoney]) = part;
         left -= part;
     }
-    merge(comparison,
-          object({{"total_pot", left}, {"out_pot", jackpot_.total() - left}, {"history", draw.historyEntry}}));
+    merge(comparison, object({{field::kTotalPot, left},
+                              {field::kOutPot, jackpot_.total() - left},
+                              {field::kHistory, draw.historyEntry}}));
     // Like the stakes, the shares are paid before the hands are shown.
     jackpot_.pay(shares_);
     broadcast(Message::Comparison, comparison);
@@ -224,7 +232,7 @@ void BankerRoom::announceSettlement(const Draw& /*draw*/, const Settlement& sett
     for (const auto& [uid, net] : settlement.net) tellResult(uid, net);
     letWinnerThrow(settlement);
     for (const auto& [uid, share] : std::exchange(shares_, {})) {
-        send(uid, Message::JackpotShare, object({{"pot_money", share}, {"money", world_.wallet.gold(uid)}}));
+        send(uid, Message::JackpotShare, object({{field::kPotMoney, share}, {field::kMoney, world_.wallet.gold(uid)}}));
     }
     for (const int uid : std::exchange(away_, {})) dismiss(uid);
 
@@ -235,14 +243,15 @@ void BankerRoom::announceSettlement(const Draw& /*draw*/, const Settlement& sett
 
 void BankerRoom::tellResult(int uid, std::int64_t net) {
     // The client takes "win_money" to be 95 per cent of the win.
-    const Json::Value result = object({{"prize", net},
-                                       {"win_money", std::max<std::int64_t>(0, net) * 95 / 100},
-                                       {"lose_money", std::max<std::int64_t>(0, -net)},
-                                       {"money", world_.wallet.gold(uid)},
-                                       {"exp", world_.wallet.balance(uid, Asset::Experience)}});
+    const Json::Value result = object({{field::kPrize, net},
+                                       {field::kWinMoney, std::max<std::int64_t>(0, net) * 95 / 100},
+                                       {field::kLoseMoney, std::max<std::int64_t>(0, -net)},
+                                       {field::kMoney, world_.wallet.gold(uid)},
+                                       {field::kExp, world_.wallet.balance(uid, Asset::Experience)}});
     if (away_.contains(uid)) return send(uid, Message::AwayResult, result);
     send(uid, Message::OwnResult, result);
-    if (payAll_) send(uid, Message::PayAllResult, object({{"addmoney", net}, {"money", result["money"]}}));
+    if (payAll_)
+        send(uid, Message::PayAllResult, object({{field::kAddmoney, net}, {field::kMoney, result[field::kMoney]}}));
 }
 
 void BankerRoom::dropBox() {
@@ -259,7 +268,7 @@ void BankerRoom::dropBox() {
     }
     // Shown once the table has been cleared, though its gold is part of the result that comes first.
     timers_.after(kBoxAfterSettlement, [this, area, gold] {
-        broadcast(Message::Box, object({{"seatid", area + 1}, {"type", kGoldBox}, {"value", gold}}));
+        broadcast(Message::Box, object({{field::kSeatid, area + 1}, {field::kType, kGoldBox}, {field::kValue, gold}}));
     });
 }
 
@@ -275,7 +284,7 @@ void BankerRoom::letWinnerThrow(const Settlement& settlement) {
 }
 
 bool BankerRoom::catchRedPacket(int sender, int gold, int shares) {
-    send(sender, Message::PacketThrown, object({{"money", world_.wallet.gold(sender)}}));
+    send(sender, Message::PacketThrown, object({{field::kMoney, world_.wallet.gold(sender)}}));
     scatter(sender, gold, shares);
     return true;
 }
@@ -290,7 +299,7 @@ void BankerRoom::scatter(int thrower, int gold, int shares) {
         const int share = --left == 0 ? gold - gold / shares * (shares - 1) : gold / shares;
         world_.wallet.credit(uid, Asset::Gold, share);
         send(uid, Message::PacketCaught,
-             object({{"money", world_.wallet.gold(uid)}, {"prize", share}, {"target_name", name}}));
+             object({{field::kMoney, world_.wallet.gold(uid)}, {field::kPrize, share}, {field::kTargetName, name}}));
     }
 }
 
@@ -300,32 +309,33 @@ int BankerRoom::figure(std::string_view key) const {
 
 void BankerRoom::announceEnd(const Settlement& settlement, int fed) {
     const auto standing = [&](int uid) {
-        return object({{"money", world_.wallet.gold(uid)},
-                       {"exp", world_.wallet.balance(uid, Asset::Experience)},
-                       {"win_lose", settlement.net.contains(uid) ? settlement.net.at(uid) : 0}});
+        return object({{field::kMoney, world_.wallet.gold(uid)},
+                       {field::kExp, world_.wallet.balance(uid, Asset::Experience)},
+                       {field::kWinLose, settlement.net.contains(uid) ? settlement.net.at(uid) : 0}});
     };
     Json::Value end = standing(bank_.holder());
-    merge(end, object({{"banker_uid", bank_.holder()},
+    merge(end, object({{field::kBankerUid, bank_.holder()},
                        {"banker_win", settlement.bankerNet},
                        {"players_win", topWinners(settlement)},
-                       {"total_pot", jackpot_.total()},
-                       {"fee_pot", fed},
-                       {"puntos", chairList(standing)}}));
+                       {field::kTotalPot, jackpot_.total()},
+                       {field::kFeePot, fed},
+                       {field::kPuntos, chairList(standing)}}));
     broadcast(Message::GameEnd, end);
 }
 
 // --- Pieces of packets
 
 Json::Value BankerRoom::bankerRecord() {
-    return bank_.holder() == Bank::kHouse ? object({{"uid", Bank::kHouse}}) : recordOf(bank_.holder());
+    return bank_.holder() == Bank::kHouse ? object({{field::kUid, Bank::kHouse}}) : recordOf(bank_.holder());
 }
 
 Json::Value BankerRoom::areaList() const {
     Json::Value list;
-    list.append(object({{"seatid", 0}, {"bet_money", 0}, {"bet_count", 0}}));
+    list.append(object({{field::kSeatid, 0}, {field::kBetMoney, 0}, {"bet_count", 0}}));
     for (int area = 0; area < areas(); ++area) {
-        list.append(
-            object({{"seatid", area + 1}, {"bet_money", totals().gold[area]}, {"bet_count", totals().counts[area]}}));
+        list.append(object({{field::kSeatid, area + 1},
+                            {field::kBetMoney, totals().gold[area]},
+                            {"bet_count", totals().counts[area]}}));
     }
     return list;
 }

@@ -1,9 +1,13 @@
 #include "rooms/jackpot.h"
 
+#include "protocol/fields.h"
 #include "rules/hundred.h"
 #include "world.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr const char* kKey = "hundred_jackpot";
@@ -14,8 +18,9 @@ constexpr int kCeiling = 900'000'000;
 
 Json::Value Jackpot::describe() const {
     Json::Value jackpot = world_.records.get(Records::kServer, kKey);
-    if (!jackpot.isObject()) jackpot = object({{"total_pot", kFloor}, {"number", 0}, {"history", Json::arrayValue}});
-    jackpot["pot_ratio"] = arrayOf(rules::hundred::kJackpotShares);
+    if (!jackpot.isObject())
+        jackpot = object({{field::kTotalPot, kFloor}, {field::kNumber, 0}, {field::kHistory, Json::arrayValue}});
+    jackpot[field::kPotRatio] = arrayOf(rules::hundred::kJackpotShares);
     return jackpot;
 }
 
@@ -25,10 +30,10 @@ void Jackpot::store(const Json::Value& jackpot) {
 
 int Jackpot::feed(std::int64_t gold) {
     Json::Value jackpot = describe();
-    const int before = intOf(jackpot, "total_pot");
-    jackpot["total_pot"] = std::clamp<std::int64_t>(before + gold, kFloor, kCeiling);
+    const int before = intOf(jackpot, field::kTotalPot);
+    jackpot[field::kTotalPot] = std::clamp<std::int64_t>(before + gold, kFloor, kCeiling);
     store(jackpot);
-    return intOf(jackpot, "total_pot") - before;
+    return intOf(jackpot, field::kTotalPot) - before;
 }
 
 void Jackpot::pay(const std::map<int, std::int64_t>& shares) {
@@ -36,14 +41,17 @@ void Jackpot::pay(const std::map<int, std::int64_t>& shares) {
     Json::Value jackpot = describe();
     for (const auto& [uid, gold] : shares) {
         world_.wallet.credit(uid, Asset::Gold, gold);
-        jackpot["total_pot"] = intOf(jackpot, "total_pot") - gold;
+        jackpot[field::kTotalPot] = intOf(jackpot, field::kTotalPot) - gold;
     }
 
     const auto& [uid, gold] = *std::ranges::max_element(shares, {}, [](const auto& share) { return share.second; });
     const Account winner = world_.accounts.get(uid);
-    jackpot["number"] = intOf(jackpot, "number") + 1;
-    jackpot["history"][0] = object(
-        {{"uid", uid}, {"value", gold}, {"name", winner.name}, {"sex", winner.sex}, {"avatar", winner.avatarName()}});
+    jackpot[field::kNumber] = intOf(jackpot, field::kNumber) + 1;
+    jackpot[field::kHistory][0] = object({{field::kUid, uid},
+                                          {field::kValue, gold},
+                                          {field::kName, winner.name},
+                                          {field::kSex, winner.sex},
+                                          {"avatar", winner.avatarName()}});
     store(jackpot);
 }
 

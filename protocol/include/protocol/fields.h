@@ -117,4 +117,26 @@ inline constexpr const char* kTotalPot = "total_pot";
 inline constexpr const char* kWinAnimal = "win_animal";
 inline constexpr const char* kWinSeatid = "win_seatid";
 
+// The hundred-player table.
+inline constexpr const char* kAddmoney = "addmoney";
+inline constexpr const char* kBankerCards = "banker_cards";
+inline constexpr const char* kBankerPot = "banker_pot";
+inline constexpr const char* kBankerType = "banker_type";
+inline constexpr const char* kBettingType = "betting_type";
+inline constexpr const char* kCount = "count";
+inline constexpr const char* kFeePot = "fee_pot";
+inline constexpr const char* kLoseMoney = "lose_money";
+inline constexpr const char* kMyCount = "my_count";
+inline constexpr const char* kOutPot = "out_pot";
+inline constexpr const char* kPotRatio = "pot_ratio";
+inline constexpr const char* kPunters = "punters";
+inline constexpr const char* kPuntoId = "punto_id";
+inline constexpr const char* kPuntos = "puntos";
+inline constexpr const char* kResult = "result";
+inline constexpr const char* kSeats = "seats";
+inline constexpr const char* kTargetName = "target_name";
+inline constexpr const char* kWinLose = "win_lose";
+inline constexpr const char* kWinMoney = "win_money";
+inline constexpr const char* kWinorlost = "winorlost";
+
 }  // namespace protocol::field

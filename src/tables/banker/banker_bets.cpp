@@ -5,12 +5,16 @@
 #include "core/checked.h"
 #include "core/model.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/banker/banker_scene.h"
 #include "tables/banker/spots.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_toasts.h"
 
 namespace game::banker {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr const char* kBetSound = "Sound/coins_fly_in_short.mp3";
@@ -38,7 +42,8 @@ void RoomMillion2Scene::betCallback(int area) {
     const int mark = model().myStakeMark;
     const int recorded = mark > XOLModel::kStakeMarkBase ? mark - XOLModel::kStakeMarkBase : 0;
     bankerModel().betLocked = true;
-    client().send(Request::Bet, {{"seatid", area}, {"my_bet", recorded}, {"my_cout", 1}, {"my_money", chip}});
+    client().send(Request::Bet,
+                  {{field::kSeatid, area}, {"my_bet", recorded}, {"my_cout", 1}, {field::kMyMoney, chip}});
 }
 
 void RoomMillion2Scene::betAgainCallback() {
@@ -49,7 +54,7 @@ void RoomMillion2Scene::betAgainCallback() {
 
     repeat_.replay([this](int index, int gold) {
         bankerModel().betLocked = true;
-        client().send(Request::Bet, {{"seatid", index + 1}, {"my_cout", 1}, {"my_money", gold}});
+        client().send(Request::Bet, {{field::kSeatid, index + 1}, {"my_cout", 1}, {field::kMyMoney, gold}});
     });
     buttons_->setRepeatEnabled(false);
 }
@@ -68,7 +73,7 @@ void RoomMillion2Scene::showWager(const betting::Wager& wager) {
 
 void RoomMillion2Scene::handler_server_bet_start_bc(const JPacket& packet) {
     RoomMillion2Model& table = bankerModel();
-    table.bettingType = packet["betting_type"].asInt();
+    table.bettingType = packet[field::kBettingType].asInt();
     table.betLocked = false;
     table.bettingOpen = true;
     ownPrize_ = 0;
@@ -76,21 +81,21 @@ void RoomMillion2Scene::handler_server_bet_start_bc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
-    const int area = packet["seatid"].asInt();
-    const int chair = packet["punto_id"].asInt();
+    const int area = packet[field::kSeatid].asInt();
+    const int chair = packet[field::kPuntoId].asInt();
     bankerModel().betLocked = false;
-    model().piggyMoney = packet["piggy_money"].asInt();
-    setOwnGold(packet["money"].asInt());
+    model().piggyMoney = packet[field::kPiggyMoney].asInt();
+    setOwnGold(packet[field::kMoney].asInt());
     chairs().updateSitUserMoney(chair, model().money);
     if (!isArea(area)) return;
 
-    if (repeat_.book(area - 1, packet["count"].asInt())) {
+    if (repeat_.book(area - 1, packet[field::kCount].asInt())) {
         buttons_->setRepeatEnabled(false);
         achievementModel().checkplayewr(1);
     }
     resultOwed_ = true;
-    tips_->setMyBetValue(area, packet["count"].asInt());
-    tips_->setBetValue(area, packet["bet_money"].asInt());
+    tips_->setMyBetValue(area, packet[field::kCount].asInt());
+    tips_->setBetValue(area, packet[field::kBetMoney].asInt());
     if (bankerModel().bettingType == kOneAreaOnly) buttons_->hideAllBetVisbleBut(area);
 
     chipCount_.addOwnChip(area);
@@ -100,18 +105,18 @@ void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_my_bet_err_uc(const JPacket& packet) {
     bankerModel().betLocked = false;
-    kRefusals.tell(packet["code"].asInt());
+    kRefusals.tell(packet[field::kCode].asInt());
 }
 
 void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
     chipCount_.forEachOtherChair(packet.view(), model().uid, [this](int chair, JsonView record) {
-        chairs().updateSitUserMoney(chair, record["money"].asInt());
+        chairs().updateSitUserMoney(chair, record[field::kMoney].asInt());
     });
 
     std::int64_t onTable = 0;
     for (int i = 1; i <= kAreas; ++i) {
-        const int total = packet["bets"][i]["bet_money"].asInt();
-        tips_->setBetValue(packet["bets"][i]["seatid"].asInt(), total);
+        const int total = packet[field::kBets][i][field::kBetMoney].asInt();
+        tips_->setBetValue(packet[field::kBets][i][field::kSeatid].asInt(), total);
         onTable += total;
     }
     if (banker().money < onTable + repeat_.cost()) repeatRefused_ = true;
@@ -122,7 +127,8 @@ void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_bet_stop_bc(const JPacket& packet) {
-    for (const JsonView area : packet["bets"]) tips_->setBetValue(area["seatid"].asInt(), area["bet_money"].asInt());
+    for (const JsonView area : packet[field::kBets])
+        tips_->setBetValue(area[field::kSeatid].asInt(), area[field::kBetMoney].asInt());
     bankerModel().bettingOpen = false;
     tips_->countdown().stopBetTime();
     tips_->banners().showStateTip(false);

@@ -8,9 +8,13 @@
 #include "core/services.h"
 #include "net/clients.h"
 #include "net/connection_loop.h"
+#include "protocol/fields.h"
 #include "tables/banker/banker_rules.h"
 
 namespace game::banker {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr float kHeartbeatSeconds = 30;
@@ -57,8 +61,10 @@ void RoomMillion2Model::getData_tv() {
         .client = client,
         .login =
             [] {
-                return JPacket(Request::Login,
-                               {{"uid", model().uid}, {"vid", kVenueId}, {"zid", 1}, {"skey", model().skey}});
+                return JPacket(Request::Login, {{field::kUid, model().uid},
+                                                {field::kVid, kVenueId},
+                                                {field::kZid, 1},
+                                                {field::kSkey, model().skey}});
             },
         .receive = [](const JPacket& packet) { getInstance().handler_cmd_tv(packet); },
     };
@@ -76,17 +82,17 @@ void RoomMillion2Model::handler_cmd_tv(const JPacket& packet) {
 }
 
 void RoomMillion2Model::catchRedPacket(const JPacket& packet) {
-    const int prize = packet["prize"].asInt();
-    model().money = packet["money"].asInt();
+    const int prize = packet[field::kPrize].asInt();
+    model().money = packet[field::kMoney].asInt();
     XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.f);
     showToast(fmt::format("恭喜你，捡到了 {} 撒的红包，打开一看，居然有{}金币，真是个大善人啊",
-                          packet["target_name"].asString(), prize),
+                          packet[field::kTargetName].asString(), prize),
               kShortToast);
 }
 
 void RoomMillion2Model::showAwayResult(const JPacket& packet) {
-    model().money = packet["money"].asInt();
-    const std::int64_t net = awayNet(packet["win_money"].asInt(), packet["lose_money"].asInt());
+    model().money = packet[field::kMoney].asInt();
+    const std::int64_t net = awayNet(packet[field::kWinMoney].asInt(), packet[field::kLoseMoney].asInt());
     if (net < -kTrifle) {
         showToast(fmt::format("很遗憾，你在百人场输了{}", -net), kShortToast);
     } else if (net > kTrifle) {

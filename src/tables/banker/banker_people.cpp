@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/screens.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/banker/banker_scene.h"
 #include "tables/banker/looks.h"
 #include "tables/banker/spots.h"
@@ -11,6 +12,9 @@
 #include "tables/kit/table_popups.h"
 
 namespace game::banker {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr effects::GiftLook kGifts{.scale = 0.75f, .bottleShift = 40};
@@ -59,7 +63,7 @@ void RoomMillion2Scene::handler_server_down_table_bc() {
 }
 
 void RoomMillion2Scene::handler_server_up_table_bc(const JPacket& packet) {
-    const int uid = packet["uid"].asInt();
+    const int uid = packet[field::kUid].asInt();
     if (uid == kHouseUid && banker().uid == kResidentUid) return;
     setBanker(uid, packet);
     if (hadSnapshot_) effects::playGiftAnimate(*this, proudestGift(banker()), kBankerPoint, kBankerPoint, kGifts);
@@ -69,13 +73,13 @@ void RoomMillion2Scene::handler_server_up_table_bc(const JPacket& packet) {
 // --- Seats, as the classic table's commands have them
 
 void RoomMillion2Scene::handler_server_login_succ_bc(const JPacket& packet) {
-    if (PlayerModel* player = lookup(seats_, packet["seatid"].asInt())) {
+    if (PlayerModel* player = lookup(seats_, packet[field::kSeatid].asInt())) {
         readSeatRecord(*player = {}, packet.view());
     }
 }
 
 void RoomMillion2Scene::handler_server_logout_succ_bc(const JPacket& packet) {
-    const int seat = packet["seatid"].asInt();
+    const int seat = packet[field::kSeatid].asInt();
     if (seat == bankerModel().ownSeat) {
         beginLeaving();
         stopPolling();
@@ -93,7 +97,7 @@ void RoomMillion2Scene::handler_server_logout_succ_bc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_ready_succ_bc(const JPacket& packet) {
-    const int seat = packet["seatid"].asInt();
+    const int seat = packet[field::kSeatid].asInt();
     if (const PlayerModel* player = lookup(seats_, seat)) {
         tips_->showReady(seat);
         sound().playGameEffect(GameEffectId::Ready, player->sex);
@@ -101,8 +105,9 @@ void RoomMillion2Scene::handler_server_ready_succ_bc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
-    if (const int area = packet["seatid"].asInt(); isArea(area)) {
-        effects::showBox(tips_->stage(), spotsOf(area).box, packet["type"].asInt(), packet["value"].asInt());
+    if (const int area = packet[field::kSeatid].asInt(); isArea(area)) {
+        effects::showBox(tips_->stage(), spotsOf(area).box, packet[field::kType].asInt(),
+                         packet[field::kValue].asInt());
     }
 }
 
@@ -110,11 +115,11 @@ void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::clickChaireCallback(int chair) {
     if (const PlayerModel* player = chairs().occupant(chair)) return openCard(*player, chair);
-    if (chairs().maySit(seatTerms_)) client().send(Request::Sit, {{"punto_id", chair}});
+    if (chairs().maySit(seatTerms_)) client().send(Request::Sit, {{field::kPuntoId, chair}});
 }
 
 void RoomMillion2Scene::handler_server_sit_succ_uc(const JPacket& packet) {
-    const int chair = packet["punto_id"].asInt();
+    const int chair = packet[field::kPuntoId].asInt();
     chairs().oneUserSitDown(chair, packet.view());
     if (const PlayerModel* player = chairs().occupant(chair)) {
         tips_->chips().getSeatUserJetton(chair, player->uid);
@@ -123,15 +128,15 @@ void RoomMillion2Scene::handler_server_sit_succ_uc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_stand_succ_bc(const JPacket& packet) {
-    chairs().oneUserStandUp(packet["punto_id"].asInt());
-    tips_->chips().clearStandUserJetton(packet["punto_id"].asInt());
+    chairs().oneUserStandUp(packet[field::kPuntoId].asInt());
+    tips_->chips().clearStandUserJetton(packet[field::kPuntoId].asInt());
 }
 
 void RoomMillion2Scene::openCard(PlayerModel player, int target) {
     player.seatId = target;
     openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)}, [target](bool magic) {
         Json::Value aim = makeJson({{"target_seatid", target}});
-        if (magic && target == kBankerTarget) aim["seatid"] = model().mySeat;
+        if (magic && target == kBankerTarget) aim[field::kSeatid] = model().mySeat;
         return aim;
     });
 }
@@ -154,15 +159,15 @@ void RoomMillion2Scene::setBankerGold(int gold) {
 }
 
 void RoomMillion2Scene::bookMoney(const JPacket& packet) {
-    const int uid = packet["uid"].asInt();
-    const int gold = packet["money"].asInt();
+    const int uid = packet[field::kUid].asInt();
+    const int gold = packet[field::kMoney].asInt();
     if (uid == model().uid) setOwnGold(gold);
     if (uid == banker().uid) setBankerGold(gold);
-    if (packet.view().has("punto_id")) chairs().updateSitUserMoney(packet["punto_id"].asInt(), gold);
+    if (packet.view().has(field::kPuntoId)) chairs().updateSitUserMoney(packet[field::kPuntoId].asInt(), gold);
 }
 
 void RoomMillion2Scene::handler_server_update_info_uc(const JPacket& packet) {
-    if (XOLModel& me = model(); packet["uid"].asInt() == me.uid) {
+    if (XOLModel& me = model(); packet[field::kUid].asInt() == me.uid) {
         me.coin = packet["coin"].asInt();
         me.rmb = packet["rmb"].asInt();
         me.totalBoard = packet["total_board"].asInt();
@@ -178,7 +183,7 @@ void RoomMillion2Scene::handler_server_receive_giveout_uc(const JPacket& packet)
 }
 
 void RoomMillion2Scene::handler_server_giveout_succ_uc(const JPacket& packet) {
-    setOwnGold(packet["money"].asInt());
+    setOwnGold(packet[field::kMoney].asInt());
     if (banker().uid == model().uid) setBankerGold(model().money);
     showToast("撒红包成功，小伙伴们在偷偷数钱呢！", kShortToast);
 }
@@ -190,7 +195,7 @@ void RoomMillion2Scene::handler_server_chat_bc(const JPacket& packet) {
     const int chair = packet["side_id"].asInt();
     if (const Vec2* spot = lookup(kChairPoints, chair)) {
         bubbles::showAtChair(*tips_, *spot, chairs().isLeft(chair), packet.view(), looks::chat());
-    } else if (packet["seatid"].asInt() != kNoSeat) {
+    } else if (packet[field::kSeatid].asInt() != kNoSeat) {
         bubbles::showAtBanker(*tips_, kBankerFace, packet.view(), looks::chat());
     } else {
         bubbles::showFromCrowd(*tips_, kCrowdFace, packet.view(), looks::chat());
@@ -199,23 +204,24 @@ void RoomMillion2Scene::handler_server_chat_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_bigface_bc(const JPacket& packet) {
     bookMoney(packet);
-    const int uid = packet["uid"].asInt();
-    const int chair = packet["punto_id"].asInt();
+    const int uid = packet[field::kUid].asInt();
+    const int chair = packet[field::kPuntoId].asInt();
     const int target = packet["target_seatid"].asInt();
     if (uid == kHouseUid || chair == target) return;
 
-    const bool byBanker = packet["seatid"].asInt() != kNoSeat;
+    const bool byBanker = packet[field::kSeatid].asInt() != kNoSeat;
     const Vec2* from = lookup(kChairPoints, chair);
     if (!from) from = byBanker ? &kBankerFace : uid == model().uid ? &kOwnFace : &kCrowdFace;
     const Vec2* to = lookup(kChairPoints, target);
-    effects::showBigFace(tips_->stage(), *from, to ? *to : kBankerFace, packet["type"].asInt(), packet["sex"].asInt());
+    effects::showBigFace(tips_->stage(), *from, to ? *to : kBankerFace, packet[field::kType].asInt(),
+                         packet[field::kSex].asInt());
 }
 
 void RoomMillion2Scene::handler_server_get_lottery_bc(const JPacket& packet) {
-    if (packet["uid"].asInt() == banker().uid) setBankerGold(packet["money"].asInt());
-    const bool byBanker = packet["seatid"].asInt() != kNoSeat;
-    if (const Vec2* spot = byBanker ? &kBankerFace : lookup(kChairPoints, packet["punto_id"].asInt())) {
-        effects::showLottery(tips_->stage(), *spot, packet["type"].asInt(), packet["value"].asInt());
+    if (packet[field::kUid].asInt() == banker().uid) setBankerGold(packet[field::kMoney].asInt());
+    const bool byBanker = packet[field::kSeatid].asInt() != kNoSeat;
+    if (const Vec2* spot = byBanker ? &kBankerFace : lookup(kChairPoints, packet[field::kPuntoId].asInt())) {
+        effects::showLottery(tips_->stage(), *spot, packet[field::kType].asInt(), packet[field::kValue].asInt());
     }
 }
 
@@ -231,7 +237,7 @@ Party RoomMillion2Scene::partyOf(int uid, int chair) {
 }
 
 void RoomMillion2Scene::handler_server_gift_bc(const JPacket& packet) {
-    handle_sendGift(packet, partyOf(packet["uid"].asInt(), packet["side_id"].asInt()),
+    handle_sendGift(packet, partyOf(packet[field::kUid].asInt(), packet["side_id"].asInt()),
                     partyOf(packet["target_uid"].asInt(), packet["target_seatid"].asInt()), kGifts);
 }
 

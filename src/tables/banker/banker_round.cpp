@@ -7,12 +7,16 @@
 #include "core/checked.h"
 #include "core/player_record.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "tables/banker/banker_scene.h"
 #include "tables/banker/looks.h"
 #include "tables/banker/popups.h"
 #include "tables/banker/spots.h"
 
 namespace game::banker {
+
+namespace field = protocol::field;
+
 namespace {
 
 using Mode = betting::Countdown::Mode;
@@ -62,17 +66,17 @@ void RoomMillion2Scene::handler_server_table_info_uc(const JPacket& packet) {
     resultSeen_ = false;
 
     bankerModel().reset();
-    bankerModel().bettingType = packet["betting_type"].asInt();
-    bettingSeconds_ = packet["betting_timer_stamp"].asInt();
-    seatTerms_ = {packet["seat_money"].asInt(), packet["seat_vip"].asInt()};
-    for (int item = 0; int& fee : model().magicFees) fee = packet["face_price"][item++].asInt();
-    buttons_->updateJackPotMoney(packet["total_pot"].asInt(), 0);
+    bankerModel().bettingType = packet[field::kBettingType].asInt();
+    bettingSeconds_ = packet[field::kBettingTimerStamp].asInt();
+    seatTerms_ = {packet[field::kSeatMoney].asInt(), packet[field::kSeatVip].asInt()};
+    for (int item = 0; int& fee : model().magicFees) fee = packet[field::kFacePrice][item++].asInt();
+    buttons_->updateJackPotMoney(packet[field::kTotalPot].asInt(), 0);
 
     for (int chair = 0; chair < kChairs; ++chair) chairs().oneUserStandUp(chair);
-    for (const JsonView punto : packet["puntos"]) chairs().oneUserSitDown(punto["punto_id"].asInt(), punto);
-    const int bankerUid = packet["banker_uid"].asInt();
+    for (const JsonView punto : packet[field::kPuntos]) chairs().oneUserSitDown(punto[field::kPuntoId].asInt(), punto);
+    const int bankerUid = packet[field::kBankerUid].asInt();
     setBanker(bankerUid, packet);
-    setOwnSeat(bankerUid == model().uid ? kBankerSeat : packet["seatid"].asInt());
+    setOwnSeat(bankerUid == model().uid ? kBankerSeat : packet[field::kSeatid].asInt());
     ownPanel_->setPlayerInfo(ownRecord());
 
     restoreRound(packet);
@@ -80,15 +84,15 @@ void RoomMillion2Scene::handler_server_table_info_uc(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::restoreRound(const JPacket& snapshot) {
-    const std::int64_t ending = snapshot["end_timer_stamp"].asInt();
-    const std::int64_t preparing = snapshot["preready_timer_stamp"].asInt();
+    const std::int64_t ending = snapshot[field::kEndTimerStamp].asInt();
+    const std::int64_t preparing = snapshot[field::kPrereadyTimerStamp].asInt();
     afterResultSeconds_ = saturate(ending - preparing);
-    waitingToJoin_ = snapshot["state"].asInt() != kBettingState;
+    waitingToJoin_ = snapshot[field::kState].asInt() != kBettingState;
     if (waitingToJoin_) bankerModel().bettingOpen = false;
 
     resultOwed_ = false;
     for (int area = 1; area <= kAreas; ++area) {
-        const int stake = snapshot["seats"][area - 1]["my_count"].asInt();
+        const int stake = snapshot[field::kSeats][area - 1][field::kMyCount].asInt();
         if (stake > 0) resultOwed_ = true;
         if (!waitingToJoin_) tips_->setMyBetValue(area, stake);
     }
@@ -119,8 +123,8 @@ void RoomMillion2Scene::deal(bool payAll) {
 
 void RoomMillion2Scene::handler_server_game_start_bc(const JPacket& packet) {
     deal(false);
-    const int bankerGold = packet["banker_money"].asInt();
-    if (packet["banker_uid"].asInt() == banker().uid && bankerGold > 0) setBankerGold(bankerGold);
+    const int bankerGold = packet[field::kBankerMoney].asInt();
+    if (packet[field::kBankerUid].asInt() == banker().uid && bankerGold > 0) setBankerGold(bankerGold);
     repeatRefused_ = false;
     buttons_->setRepeatEnabled(resultSeen_ && repeat_.coveredBy(model().money));
 }
@@ -138,13 +142,13 @@ void RoomMillion2Scene::faPaiOver() {
 
 void RoomMillion2Scene::handler_server_compare_card_bc(const JPacket& packet) {
     betting::History& history = bankerModel().history;
-    history.push_back(betting::readRound(packet["history"]));
+    history.push_back(betting::readRound(packet[field::kHistory]));
     history = betting::newest(history, kKeptRounds);
 
     comparison_ = packet;
     revealStep_ = 0;
-    cards_->showHoleCards(kBankerSeat, packet["banker_cards"]);
-    tips_->showCardTypeAndResult(kBankerSeat, packet["banker_type"].asInt(), 0);
+    cards_->showHoleCards(kBankerSeat, packet[field::kBankerCards]);
+    tips_->showCardTypeAndResult(kBankerSeat, packet[field::kBankerType].asInt(), 0);
     every(kRevealStepSeconds, &RoomMillion2Scene::showResult);
 }
 
@@ -153,36 +157,37 @@ void RoomMillion2Scene::showResult() {
     if (revealStep_ > kAreas) return;
 
     const int area = kColumns[revealStep_ - 1];
-    const JsonView hand = comparison_["punters"][area - 1];
-    const JsonView result = comparison_["result"][area - 1];
-    const bool paid = result["winorlost"].asInt() != kBankerWon;
-    cards_->showHoleCards(area, hand["cards"]);
-    tips_->showCardTypeAndResult(area, hand["type"].asInt(), paid ? 0 : kBankerWon);
-    tips_->showCardResult(area, result["ratio"].asInt(), paid);
+    const JsonView hand = comparison_[field::kPunters][area - 1];
+    const JsonView result = comparison_[field::kResult][area - 1];
+    const bool paid = result[field::kWinorlost].asInt() != kBankerWon;
+    cards_->showHoleCards(area, hand[field::kCards]);
+    tips_->showCardTypeAndResult(area, hand[field::kType].asInt(), paid ? 0 : kBankerWon);
+    tips_->showCardResult(area, result[field::kRatio].asInt(), paid);
     if (revealStep_ < kAreas) return;
 
     showJackpot();
-    if (const auto common = commonResult(comparison_["result"])) tips_->showSweep(*common == 0);
+    if (const auto common = commonResult(comparison_[field::kResult])) tips_->showSweep(*common == 0);
     after(kPayoutDelay, &RoomMillion2Scene::delayShowGoldAnimation);
 }
 
 void RoomMillion2Scene::showJackpot() {
-    if (comparison_["banker_pot"].asInt() > 0) tips_->showJackPotToBankerAnimation();
+    if (comparison_[field::kBankerPot].asInt() > 0) tips_->showJackPotToBankerAnimation();
     bool opened = false;
     for (const int area : kColumns) {
-        if (comparison_["result"][area - 1]["pot_money"].asInt() <= 0) continue;
+        if (comparison_[field::kResult][area - 1][field::kPotMoney].asInt() <= 0) continue;
         tips_->showJackPotToUserAnimation(area);
         opened = true;
     }
     if (opened) tips_->showOpenPotAnimation();
-    buttons_->updateJackPotMoney(comparison_["total_pot"].asInt(), -std::int64_t{comparison_["out_pot"].asInt()});
+    buttons_->updateJackPotMoney(comparison_[field::kTotalPot].asInt(),
+                                 -std::int64_t{comparison_[field::kOutPot].asInt()});
 }
 
 void RoomMillion2Scene::delayShowGoldAnimation() {
     if (!waitingToJoin_) tips_->countdown().startBetTime(afterResultSeconds_, Mode::Waiting);
     std::vector<betting::AreaOutcome> outcomes;
     for (int i = 0; i < kAreas; ++i) {
-        const bool lost = comparison_["result"][i]["winorlost"].asInt() == kBankerWon;
+        const bool lost = comparison_[field::kResult][i][field::kWinorlost].asInt() == kBankerWon;
         outcomes.push_back(lost ? betting::AreaOutcome::Lost : betting::AreaOutcome::Won);
     }
     tips_->chips().playWinJettonAnimation(outcomes);
@@ -193,15 +198,15 @@ void RoomMillion2Scene::delayShowGoldAnimation() {
 void RoomMillion2Scene::handler_server_win_uc(const JPacket& packet) {
     resultSeen_ = true;
     resultOwed_ = false;
-    ownPrize_ = packet["prize"].asInt();
-    takeOwnExperience(packet["exp"].asInt());
-    setOwnGold(packet["money"].asInt());
+    ownPrize_ = packet[field::kPrize].asInt();
+    takeOwnExperience(packet[field::kExp].asInt());
+    setOwnGold(packet[field::kMoney].asInt());
     model().updateMoneyInRoom();
 }
 
 void RoomMillion2Scene::handler_server_win_uc2(const JPacket& packet) {
-    const int change = packet["addmoney"].asInt();
-    setOwnGold(packet["money"].asInt());
+    const int change = packet[field::kAddmoney].asInt();
+    setOwnGold(packet[field::kMoney].asInt());
     if (change < 0) {
         showToast(fmt::format("很遗憾，你在通赔场输了{}", -std::int64_t{change}), kShortToast);
     } else if (change > 0) {
@@ -212,32 +217,33 @@ void RoomMillion2Scene::handler_server_win_uc2(const JPacket& packet) {
 }
 
 void RoomMillion2Scene::handler_server_card_pot_uc(const JPacket& packet) {
-    goldOwed_ = packet["money"].asInt();
-    after(kShareDelay + kShareStep * static_cast<float>(++jackpotShares_), [this, share = packet["pot_money"].asInt()] {
-        XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
-        if (goldOwed_) setOwnGold(*goldOwed_);
-    });
+    goldOwed_ = packet[field::kMoney].asInt();
+    after(kShareDelay + kShareStep * static_cast<float>(++jackpotShares_),
+          [this, share = packet[field::kPotMoney].asInt()] {
+              XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
+              if (goldOwed_) setOwnGold(*goldOwed_);
+          });
 }
 
 void RoomMillion2Scene::handler_server_game_end_bc(const JPacket& packet) {
     if (holdsBank()) achievementModel().checkplayewr(1);
-    if (const int uid = packet["banker_uid"].asInt(); uid != kHouseUid) {
+    if (const int uid = packet[field::kBankerUid].asInt(); uid != kHouseUid) {
         if (uid == model().uid) {
-            takeOwnExperience(packet["exp"].asInt());
-            setOwnGold(packet["money"].asInt());
+            takeOwnExperience(packet[field::kExp].asInt());
+            setOwnGold(packet[field::kMoney].asInt());
         }
-        takeExperience(banker(), packet["exp"].asInt(), kBankerFace);
-        setBankerGold(packet["money"].asInt());
+        takeExperience(banker(), packet[field::kExp].asInt(), kBankerFace);
+        setBankerGold(packet[field::kMoney].asInt());
     }
-    buttons_->updateJackPotMoney(packet["total_pot"].asInt(), packet["fee_pot"].asInt());
+    buttons_->updateJackPotMoney(packet[field::kTotalPot].asInt(), packet[field::kFeePot].asInt());
 
-    for (const JsonView punto : packet["puntos"]) {
-        const int chair = punto["punto_id"].asInt();
+    for (const JsonView punto : packet[field::kPuntos]) {
+        const int chair = punto[field::kPuntoId].asInt();
         PlayerModel* player = chairs().occupant(chair);
         if (!player || punto["occupied"].asInt() == 0) continue;
-        chairs().updateSitUserMoney(chair, punto["money"].asInt());
-        chairs().showSitUserAdddMoney(chair, punto["win_lose"].asInt());
-        takeExperience(*player, punto["exp"].asInt(), kChairPoints[chair]);
+        chairs().updateSitUserMoney(chair, punto[field::kMoney].asInt());
+        chairs().showSitUserAdddMoney(chair, punto[field::kWinLose].asInt());
+        takeExperience(*player, punto[field::kExp].asInt(), kChairPoints[chair]);
     }
 
     after(0.1f, [packet, bankerName = banker().name, prize = ownPrize_] {

@@ -1,8 +1,11 @@
 #include "tables/banker/banker_rules.h"
+#include "protocol/fields.h"
 
 #include <fmt/format.h>
 
 namespace game::banker {
+
+namespace field = protocol::field;
 
 int defaultChip(int gold) {
     return gold >= 1'000'000 ? 500'000 : 100'000;
@@ -14,9 +17,9 @@ std::string atlasAmount(int amount) {
 }
 
 std::optional<int> commonResult(JsonView results) {
-    const int first = results[0]["winorlost"].asInt();
+    const int first = results[0][field::kWinorlost].asInt();
     for (int i = 1; i < kAreas; ++i) {
-        if (results[i]["winorlost"].asInt() != first) return std::nullopt;
+        if (results[i][field::kWinorlost].asInt() != first) return std::nullopt;
     }
     return first;
 }

@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/leaving.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "tables/banker/looks.h"
 #include "tables/banker/popups.h"
 #include "tables/banker/spots.h"
@@ -14,6 +15,9 @@
 #include "tables/kit/table_toasts.h"
 
 namespace game::banker {
+
+namespace field = protocol::field;
+
 namespace {
 
 enum Depth { kGroundZ = -1, kPanelsZ = 20, kCardsZ = 21, kHornZ = 60, kButtonsZ = 70, kTipsZ = 71 };
@@ -94,7 +98,7 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
         case Message::Resigned: return handler_server_request_down_table_uc();
         case Message::BankerLeft: return handler_server_down_table_bc();
         case Message::NewBanker: return handler_server_up_table_bc(packet);
-        case Message::ApplicationRefused: return tellQueueRefusal(packet["code"].asInt());
+        case Message::ApplicationRefused: return tellQueueRefusal(packet[field::kCode].asInt());
 
         case Message::Joined: return handler_server_login_succ_bc(packet);
         case Message::LoginRefused: return onLoginRefused(packet);
@@ -111,11 +115,11 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
         case Message::PacketThrown: return handler_server_giveout_succ_uc(packet);
         case Message::Gift: return handler_server_gift_bc(packet);
         case Message::Charm:
-            return handle_commonOrder(packet, partyOf(packet["uid"].asInt(), packet["side_id"].asInt()));
+            return handle_commonOrder(packet, partyOf(packet[field::kUid].asInt(), packet["side_id"].asInt()));
 
         case Message::Ready: return handler_server_ready_succ_bc(packet);
         case Message::CardsSeen:
-            if (PlayerModel* player = lookup(seats_, packet["seatid"].asInt())) player->see = 1;
+            if (PlayerModel* player = lookup(seats_, packet[field::kSeatid].asInt())) player->see = 1;
             return;
         case Message::ReadyPhase:
             if (model().matchEntry == 0 || dealt_) return;
@@ -157,7 +161,7 @@ void RoomMillion2Scene::leave() {
 }
 
 void RoomMillion2Scene::handler_server_history_bc(const JPacket& packet) {
-    bankerModel().history = betting::readHistory(packet["history"]);
+    bankerModel().history = betting::readHistory(packet[field::kHistory]);
     startPopup<RoomMillion2Luzi>({.tag = RoomMillion2Luzi::kTag}, bankerModel().history);
 }
 

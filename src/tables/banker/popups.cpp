@@ -1,11 +1,15 @@
 #include "tables/banker/popups.h"
 
 #include "core/checked.h"
+#include "protocol/fields.h"
 #include "tables/banker/banker_rules.h"
 #include "tables/betting/chip_rules.h"
 #include "widgets/avatar.h"
 
 namespace game::banker {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kShares = 3;
@@ -19,16 +23,16 @@ constexpr Vec2 kMarkStep{60, -86};
 RoomMillion2JackPotLayer::RoomMillion2JackPotLayer(JsonView jackpot)
     : LayoutScreen("UI/LayerJackPot.json", {.depth = 90}) {
     setPanel(layout().image("ImageView_bg"));
-    layout().atlasLabel("AtlasLabel_gold")->setText(std::to_string(jackpot["total_pot"].asInt()));
+    layout().atlasLabel("AtlasLabel_gold")->setText(std::to_string(jackpot[field::kTotalPot].asInt()));
     for (int share = 0; share < kShares; ++share) {
-        layout().label({"Label_rate_{}", share})->setText(fmt::format("{}%", jackpot["pot_ratio"][share].asInt()));
+        layout().label({"Label_rate_{}", share})->setText(fmt::format("{}%", jackpot[field::kPotRatio][share].asInt()));
     }
-    if (jackpot["number"].asInt() != 0) showWinner(jackpot["history"][0]);
+    if (jackpot[field::kNumber].asInt() != 0) showWinner(jackpot[field::kHistory][0]);
 }
 
 void RoomMillion2JackPotLayer::showWinner(JsonView winner) {
-    layout().atlasLabel("AtlasLabel_gold_0")->setText(betting::totalText(winner["value"].asInt()));
-    layout().label("Label_user_name")->setText(winner["name"].asString());
+    layout().atlasLabel("AtlasLabel_gold_0")->setText(betting::totalText(winner[field::kValue].asInt()));
+    layout().label("Label_user_name")->setText(winner[field::kName].asString());
     layout().image("Button_headframe")->setVisible(true);
     showAvatarAt(*layout().image("ImageView_head"), ownerOf(winner));
 }
