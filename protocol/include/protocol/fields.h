@@ -139,4 +139,43 @@ inline constexpr const char* kWinLose = "win_lose";
 inline constexpr const char* kWinMoney = "win_money";
 inline constexpr const char* kWinorlost = "winorlost";
 
+// The three-card tables: the classic and the contest table, their side bets and props.
+inline constexpr const char* kAction = "action";
+inline constexpr const char* kAllinBet = "allin_bet";
+inline constexpr const char* kAwardsNumbers = "awards_numbers";
+inline constexpr const char* kBet = "bet";
+inline constexpr const char* kBetRatio = "bet_ratio";
+inline constexpr const char* kBetTimerStamp = "bet_timer_stamp";
+inline constexpr const char* kBetType = "bet_type";
+inline constexpr const char* kBettingTime = "betting_time";
+inline constexpr const char* kCardType = "card_type";
+inline constexpr const char* kChampionSeatid = "champion_seatid";
+inline constexpr const char* kCurBet = "cur_bet";
+inline constexpr const char* kCurRound = "cur_round";
+inline constexpr const char* kCurSeat = "cur_seat";
+inline constexpr const char* kFirstCharge = "first_charge";
+inline constexpr const char* kFlopBet = "flop_bet";
+inline constexpr const char* kFlopCards = "flop_cards";
+inline constexpr const char* kFlopMoney = "flop_money";
+inline constexpr const char* kFlopState = "flop_state";
+inline constexpr const char* kFlopType = "flop_type";
+inline constexpr const char* kHoles = "holes";
+inline constexpr const char* kIsChange = "is_change";
+inline constexpr const char* kIsDouble = "is_double";
+inline constexpr const char* kIsForbidden = "is_forbidden";
+inline constexpr const char* kLose = "lose";
+inline constexpr const char* kMatchBaseBet = "match_base_bet";
+inline constexpr const char* kMatchBoard = "match_board";
+inline constexpr const char* kMatchCurRound = "match_cur_round";
+inline constexpr const char* kMatchStake = "match_stake";
+inline constexpr const char* kMatchState = "match_state";
+inline constexpr const char* kOccupied = "occupied";
+inline constexpr const char* kPropId = "prop_id";
+inline constexpr const char* kRaiseBet = "raise_bet";
+inline constexpr const char* kSeatids = "seatids";
+inline constexpr const char* kTargetSideid = "target_sideid";
+inline constexpr const char* kTargetStatus = "target_status";
+inline constexpr const char* kTotalBet = "total_bet";
+inline constexpr const char* kWin = "win";
+
 }  // namespace protocol::field

@@ -1,8 +1,11 @@
 #include "rooms/threecard/card_table.h"
+#include "protocol/fields.h"
 
 #include <utility>
 
 namespace server::threecard {
+
+namespace field = protocol::field;
 
 using namespace rules;
 
@@ -90,7 +93,8 @@ void CardTable::vacate(int seat) {
 }
 
 void CardTable::markReady(int seat) {
-    if (at(seat) != 0 && !std::exchange(seats_[seat].ready, true)) tell(Message::Ready, object({{"seatid", seat}}));
+    if (at(seat) != 0 && !std::exchange(seats_[seat].ready, true))
+        tell(Message::Ready, object({{field::kSeatid, seat}}));
 }
 
 bool CardTable::isIdle(int seat) const {
@@ -146,27 +150,27 @@ bool CardTable::isPlaying(int uid) const {
 Json::Value CardTable::seatRecord(int seat, int viewer) const {
     Json::Value record = recordOf(at(seat));
     record["ready"] = seats_[seat].ready ? 1 : 0;
-    if (match) record["match_stake"] = purseOf(at(seat));
+    if (match) record[field::kMatchStake] = purseOf(at(seat));
     if (hand() && seatInHand(at(seat), hand_->play()) >= 0) merge(record, hand_->describe(seat, viewer == at(seat)));
     return record;
 }
 
 Json::Value CardTable::snapshot(int viewer) const {
     Json::Value table =
-        object({{"seatid", seatOf(viewer)},
-                {"cur_seat", -1},
-                {"betting_time", Hand::kTurnSeconds},
-                {"face_price", room_.magicPrices()},
-                {"match_board", match ? match->hands : 0},
-                {"match_state", match && match->handNumber > 0 ? 1 : 0},
-                {"match_cur_round", match ? match->handNumber : 0},
-                {"players", arrayOf(occupiedSeats(), [&](int seat) { return seatRecord(seat, viewer); })}});
+        object({{field::kSeatid, seatOf(viewer)},
+                {field::kCurSeat, -1},
+                {field::kBettingTime, Hand::kTurnSeconds},
+                {field::kFacePrice, room_.magicPrices()},
+                {field::kMatchBoard, match ? match->hands : 0},
+                {field::kMatchState, match && match->handNumber > 0 ? 1 : 0},
+                {field::kMatchCurRound, match ? match->handNumber : 0},
+                {field::kPlayers, arrayOf(occupiedSeats(), [&](int seat) { return seatRecord(seat, viewer); })}});
     if (hand()) {
         const Play& play = hand_->play();
-        merge(table, object({{"cur_seat", hand_->awaitedSeat()},
-                             {"cur_round", std::max(1, play.round)},
-                             {"cur_bet", play.stake},
-                             {"total_bet", play.pot}}));
+        merge(table, object({{field::kCurSeat, hand_->awaitedSeat()},
+                             {field::kCurRound, std::max(1, play.round)},
+                             {field::kCurBet, play.stake},
+                             {field::kTotalBet, play.pot}}));
     }
     return table;
 }

@@ -3,9 +3,13 @@
 #include <list>
 #include <set>
 
+#include "protocol/fields.h"
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::threecard::ClassicMessage;
@@ -74,8 +78,8 @@ private:
     }
 
     int targetOf(const Json::Value& request) const override {
-        const CardTable* table = tableOf(intOf(request, "uid"));
-        return table ? table->at(intOf(request, "target_seatid")) : 0;
+        const CardTable* table = tableOf(intOf(request, field::kUid));
+        return table ? table->at(intOf(request, field::kTargetSeatid)) : 0;
     }
 
     int leastGold() const {
@@ -144,7 +148,7 @@ private:
 
     Json::Value recordAt(const OpenTable& table, int seat) const {
         Json::Value record = table.seatRecord(seat);
-        if (matches_ && !table.match) record["match_stake"] = startingChips(table);
+        if (matches_ && !table.match) record[field::kMatchStake] = startingChips(table);
         return record;
     }
 
@@ -159,7 +163,7 @@ private:
         if (!table->isPlaying(uid)) table->markReady(table->seatOf(uid));
     }
 
-    void refuseReady(int uid, int why) { send(uid, Message::ReadyRefused, object({{"code", why}})); }
+    void refuseReady(int uid, int why) { send(uid, Message::ReadyRefused, object({{field::kCode, why}})); }
 
     /// Bots get ready by themselves, and so do the entrants of a match.
     void offerReady(OpenTable& table) {
@@ -189,7 +193,8 @@ private:
     void unseat(CardTable& table, int seat, int why) {
         const int uid = table.at(seat);
         table.vacate(seat);
-        const Json::Value report = object({{"seatid", seat}, {"uid", uid}, {"type", static_cast<int>(why)}});
+        const Json::Value report =
+            object({{field::kSeatid, seat}, {field::kUid, uid}, {field::kType, static_cast<int>(why)}});
         table.tell(Message::Left, report);
         send(uid, Message::Left, report);
         if (why != Departure::OtherTable) dismiss(uid);
@@ -199,10 +204,10 @@ private:
         OpenTable* table = tableOf(uid);
         if (!table) return;
         Json::Value snapshot = table->snapshot(uid);
-        merge(snapshot, object({{"tid", table->id}, {"state", table->hand() ? 1 : 0}}));
+        merge(snapshot, object({{field::kTid, table->id}, {field::kState, table->hand() ? 1 : 0}}));
         if (matches_ && !table->match) {
-            snapshot["match_board"] = kMatchHands;
-            for (Json::Value& player : snapshot["players"]) player["match_stake"] = startingChips(*table);
+            snapshot[field::kMatchBoard] = kMatchHands;
+            for (Json::Value& player : snapshot[field::kPlayers]) player[field::kMatchStake] = startingChips(*table);
         }
         send(uid, Message::Snapshot, snapshot);
         if (table->hand()) table->hand()->catchUp(uid);
@@ -229,7 +234,7 @@ private:
             table.seatBot(seat, leastGold());
             table.tell(Message::SatDown, recordAt(table, seat));
         }
-        table.tell(Message::PreReady, object({{"seatids", arrayOf(table.occupiedSeats())}}));
+        table.tell(Message::PreReady, object({{field::kSeatids, arrayOf(table.occupiedSeats())}}));
         // Between matches, whoever has not entered yet is offered the next one with the snapshot's ready button.
         if (matches_ && !table.match && isOpen()) {
             for (const int uid : table.audience()) {
@@ -287,20 +292,20 @@ private:
         for (const int seat : players) {
             if (table.purseOf(table.at(seat)) > table.purseOf(table.at(champion))) champion = seat;
         }
-        report["champion_seatid"] = champion;
+        report[field::kChampionSeatid] = champion;
         const int uid = table.at(champion);
         world_.wallet.credit(uid, Asset::Gold, intOf(venue(), "reward_money"));
         world_.wallet.credit(uid, Asset::Tickets, intOf(venue(), "reward_coin"));
-        for (Json::Value& player : report["players"]) {
-            if (intOf(player, "uid") == uid) merge(player, recordOf(uid));
+        for (Json::Value& player : report[field::kPlayers]) {
+            if (intOf(player, field::kUid) == uid) merge(player, recordOf(uid));
         }
         table.match.reset();
     }
 
     void giveBox(OpenTable& table, const Json::Value& report) {
         std::vector<int> finders;
-        for (const Json::Value& player : report["players"]) {
-            const int seat = table.seatOf(intOf(player, "uid"));
+        for (const Json::Value& player : report[field::kPlayers]) {
+            const int seat = table.seatOf(intOf(player, field::kUid));
             if (seat >= 0) finders.push_back(seat);
         }
         if (finders.empty()) return;
@@ -308,8 +313,10 @@ private:
         const Box& box = world_.random.pick(kBoxes);
         const int value = world_.random.between(box.least, box.most);
         world_.wallet.credit(table.at(seat), box.asset, value);
-        table.tell(Message::Box,
-                   object({{"seatid", seat}, {"uid", table.at(seat)}, {"type", box.type}, {"value", value}}));
+        table.tell(Message::Box, object({{field::kSeatid, seat},
+                                         {field::kUid, table.at(seat)},
+                                         {field::kType, box.type},
+                                         {field::kValue, value}}));
         if (!world_.bots.contains(table.at(seat))) broadcastMoney(table.at(seat));
     }
 

@@ -1,8 +1,11 @@
 #include "rooms/threecard/contest_room.h"
+#include "protocol/fields.h"
 
 #include <utility>
 
 namespace server::threecard {
+
+namespace field = protocol::field;
 
 using namespace rules;
 
@@ -62,14 +65,14 @@ ContestRoom::ContestRoom(World& world)
     on(ContestRequest::Apply, [this](int uid, const Json::Value&) { apply(uid); });
     on(ContestRequest::StepDown, [this](int uid, const Json::Value&) { stepDown(uid); });
     on(ContestRequest::TakeChair,
-       [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, "side_id")); });
+       [this](int uid, const Json::Value& request) { takeChair(uid, intOf(request, field::kSideId)); });
     on(ContestRequest::LeaveChair, [this](int uid, const Json::Value&) { leaveChair(uid); });
 }
 
 // A share for each of the others here, as far as the packet goes; the bots around the table, whose purses are topped
 // up whenever they are hired, have whatever is left.
 bool ContestRoom::catchRedPacket(int sender, int gold, int shares) {
-    send(sender, ContestMessage::RewardSent, object({{"money", world_.wallet.gold(sender)}}));
+    send(sender, ContestMessage::RewardSent, object({{field::kMoney, world_.wallet.gold(sender)}}));
     const std::string name = world_.accounts.get(sender).name;
     int left = shares;
     for (const int uid : members()) {
@@ -83,7 +86,7 @@ bool ContestRoom::catchRedPacket(int sender, int gold, int shares) {
 void ContestRoom::reward(int uid, int gold, const std::string& giver) {
     world_.wallet.credit(uid, Asset::Gold, gold);
     send(uid, ContestMessage::RewardReceived,
-         object({{"money", world_.wallet.gold(uid)}, {"prize", gold}, {"target_name", giver}}));
+         object({{field::kMoney, world_.wallet.gold(uid)}, {field::kPrize, gold}, {field::kTargetName, giver}}));
 }
 
 void ContestRoom::onJoin(int uid) {
@@ -94,22 +97,22 @@ void ContestRoom::onJoin(int uid) {
 
 void ContestRoom::sendSnapshot(int uid) {
     Json::Value snapshot = table_->snapshot(uid);
-    merge(snapshot, object({{"state", static_cast<int>(phase_)},
-                            {"betting_timer_stamp", setting("betting_seconds")},
-                            {"betting_type", setting("betting_type")},
-                            {"seat_money", setting("seat_money")},
-                            {"seat_vip", setting("seat_vip")},
-                            {"total_money", pool_.all().total()},
-                            {"sides", sides([this](int occupant) {
+    merge(snapshot, object({{field::kState, static_cast<int>(phase_)},
+                            {field::kBettingTimerStamp, setting("betting_seconds")},
+                            {field::kBettingType, setting("betting_type")},
+                            {field::kSeatMoney, setting("seat_money")},
+                            {field::kSeatVip, setting("seat_vip")},
+                            {field::kTotalMoney, pool_.all().total()},
+                            {field::kSides, sides([this](int occupant) {
                                  Json::Value side = table_->recordOf(occupant);
-                                 side["bet_count"] = arrayOf(pool_.of(occupant).chips);
+                                 side[field::kBetCount] = arrayOf(pool_.of(occupant).chips);
                                  return side;
                              })}}));
-    for (Json::Value& player : snapshot["players"]) {
-        const int seat = intOf(player, "seatid");
-        merge(player, object({{"bet_money", pool_.all().gold[seat]},
-                              {"bet_count", pool_.all().chips[seat]},
-                              {"buy_total_bet", pool_.of(uid).gold[seat]}}));
+    for (Json::Value& player : snapshot[field::kPlayers]) {
+        const int seat = intOf(player, field::kSeatid);
+        merge(player, object({{field::kBetMoney, pool_.all().gold[seat]},
+                              {field::kBetCount, pool_.all().chips[seat]},
+                              {field::kBuyTotalBet, pool_.of(uid).gold[seat]}}));
     }
     send(uid, Message::Snapshot, snapshot);
     // A snapshot does not hold a spectator's gold, which may have changed while the connection was down.
@@ -141,7 +144,7 @@ void ContestRoom::prepare() {
     enter(Phase::Waiting, kReadySeconds, &ContestRoom::openBets);
     changeSeats();
     fillChairs();
-    broadcast(Message::PreReady, object({{"seatids", arrayOf(table_->occupiedSeats())}}));
+    broadcast(Message::PreReady, object({{field::kSeatids, arrayOf(table_->occupiedSeats())}}));
     for (int seat = 0; seat < kTableSeats; ++seat) {
         timers_.after(world_.random.real(0.3, kReadySeconds - 0.5), [this, seat] { table_->markReady(seat); });
     }
@@ -149,9 +152,9 @@ void ContestRoom::prepare() {
 
 void ContestRoom::openBets() {
     enter(Phase::BetsOpen, setting("betting_seconds"), &ContestRoom::closeBets);
-    broadcast(ContestMessage::BetsOpen, object({{"seatids", arrayOf(table_->occupiedSeats())},
-                                                {"betting_type", setting("betting_type")},
-                                                {"total_money", 0}}));
+    broadcast(ContestMessage::BetsOpen, object({{field::kSeatids, arrayOf(table_->occupiedSeats())},
+                                                {field::kBettingType, setting("betting_type")},
+                                                {field::kTotalMoney, 0}}));
     timers_.after(kBoxSeconds, [this] { giveBox(); });
     if (handsPlayed_ % kHandsBetweenRoadMaps == 1) {
         for (const int uid : members()) sendHistory(uid);
@@ -175,18 +178,18 @@ bool ContestRoom::placeBet(int uid, int seat, int amount) {
 }
 
 void ContestRoom::answerBet(int uid, const Json::Value& request) {
-    const int seat = intOf(request, "seatid");
-    if (!placeBet(uid, seat, intOf(request, "bet_type"))) return send(uid, ContestMessage::BetRefused);
+    const int seat = intOf(request, field::kSeatid);
+    if (!placeBet(uid, seat, intOf(request, field::kBetType))) return send(uid, ContestMessage::BetRefused);
     send(uid, ContestMessage::OwnBet,
-         object({{"seatid", seat},
-                 {"side_id", placeOf(uid).side},
-                 {"buy_total_bet", pool_.of(uid).gold[seat]},
-                 {"bet_count", pool_.of(uid).chips[seat]},
-                 {"bet_money", pool_.all().gold[seat]},
+         object({{field::kSeatid, seat},
+                 {field::kSideId, placeOf(uid).side},
+                 {field::kBuyTotalBet, pool_.of(uid).gold[seat]},
+                 {field::kBetCount, pool_.of(uid).chips[seat]},
+                 {field::kBetMoney, pool_.all().gold[seat]},
                  {"total_count", pool_.all().chips[seat]},
-                 {"total_money", pool_.all().total()},
-                 {"money", world_.wallet.gold(uid)},
-                 {"piggy_money", piggyMoneyOf(uid)}}));
+                 {field::kTotalMoney, pool_.all().total()},
+                 {field::kMoney, world_.wallet.gold(uid)},
+                 {field::kPiggyMoney, piggyMoneyOf(uid)}}));
 }
 
 void ContestRoom::letOnlookersBet() {
@@ -202,13 +205,14 @@ void ContestRoom::letOnlookersBet() {
 
 Json::Value ContestRoom::betsReport() const {
     const auto onSeat = [this](int seat) {
-        return object(
-            {{"seatid", seat}, {"bet_money", pool_.all().gold[seat]}, {"bet_count", pool_.all().chips[seat]}});
+        return object({{field::kSeatid, seat},
+                       {field::kBetMoney, pool_.all().gold[seat]},
+                       {field::kBetCount, pool_.all().chips[seat]}});
     };
-    return object({{"total_money", pool_.all().total()},
-                   {"bets", arrayOf(table_->occupiedSeats(), onSeat)},
-                   {"sides", sides([this](int uid) {
-                        return object({{"bet_count", arrayOf(pool_.of(uid).chips)}});
+    return object({{field::kTotalMoney, pool_.all().total()},
+                   {field::kBets, arrayOf(table_->occupiedSeats(), onSeat)},
+                   {field::kSides, sides([this](int uid) {
+                        return object({{field::kBetCount, arrayOf(pool_.of(uid).chips)}});
                     })}});
 }
 
@@ -237,15 +241,15 @@ void ContestRoom::settle(int winner, Json::Value report) {
 
     const SidePool pool = std::exchange(pool_, {});
     const auto resultOf = [&](int uid) {
-        return object({{"money", world_.wallet.gold(uid)},
-                       {"exp", world_.wallet.balance(uid, Asset::Experience)},
-                       {"prize", pool.prizeOf(uid, winner)},
-                       {"win", pool.prizeOf(uid, winner)},
-                       {"lose", pool.of(uid).total()}});
+        return object({{field::kMoney, world_.wallet.gold(uid)},
+                       {field::kExp, world_.wallet.balance(uid, Asset::Experience)},
+                       {field::kPrize, pool.prizeOf(uid, winner)},
+                       {field::kWin, pool.prizeOf(uid, winner)},
+                       {field::kLose, pool.of(uid).total()}});
     };
-    merge(report, object({{"sides", sides(resultOf)},
-                          {"total_money", 0},
-                          {"awards_numbers", pool.all().chips[winner]},
+    merge(report, object({{field::kSides, sides(resultOf)},
+                          {field::kTotalMoney, 0},
+                          {field::kAwardsNumbers, pool.all().chips[winner]},
                           {"play_number", ++handsPlayed_}}));
     broadcast(Message::HandEnd, report);
     for (const int uid : pool.bettors()) send(uid, ContestMessage::OwnResult, resultOf(uid));
@@ -273,7 +277,7 @@ void ContestRoom::giveBox() {
     const Treasure& treasure = world_.random.pick(kTreasures);
     const int value = world_.random.between(treasure.least, treasure.most);
     world_.wallet.credit(uid, treasure.asset, value);
-    broadcast(Message::Box, object({{"seatid", seat}, {"type", treasure.type}, {"value", value}}));
+    broadcast(Message::Box, object({{field::kSeatid, seat}, {field::kType, treasure.type}, {field::kValue, value}}));
     if (!world_.bots.contains(uid)) broadcastMoney(uid);
 }
 
@@ -296,7 +300,7 @@ void ContestRoom::remember(const Play& play, int winner) {
 
 void ContestRoom::sendHistory(int uid) {
     if (!history_.empty() && table_->seatOf(uid) < 0)
-        send(uid, ContestMessage::History, object({{"history", arrayOf(history_)}}));
+        send(uid, ContestMessage::History, object({{field::kHistory, arrayOf(history_)}}));
 }
 
 }  // namespace server::threecard

@@ -1,8 +1,12 @@
 // Who sits where at the contest: the five seats, the queue for them, and the side chairs.
 
+#include "protocol/fields.h"
 #include "rooms/threecard/contest_room.h"
 
 namespace server::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::threecard::ApplicationRefusal;
@@ -19,8 +23,9 @@ Table::Place ContestRoom::placeOf(int uid) const {
 }
 
 int ContestRoom::targetOf(const Json::Value& request) const {
-    const int chair = request.isMember("target_sideid") ? intOf(request, "target_sideid") : -1;
-    return chair >= 0 && chair < std::ssize(chairs_) ? chairs_[chair] : table_->at(intOf(request, "target_seatid"));
+    const int chair = request.isMember(field::kTargetSideid) ? intOf(request, field::kTargetSideid) : -1;
+    return chair >= 0 && chair < std::ssize(chairs_) ? chairs_[chair]
+                                                     : table_->at(intOf(request, field::kTargetSeatid));
 }
 
 // Side bets stay where they are, and are paid. A broken connection keeps its places until the next hand.
@@ -34,21 +39,24 @@ void ContestRoom::onQuit(int uid) {
 
 Json::Value ContestRoom::queueFor(int uid) const {
     const auto entry = [this](int waiting) {
-        return object({{"name", world_.accounts.get(waiting).name}, {"money", world_.wallet.gold(waiting)}});
+        return object(
+            {{field::kName, world_.accounts.get(waiting).name}, {field::kMoney, world_.wallet.gold(waiting)}});
     };
     const auto place = std::ranges::find(queue_, uid);
     return object({{"number", static_cast<int>(queue_.size())},
-                   {"players", arrayOf(queue_, entry)},
+                   {field::kPlayers, arrayOf(queue_, entry)},
                    {"rank", place == queue_.end() ? -1 : static_cast<int>(place - queue_.begin()) + 1},
                    {"down_tag", steppingDown_.contains(uid) ? 1 : 0},
-                   {"banker_uid", table_->seatOf(uid) >= 0 ? uid : 0},
+                   {field::kBankerUid, table_->seatOf(uid) >= 0 ? uid : 0},
                    {"limit_money", setting("limit_money")},
                    {"stand_money", setting("stand_money")},
                    {"base_money", table_->terms().stake}});
 }
 
 void ContestRoom::apply(int uid) {
-    const auto refuse = [&](int code) { send(uid, ContestMessage::ApplicationRefused, object({{"code", code}})); };
+    const auto refuse = [&](int code) {
+        send(uid, ContestMessage::ApplicationRefused, object({{field::kCode, code}}));
+    };
     if (table_->seatOf(uid) >= 0 || std::ranges::count(queue_, uid) > 0) return refuse(ApplicationRefusal::AlreadyIn);
     if (world_.wallet.gold(uid) < setting("limit_money")) return refuse(ApplicationRefusal::TooPoor);
     if (std::ssize(queue_) >= setting("longest_queue")) return refuse(ApplicationRefusal::QueueFull);
@@ -108,14 +116,14 @@ void ContestRoom::leaveSeat(int seat) {
     const int uid = table_->at(seat);
     steppingDown_.erase(uid);
     table_->vacate(seat);
-    broadcast(ContestMessage::LeftSeat, object({{"seatid", seat}, {"uid", uid}}));
+    broadcast(ContestMessage::LeftSeat, object({{field::kSeatid, seat}, {field::kUid, uid}}));
 }
 
 void ContestRoom::logOut(int seat, int why) {
     const int uid = table_->at(seat);
     steppingDown_.erase(uid);
     table_->vacate(seat);
-    broadcast(Message::Left, object({{"seatid", seat}, {"uid", uid}, {"type", why}}));
+    broadcast(Message::Left, object({{field::kSeatid, seat}, {field::kUid, uid}, {field::kType, why}}));
 }
 
 // --- The chairs
@@ -147,15 +155,17 @@ void ContestRoom::leaveChair(int uid) {
     if (uid == 0 || chair < 0) return;
     chairs_[chair] = 0;
     world_.bots.release(uid);
-    broadcast(ContestMessage::LeftChair, object({{"side_id", chair}, {"uid", uid}}));
+    broadcast(ContestMessage::LeftChair, object({{field::kSideId, chair}, {field::kUid, uid}}));
 }
 
 Json::Value ContestRoom::sides(const std::function<Json::Value(int uid)>& more) const {
     Json::Value list(Json::arrayValue);
     for (const int uid : chairs_) {
         if (uid == 0) continue;
-        Json::Value side =
-            object({{"occupied", 1}, {"side_id", placeOf(uid).side}, {"uid", uid}, {"money", world_.wallet.gold(uid)}});
+        Json::Value side = object({{field::kOccupied, 1},
+                                   {field::kSideId, placeOf(uid).side},
+                                   {field::kUid, uid},
+                                   {field::kMoney, world_.wallet.gold(uid)}});
         merge(side, more(uid));
         list.append(side);
     }

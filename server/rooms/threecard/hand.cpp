@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "protocol/fields.h"
 #include "rooms/threecard/bot.h"
 #include "rooms/threecard/card_table.h"
 #include "rules/five_card.h"
 
 namespace server::threecard {
+
+namespace field = protocol::field;
 
 using namespace rules;
 
@@ -21,10 +24,11 @@ double dealSeconds(std::size_t cards) {
 }
 
 Move moveOf(const Json::Value& packet) {
-    const auto action = static_cast<Action>(intOf(packet, "action"));
+    const auto action = static_cast<Action>(intOf(packet, field::kAction));
     // The client asks for an all-in by half its amount.
-    const int allIn = 2 * std::clamp(intOf(packet, "allin_bet"), 0, Wallet::kMostBalance / 2);
-    return {action, action == Action::AllIn ? allIn : intOf(packet, "raise_bet"), intOf(packet, "target_seatid")};
+    const int allIn = 2 * std::clamp(intOf(packet, field::kAllinBet), 0, Wallet::kMostBalance / 2);
+    return {action, action == Action::AllIn ? allIn : intOf(packet, field::kRaiseBet),
+            intOf(packet, field::kTargetSeatid)};
 }
 
 }  // namespace
@@ -58,17 +62,17 @@ Hand::Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver o
 
 void Hand::announceDeal(const std::vector<int>& seats) {
     for (const int uid : table_.audience()) {
-        Json::Value start = object({{"seatids", arrayOf(seats)},
-                                    {"cur_round", play_.round},
-                                    {"cur_bet", play_.stake},
-                                    {"total_bet", play_.pot},
-                                    {"first_charge", table_.terms().firstCharge},
-                                    {"bet_timer_stamp", kTurnSeconds}});
+        Json::Value start = object({{field::kSeatids, arrayOf(seats)},
+                                    {field::kCurRound, play_.round},
+                                    {field::kCurBet, play_.stake},
+                                    {field::kTotalBet, play_.pot},
+                                    {field::kFirstCharge, table_.terms().firstCharge},
+                                    {field::kBetTimerStamp, kTurnSeconds}});
         if (const auto& match = table_.match) {
-            merge(start, object({{"match_base_bet", match->ante}, {"match_cur_round", match->handNumber}}));
+            merge(start, object({{field::kMatchBaseBet, match->ante}, {field::kMatchCurRound, match->handNumber}}));
         }
         if (const int seat = table_.seatInHand(uid, play_); play_.fiveCards && seat >= 0) {
-            start["cards"] = arrayOf(play_.players[seat].three());
+            start[field::kCards] = arrayOf(play_.players[seat].three());
         }
         table_.send(uid, Message::HandStart, start);
     }
@@ -82,11 +86,11 @@ void Hand::dealTwoMore() {
 }
 
 void Hand::sendTwoMore(int uid) {
-    Json::Value more = object({{"seatids", arrayOf(play_.activeSeats())}});
+    Json::Value more = object({{field::kSeatids, arrayOf(play_.activeSeats())}});
     if (const int seat = table_.seatInHand(uid, play_); seat >= 0 && play_.players[seat].isActive()) {
         const std::vector<Card>& cards = play_.players[seat].cards;
-        more["cards"] = arrayOf(std::span(cards).last(2));
-        more["card_type"] = bullOf(cards);
+        more[field::kCards] = arrayOf(std::span(cards).last(2));
+        more[field::kCardType] = bullOf(cards);
     }
     table_.send(uid, protocol::threecard::ClassicMessage::TwoMoreCards, more);
 }
@@ -117,7 +121,7 @@ void Hand::openTurn() {
 }
 
 Json::Value Hand::turnReport() const {
-    return object({{"seatid", play_.turn}, {"cur_round", play_.round}, {"cur_bet", play_.stake}});
+    return object({{field::kSeatid, play_.turn}, {field::kCurRound, play_.round}, {field::kCurBet, play_.stake}});
 }
 
 void Hand::playBot() {
@@ -148,9 +152,9 @@ bool Hand::look(int seat) {
     Player& player = play_.players[seat];
     if (play_.fiveCards || std::exchange(player.seen, true)) return false;
 
-    const Json::Value report = object({{"seatid", seat}, {"action", static_cast<int>(Action::See)}});
+    const Json::Value report = object({{field::kSeatid, seat}, {field::kAction, static_cast<int>(Action::See)}});
     Json::Value own = report;
-    merge(own, object({{"holes", arrayOf(player.cards)}, {"card_type", play_.cardTypeOf(seat)}}));
+    merge(own, object({{field::kHoles, arrayOf(player.cards)}, {field::kCardType, play_.cardTypeOf(seat)}}));
     table_.send(player.uid, Message::OwnCards, own);
     table_.tell(Message::Moved, report, player.uid);
     if (seat == awaitedSeat()) openTurn();
@@ -163,7 +167,7 @@ void Hand::forfeit(int seat) {
 
 void Hand::fold(int seat) {
     knockOut(seat, Standing::Folded);
-    table_.tell(Message::Moved, object({{"seatid", seat}, {"action", static_cast<int>(Action::Fold)}}));
+    table_.tell(Message::Moved, object({{field::kSeatid, seat}, {field::kAction, static_cast<int>(Action::Fold)}}));
     // A deal or a compare that is being shown goes on by itself.
     if (awaiting_ && (seat == play_.turn || play_.activeSeats().size() == 1))
         pause(kMoveSeconds, [this] { advance(); });
@@ -191,21 +195,21 @@ bool Hand::bet(const Move& move) {
 
 Json::Value Hand::betReport(int seat, Action action) const {
     const Player& player = play_.players[seat];
-    Json::Value report = object({{"seatid", seat},
-                                 {"action", static_cast<int>(action)},
-                                 {"cur_bet", play_.allIn > 0 ? play_.allIn / 2 : play_.stake},
-                                 {"bet_ratio", play_.allIn > 0 ? 2 : player.stakeFactor()},
-                                 {"total_bet", play_.pot},
-                                 {"money", world_.wallet.gold(player.uid)},
-                                 {"bet", player.bet}});
-    if (table_.match) report["match_stake"] = table_.purseOf(player.uid);
+    Json::Value report = object({{field::kSeatid, seat},
+                                 {field::kAction, static_cast<int>(action)},
+                                 {field::kCurBet, play_.allIn > 0 ? play_.allIn / 2 : play_.stake},
+                                 {field::kBetRatio, play_.allIn > 0 ? 2 : player.stakeFactor()},
+                                 {field::kTotalBet, play_.pot},
+                                 {field::kMoney, world_.wallet.gold(player.uid)},
+                                 {field::kBet, player.bet}});
+    if (table_.match) report[field::kMatchStake] = table_.purseOf(player.uid);
     return report;
 }
 
 void Hand::compare(int target, Json::Value report) {
     knockOut(play_.loserOf(play_.turn, target), Standing::Beaten);
-    report["target_seatid"] = target;
-    report["target_status"] = static_cast<int>(play_.players[target].standing);
+    report[field::kTargetSeatid] = target;
+    report[field::kTargetStatus] = static_cast<int>(play_.players[target].standing);
     table_.tell(Message::Moved, report);
     pause(kCompareSeconds, [this] { advance(); });
 }
@@ -234,11 +238,11 @@ Json::Value Hand::describe(int seat, bool withCards) const {
                                  {"betting", player.isActive() ? 1 : 0},
                                  {"see", player.seen ? 1 : 0},
                                  {"status", static_cast<int>(player.standing)},
-                                 {"bet", player.bet},
-                                 {"is_forbidden", player.safeUntil},
-                                 {"is_double", player.winFactor},
-                                 {"is_change", player.changes}});
-    if (withCards && (player.seen || play_.fiveCards)) fields["holes"] = arrayOf(player.three());
+                                 {field::kBet, player.bet},
+                                 {field::kIsForbidden, player.safeUntil},
+                                 {field::kIsDouble, player.winFactor},
+                                 {field::kIsChange, player.changes}});
+    if (withCards && (player.seen || play_.fiveCards)) fields[field::kHoles] = arrayOf(player.three());
     return fields;
 }
 
@@ -247,7 +251,7 @@ void Hand::catchUp(int uid) {
     if (play_.allIn == 0 || play_.activeSeats().size() < 2) return;
 
     Json::Value allIn = betReport(awaiting_ ? opponentOf(play_.turn) : play_.turn, Action::AllIn);
-    allIn["bet_ratio"] = 0;  // The snapshot's pot holds its chips.
+    allIn[field::kBetRatio] = 0;  // The snapshot's pot holds its chips.
     table_.send(uid, Message::Moved, allIn);
     if (awaiting_) table_.send(uid, Message::Turn, turnReport());
 }

@@ -2,9 +2,12 @@
 
 #include <charconv>
 
+#include "protocol/fields.h"
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
+
+namespace field = protocol::field;
 
 using namespace rules;
 
@@ -56,18 +59,19 @@ void Hand::finish() {
     const int winner = play_.activeSeats().front();
     const std::int64_t payout = payout_;
 
-    Json::Value report = object({{"win_seatid", winner}, {"total_bet", Json::Int64{payout}}, {"champion_seatid", -1}});
+    Json::Value report =
+        object({{field::kWinSeatid, winner}, {field::kTotalBet, Json::Int64{payout}}, {field::kChampionSeatid, -1}});
     for (int seat = 0; seat < kTableSeats; ++seat) {
         const Player& player = play_.players[seat];
         if (player.uid == 0 || player.uid != table_.at(seat)) continue;
         Json::Value result = table_.recordOf(player.uid);
-        merge(result, object({{"win", seat == winner ? 1 : 0},
-                              {"bet", player.bet},
-                              {"holes", arrayOf(player.cards)},
-                              {"card_type", play_.cardTypeOf(seat)},
-                              {"piggy_money", table_.piggyMoneyOf(player.uid)}}));
-        if (table_.match) result["match_stake"] = table_.purseOf(player.uid);
-        report["players"].append(result);
+        merge(result, object({{field::kWin, seat == winner ? 1 : 0},
+                              {field::kBet, player.bet},
+                              {field::kHoles, arrayOf(player.cards)},
+                              {field::kCardType, play_.cardTypeOf(seat)},
+                              {field::kPiggyMoney, table_.piggyMoneyOf(player.uid)}}));
+        if (table_.match) result[field::kMatchStake] = table_.purseOf(player.uid);
+        report[field::kPlayers].append(result);
     }
     onOver_(winner, report);
 }

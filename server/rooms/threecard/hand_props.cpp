@@ -1,8 +1,12 @@
 // The prop cards of a hand.
 
+#include "protocol/fields.h"
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::threecard::PropId;
@@ -20,22 +24,22 @@ void Hand::useProp(int seat, const Json::Value& packet) {
         return world_.wallet.balance(player.uid, card);
     };
 
-    Json::Value report = object({{"seatid", seat}, {"prop_id", intOf(packet, "prop_id")}});
-    switch (intOf(packet, "prop_id")) {
+    Json::Value report = object({{field::kSeatid, seat}, {field::kPropId, intOf(packet, field::kPropId)}});
+    switch (intOf(packet, field::kPropId)) {
         case PropId::Change:
             if (!player.seen || player.changes >= kMostChanges) return;
-            report["change_card"] = spend(Asset::ChangeCard);
+            report[field::kChangeCard] = spend(Asset::ChangeCard);
             changeCard(seat, packet, report);
             break;
         case PropId::Forbidden:
-            report["forbidden_card"] = spend(Asset::ForbiddenCard);
+            report[field::kForbiddenCard] = spend(Asset::ForbiddenCard);
             player.safeUntil = std::min(std::max(player.safeUntil, play_.round) + kSafeRounds, rules::kLastRound);
-            report["is_forbidden"] = player.safeUntil;
+            report[field::kIsForbidden] = player.safeUntil;
             break;
         case PropId::Double:
             if (player.winFactor > 1) return;
-            report["double_card"] = spend(Asset::DoubleCard);
-            report["is_double"] = player.winFactor = 2;
+            report[field::kDoubleCard] = spend(Asset::DoubleCard);
+            report[field::kIsDouble] = player.winFactor = 2;
             break;
         default: return;
     }
@@ -44,14 +48,14 @@ void Hand::useProp(int seat, const Json::Value& packet) {
 
 void Hand::changeCard(int seat, const Json::Value& packet, Json::Value report) {
     rules::Player& player = play_.players[seat];
-    const int index = intOf(packet, "pos");
+    const int index = intOf(packet, field::kPos);
     if (index < 0 || index >= std::ssize(player.cards)) throw Refusal("没有这张牌");
 
     player.cards[index] = deck_.back();
     deck_.pop_back();
-    merge(report, object({{"is_change", ++player.changes},
-                          {"holes", arrayOf(player.cards)},
-                          {"card_type", play_.cardTypeOf(seat)}}));
+    merge(report, object({{field::kIsChange, ++player.changes},
+                          {field::kHoles, arrayOf(player.cards)},
+                          {field::kCardType, play_.cardTypeOf(seat)}}));
     table_.send(player.uid, Message::OwnProp, report);
 }
 

@@ -1,8 +1,11 @@
 #include <sstream>
 
+#include "protocol/fields.h"
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
+
+namespace field = protocol::field;
 
 ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport)
     : Table(world, type, protocol::kThreeCardSocial) {
@@ -14,7 +17,7 @@ ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport)
         onQuit(uid);
     });
     on(Request::Flop, [this, ownFlopReport](int uid, const Json::Value& packet) {
-        playFlop(uid, intOf(packet, "flop_bet"), ownFlopReport);
+        playFlop(uid, intOf(packet, field::kFlopBet), ownFlopReport);
     });
 }
 
@@ -54,11 +57,11 @@ void ThreeCardRoom::playFlop(int uid, int stake, int ownReport) {
     world_.wallet.credit(uid, Asset::Gold, prize);
 
     Json::Value report = recordOf(uid);
-    merge(report, object({{"flop_cards", arrayOf(cards)},
-                          {"flop_type", static_cast<int>(type)},
+    merge(report, object({{field::kFlopCards, arrayOf(cards)},
+                          {field::kFlopType, static_cast<int>(type)},
                           {"flop_ratio", rules::flopOdds(type)},
-                          {"flop_state", prize > 0 ? 1 : 0},
-                          {"flop_money", prize}}));
+                          {field::kFlopState, prize > 0 ? 1 : 0},
+                          {field::kFlopMoney, prize}}));
     send(uid, ownReport, report);
     table->tell(ownReport + 1, report, uid);
 }

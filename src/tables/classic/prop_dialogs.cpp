@@ -6,12 +6,15 @@
 #include "net/await_answer.h"
 #include "net/clients.h"
 #include "net/web_agent.h"
+#include "protocol/fields.h"
 #include "tables/kit/table_popups.h"
 #include "tables/threecard/places.h"
 #include "tables/threecard/protocol.h"
 #include "widgets/tab.h"
 
 namespace game::classic {
+
+namespace field = protocol::field;
 
 struct PropDialog::Kind {
     int prop;
@@ -57,7 +60,7 @@ void toast(const char* key) {
 }
 
 void sendAsPlayer(Request request, JsonFields fields = {}, JsonFields more = {}) {
-    JPacket packet(request, {{"uid", model().uid}, {"vid", kVenueId}, {"skey", model().skey}});
+    JPacket packet(request, {{field::kUid, model().uid}, {field::kVid, kVenueId}, {field::kSkey, model().skey}});
     for (const JsonFields& group : {fields, more}) {
         for (const auto& [key, value] : group) packet.tojson()[key] = value;
     }
@@ -147,7 +150,7 @@ void PropDialog::onMoneyRefreshed() {
 }
 
 void PropDialog::sendCard(JsonFields fields) {
-    sendAsPlayer(Request::UseProp, {{"prop_id", kind_.prop}, {"seatid", seat_.seatId}}, fields);
+    sendAsPlayer(Request::UseProp, {{field::kPropId, kind_.prop}, {field::kSeatid, seat_.seatId}}, fields);
 }
 
 void PropDialog::resetCard() {
@@ -236,7 +239,7 @@ void RoomChangeCard::tabCallback(int index) {
 }
 
 void RoomChangeCard::useCard() {
-    if (pending_) sendCard({{"pos", *pending_}, {"value", seat_.holes[*pending_]}});
+    if (pending_) sendCard({{field::kPos, *pending_}, {field::kValue, seat_.holes[*pending_]}});
 }
 
 void RoomChangeCard::resetCard() {

@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/classic/game_help.h"
 #include "tables/classic/prop_dialogs.h"
 #include "tables/kit/back_menu.h"
@@ -9,6 +10,8 @@
 #include "tables/threecard/flop_machine.h"
 
 namespace game::classic {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -87,8 +90,9 @@ void Room::handler_cmd(const JPacket& packet) {
         case Message::Magic: return handler_server_bigface_bc(packet);
         case Message::LotteryWin: return handler_server_get_lottery_bc(packet);
         case Message::Gift:
-            return handle_sendGift(packet, partyAt(seatOf(packet["seatid"])), partyAt(seatOf(packet["target_seatid"])));
-        case Message::Charm: return handle_commonOrder(packet, partyAt(seatOf(packet["seatid"])));
+            return handle_sendGift(packet, partyAt(seatOf(packet[field::kSeatid])),
+                                   partyAt(seatOf(packet[field::kTargetSeatid])));
+        case Message::Charm: return handle_commonOrder(packet, partyAt(seatOf(packet[field::kSeatid])));
         case ClassicMessage::TwoMoreCards: return handler_server_get_two_card(packet);
         case ClassicMessage::OwnFlop: return Handle_requestServerCard(packet);
         case ClassicMessage::OthersFlop: return Handle_Guangboxiaoxi(packet);
@@ -128,8 +132,8 @@ void Room::leave() {
 }
 
 Json::Value Room::aimAt(int seat, bool magic) const {
-    Json::Value aim = makeJson({{"target_seatid", seat}});
-    if (magic) aim["seatid"] = model().mySeat;
+    Json::Value aim = makeJson({{field::kTargetSeatid, seat}});
+    if (magic) aim[field::kSeatid] = model().mySeat;
     return aim;
 }
 

@@ -7,12 +7,15 @@
 #include "core/checked.h"
 #include "core/model.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "tables/classic/prop_dialogs.h"
 #include "tables/classic/room.h"
 #include "tables/kit/seat_record.h"
 #include "tables/kit/table_popups.h"
 
 namespace game::classic {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -38,9 +41,9 @@ int largestChipInPot() {
 void Room::handler_server_table_info_uc(const JPacket& packet) {
     beginSnapshot(packet);
     XOLModel& table = model();
-    table.matchBoard = packet["match_board"].asInt();
-    table.matchStarted = packet["match_state"].asInt();
-    if (const int seconds = packet["betting_time"].asInt(); seconds != 0) table.bettingTime = seconds;
+    table.matchBoard = packet[field::kMatchBoard].asInt();
+    table.matchStarted = packet[field::kMatchState].asInt();
+    if (const int seconds = packet[field::kBettingTime].asInt(); seconds != 0) table.bettingTime = seconds;
     showMatchProgress();
     preReady_ = true;
     bar().setReadyVisible(false);
@@ -49,7 +52,7 @@ void Room::handler_server_table_info_uc(const JPacket& packet) {
     for (const Stack stack : splitIntoChips(table.totalBet, table.chipValues, largestChipInPot())) {
         chips_->layInPot(stack);
     }
-    for (const JsonView record : packet["players"]) restoreSeat(record);
+    for (const JsonView record : packet[field::kPlayers]) restoreSeat(record);
     syncPlayerInfo();
     if (const PlayerModel* me = ownSeat()) table.myStakeMark = me->bet;
     checkPropInfo();
@@ -81,10 +84,10 @@ void Room::handler_server_login_succ_bc(const JPacket& packet) {
 }
 
 void Room::handler_server_logout_succ_bc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     if (isMyPlayer(*seat)) {
-        const int type = packet["type"].asInt();
+        const int type = packet[field::kType].asInt();
         const char* reason = type == Departure::Idle ? "room_be_logout" : nullptr;
         return onOwnDeparture(packet, type == Departure::TooPoor ? "room_be_logout3" : reason);
     }
@@ -94,7 +97,7 @@ void Room::handler_server_logout_succ_bc(const JPacket& packet) {
 }
 
 void Room::handler_server_game_preready_bc(const JPacket& packet) {
-    const std::vector<PlayerModel*> staying = seatsOf(packet["seatids"]);
+    const std::vector<PlayerModel*> staying = seatsOf(packet[field::kSeatids]);
     if (staying.size() > 1) tips().showGameBeginTime(kSecondsToNextHand);
     enableFlop(true);
     for (PlayerModel& seat : seats_) {
@@ -126,7 +129,7 @@ void Room::getReady() {
 }
 
 void Room::handler_server_ready_succ_bc(const JPacket& packet) {
-    const PlayerModel* seat = seatOf(packet["seatid"]);
+    const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     tips_->showReady(positionOf(*seat));
     sound().playGameEffect(GameEffectId::Ready, seat->sex);
@@ -164,7 +167,7 @@ void Room::handler_server_game_start_bc(const JPacket& packet) {
     showMatchProgress();
     checkWaitNums();
 
-    for (PlayerModel* seat : seatsOf(packet["seatids"])) {
+    for (PlayerModel* seat : seatsOf(packet[field::kSeatids])) {
         chips_->sendBet(positionOf(*seat), {model().curBet, 1});
         isMatch() ? payAnte(*seat, model().matchBaseBet, seat->matchStake)
                   : payAnte(*seat, model().curBet, seat->money);
@@ -182,7 +185,8 @@ void Room::showMatchBanner() {
 
 void Room::handler_server_get_two_card(const JPacket& packet) {
     const float lastCard = deal(packet, 3, 4);
-    if (packet.view().has("card_type")) cards().showDouNiuCardType(lastCard + 0.4f, packet["card_type"].asInt());
+    if (packet.view().has(field::kCardType))
+        cards().showDouNiuCardType(lastCard + 0.4f, packet[field::kCardType].asInt());
 }
 
 void Room::nextUserEnterBet() {
@@ -202,10 +206,10 @@ void Room::handler_server_bet_succ_bc(const JPacket& packet) {
     const PlayerModel* me = ownSeat();
     if (!me) return;
 
-    const auto move = static_cast<Move>(packet["action"].asInt());
-    const bool acted = seatOf(packet["seatid"]) == me;
+    const auto move = static_cast<Move>(packet[field::kAction].asInt());
+    const bool acted = seatOf(packet[field::kSeatid]) == me;
     const bool compared =
-        (move == Move::Compare || move == Move::AllInCompare) && (acted || seatOf(packet["target_seatid"]) == me);
+        (move == Move::Compare || move == Move::AllInCompare) && (acted || seatOf(packet[field::kTargetSeatid]) == me);
     if (acted) handJoined_ = true;
     if (compared || (acted && move == Move::Fold)) {
         bar().disableProps();
@@ -250,10 +254,10 @@ void Room::showWinCard() {
 }
 
 void Room::showBalance() {
-    const int champion = endJpacket_["champion_seatid"].asInt();
+    const int champion = endJpacket_[field::kChampionSeatid].asInt();
     if (isMatch() && champion != -1) model().matchStarted = 0;
-    for (const JsonView result : endJpacket_["players"]) {
-        const PlayerModel* seat = seatOf(result["seatid"]);
+    for (const JsonView result : endJpacket_[field::kPlayers]) {
+        const PlayerModel* seat = seatOf(result[field::kSeatid]);
         if (!seat || !isMyPlayer(*seat)) continue;
         // Only a match has a winner that counts.
         if (isMatch() && seat->seatId == champion) {
@@ -261,7 +265,7 @@ void Room::showBalance() {
             achievementModel().checkDailyWin(1);
         }
         // A hand that was looked at has been counted then.
-        if (seat->see != 1) achievementModel().roomGetCard(result["card_type"].asInt());
+        if (seat->see != 1) achievementModel().roomGetCard(result[field::kCardType].asInt());
     }
 }
 

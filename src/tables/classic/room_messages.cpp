@@ -1,11 +1,14 @@
 // The classic table's prop cards, and what goes on beside the hand: chat, magic items, purses and the flop machine.
 
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/classic/prop_dialogs.h"
 #include "tables/classic/room.h"
 #include "tables/threecard/flop_machine.h"
 
 namespace game::classic {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -37,19 +40,19 @@ void Room::handler_server_bet_succ_uc(const JPacket& packet) {
 
 void Room::handler_server_use_prop_uc(const JPacket& packet) {
     ThreeCardScene::handler_server_use_prop_uc(packet);
-    if (packet["prop_id"].asInt() == PropId::Change) RoomChangeCard::onCardChanged();
+    if (packet[field::kPropId].asInt() == PropId::Change) RoomChangeCard::onCardChanged();
 }
 
 void Room::handler_server_use_prop_bc(const JPacket& packet) {
     ThreeCardScene::handler_server_use_prop_bc(packet);
     checkPropInfo();
-    if (packet["seatid"].asInt() != model().mySeat) return;
-    if (packet["prop_id"].asInt() == PropId::Forbidden) CardFobidden::stopCardFobidden();
-    if (packet["prop_id"].asInt() == PropId::Double) CardDouble::stopCardDouble();
+    if (packet[field::kSeatid].asInt() != model().mySeat) return;
+    if (packet[field::kPropId].asInt() == PropId::Forbidden) CardFobidden::stopCardFobidden();
+    if (packet[field::kPropId].asInt() == PropId::Double) CardDouble::stopCardDouble();
 }
 
 void Room::handler_server_chat_bc(const JPacket& packet) {
-    const PlayerModel* speaker = seatOf(packet["seatid"]);
+    const PlayerModel* speaker = seatOf(packet[field::kSeatid]);
     if (!speaker) return;
     recordChat(packet, speaker);
     if (speakPhrase(packet, *speaker)) tips_->showChat(positionOf(*speaker), packet["text"].asString());
@@ -57,25 +60,25 @@ void Room::handler_server_chat_bc(const JPacket& packet) {
 
 void Room::handler_server_face_bc(const JPacket& packet) {
     recordChat(packet);
-    if (const PlayerModel* seat = seatOf(packet["seatid"]))
+    if (const PlayerModel* seat = seatOf(packet[field::kSeatid]))
         tips_->showFace(positionOf(*seat), packet["faceid"].asInt());
 }
 
 void Room::handler_server_bigface_bc(const JPacket& packet) {
-    const PlayerModel* from = seatOf(packet["seatid"]);
-    const PlayerModel* to = seatOf(packet["target_seatid"]);
+    const PlayerModel* from = seatOf(packet[field::kSeatid]);
+    const PlayerModel* to = seatOf(packet[field::kTargetSeatid]);
     if (!from || !to || from == to || from->uid <= 0) return;
     effects::showBigFace(*tips_, tips_->portraitAt(positionOf(*from)), tips_->portraitAt(positionOf(*to)),
-                         packet["type"].asInt(), from->sex);
+                         packet[field::kType].asInt(), from->sex);
 }
 
 void Room::handler_server_update_info_uc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
-    if (seat->uid == packet["uid"].asInt()) {
+    if (seat->uid == packet[field::kUid].asInt()) {
         readPurse(*seat, packet.view());
         showMoney(*seat);
-        player(*seat).setLevel(packet["exp"].asInt());
+        player(*seat).setLevel(packet[field::kExp].asInt());
     }
     if (!isMyPlayer(*seat)) return;
     syncPlayerInfo();
@@ -83,9 +86,9 @@ void Room::handler_server_update_info_uc(const JPacket& packet) {
 }
 
 void Room::handler_server_get_lottery_bc(const JPacket& packet) {
-    if (const PlayerModel* seat = seatOf(packet["seatid"])) {
-        effects::showLottery(*tips_, tips_->portraitAt(positionOf(*seat)), packet["type"].asInt(),
-                             packet["value"].asInt());
+    if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) {
+        effects::showLottery(*tips_, tips_->portraitAt(positionOf(*seat)), packet[field::kType].asInt(),
+                             packet[field::kValue].asInt());
     }
 }
 
@@ -93,13 +96,13 @@ void Room::Handle_requestServerCard(const JPacket& packet) {
     if (model().flopMachineOpen == 0) return;
     model().updateMoneyInRoom();
     FanpaijiLayer::showResult(packet.view());
-    XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), kFlopPrizeAt);
+    XOLModel::showSomeAdd(GainKind::TurnCard, packet[field::kFlopMoney].asInt(), kFlopPrizeAt);
 }
 
 void Room::Handle_Guangboxiaoxi(const JPacket& packet) {
-    const PlayerModel* seat = seatOf(packet["seatid"]);
-    if (!seat || packet["flop_state"].asInt() != 1) return;
-    XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), tips_->portraitAt(positionOf(*seat)));
+    const PlayerModel* seat = seatOf(packet[field::kSeatid]);
+    if (!seat || packet[field::kFlopState].asInt() != 1) return;
+    XOLModel::showSomeAdd(GainKind::TurnCard, packet[field::kFlopMoney].asInt(), tips_->portraitAt(positionOf(*seat)));
 }
 
 }  // namespace game::classic

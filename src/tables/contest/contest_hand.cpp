@@ -6,10 +6,13 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/contest/contest_popups.h"
 #include "tables/contest/room_million_scene.h"
 
 namespace game::contest {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -24,15 +27,15 @@ constexpr float kSideResultsAt = 1.5f;
 void RoomMillionScene::handler_server_table_info_uc(const JPacket& packet) {
     beginSnapshot(packet);
     const int state = model().tableState;
-    betCountdown_ = packet["betting_timer_stamp"].asInt();
-    oneSeatOnly_ = packet["betting_type"].asInt() == 1;
-    chairTerms_ = {.gold = packet["seat_money"].asInt(), .vipLevel = packet["seat_vip"].asInt()};
+    betCountdown_ = packet[field::kBettingTimerStamp].asInt();
+    oneSeatOnly_ = packet[field::kBettingType].asInt() == 1;
+    chairTerms_ = {.gold = packet[field::kSeatMoney].asInt(), .vipLevel = packet[field::kSeatVip].asInt()};
     betInFlight_ = false;
     showSidePot(packet);
 
     for (int chair = 0; chair < kSideChairs; ++chair) chairs().oneUserStandUp(chair);
-    for (const JsonView side : packet["sides"]) chairs().oneUserSitDown(side["side_id"].asInt(), side);
-    for (const JsonView record : packet["players"]) restoreSeat(record);
+    for (const JsonView side : packet[field::kSides]) chairs().oneUserSitDown(side[field::kSideId].asInt(), side);
+    for (const JsonView record : packet[field::kPlayers]) restoreSeat(record);
     if (state != ContestState::Waiting && state != ContestState::Settled) restoreChairChips(packet);
     if (state == ContestState::Playing) tips().sideChips().moveAllJettonToPot(false);
     syncPlayerInfo();
@@ -72,13 +75,13 @@ void RoomMillionScene::handler_server_login_succ_bc(const JPacket& packet) {
 }
 
 void RoomMillionScene::handler_server_logout_succ_bc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     isMyPlayer(*seat) ? onOwnDeparture(packet, "room_logoOut") : emptySeat(*seat);
 }
 
 void RoomMillionScene::handler_server_ready_succ_bc(const JPacket& packet) {
-    const PlayerModel* seat = seatOf(packet["seatid"]);
+    const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     tips_->showReady(positionOf(*seat));
     sound().playGameEffect(GameEffectId::Ready, seat->sex);
@@ -93,11 +96,11 @@ void RoomMillionScene::handler_server_game_start_bc(const JPacket& packet) {
     tips().banners().showStateTip(false);
     beginHand(packet);
     handDealt_ = true;
-    const int turnSeconds = packet["bet_timer_stamp"].asInt();
+    const int turnSeconds = packet[field::kBetTimerStamp].asInt();
     model().bettingTime = turnSeconds < kShortestTurn ? kUsualTurn : turnSeconds;
 
-    const int ante = saturate(std::int64_t{model().curBet} + packet["first_charge"].asInt());
-    for (PlayerModel* seat : seatsOf(packet["seatids"])) {
+    const int ante = saturate(std::int64_t{model().curBet} + packet[field::kFirstCharge].asInt());
+    for (PlayerModel* seat : seatsOf(packet[field::kSeatids])) {
         for (const Stack stack : splitIntoChips(ante, model().chipValues)) chips_->sendBet(positionOf(*seat), stack);
         payAnte(*seat, ante, seat->money);
         if (!isMyPlayer(*seat)) continue;
@@ -132,12 +135,12 @@ void RoomMillionScene::showBalanceAgain() {
 
 void RoomMillionScene::fillBalance(bool again) {
     RoomMillionBalance* balance = RoomMillionBalance::startRoomBalance(again);
-    for (const JsonView result : endJpacket_["players"]) {
-        const PlayerModel* seat = seatOf(result["seatid"]);
+    for (const JsonView result : endJpacket_[field::kPlayers]) {
+        const PlayerModel* seat = seatOf(result[field::kSeatid]);
         if (!seat) continue;
         // Somebody else may have the seat by now.
         const PlayerModel gone{
-            .uid = result["uid"].asInt(), .sex = result["sex"].asInt(), .avatar = result["avatar"].asString()};
+            .uid = result[field::kUid].asInt(), .sex = result["sex"].asInt(), .avatar = result["avatar"].asString()};
         balance->addItem(positionOf(*seat), seat->uid == gone.uid ? *seat : gone, result, amountOf(result));
     }
 }

@@ -2,11 +2,14 @@
 
 #include "core/bridge.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/contest/room_million_scene.h"
 #include "tables/kit/bubbles.h"
 #include "tables/threecard/flop_machine.h"
 
 namespace game::contest {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -31,11 +34,11 @@ enum Alignment { kFromTheLeft = 0, kFromTheRight = 1 };
 }  // namespace
 
 Party RoomMillionScene::sender(const JPacket& packet) {
-    return partyOf(packet["seatid"], packet["side_id"], packet["uid"].asInt());
+    return partyOf(packet[field::kSeatid], packet[field::kSideId], packet[field::kUid].asInt());
 }
 
 Party RoomMillionScene::target(const JPacket& packet) {
-    return partyOf(packet["target_seatid"], packet["target_sideid"], packet["target_uid"].asInt());
+    return partyOf(packet[field::kTargetSeatid], packet[field::kTargetSideid], packet["target_uid"].asInt());
 }
 
 Party RoomMillionScene::partyOf(JsonView seat, JsonView side, int uid) {
@@ -51,19 +54,19 @@ Party RoomMillionScene::partyOf(JsonView seat, JsonView side, int uid) {
 
 void RoomMillionScene::bookMoney(const JPacket& packet) {
     const Party party = sender(packet);
-    const int uid = packet["uid"].asInt();
+    const int uid = packet[field::kUid].asInt();
     if (party.player && party.player->uid == uid) {
-        party.player->money = packet["money"].asInt();
+        party.player->money = packet[field::kMoney].asInt();
         party.showMoney();
     }
     if (uid != model().uid) return;
-    model().money = packet["money"].asInt();
+    model().money = packet[field::kMoney].asInt();
     showOwnMoney();
 }
 
 void RoomMillionScene::handler_server_chat_bc(const JPacket& packet) {
     recordChat(packet);
-    const PlayerModel* seat = seatOf(packet["seatid"]);
+    const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
     tips_->showChat(positionOf(*seat), packet["text"].asString());
     speakPhrase(packet, *seat);
@@ -72,26 +75,27 @@ void RoomMillionScene::handler_server_chat_bc(const JPacket& packet) {
 void RoomMillionScene::handler_server_face_bc(const JPacket& packet) {
     recordChat(packet);
     const int face = packet["faceid"].asInt();
-    if (const PlayerModel* seat = seatOf(packet["seatid"])) return tips_->showFace(positionOf(*seat), face);
+    if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) return tips_->showFace(positionOf(*seat), face);
     if (const Party party = sender(packet); party.player) return effects::showFace(*tips_, party.point, face, 20);
     bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
 }
 
 void RoomMillionScene::handler_server_bigface_bc(const JPacket& packet) {
     if (const Party to = target(packet); to.player) {
-        effects::showBigFace(*tips_, sender(packet).point, to.point, packet["type"].asInt(), packet["sex"].asInt());
+        effects::showBigFace(*tips_, sender(packet).point, to.point, packet[field::kType].asInt(),
+                             packet["sex"].asInt());
     }
     bookMoney(packet);
 }
 
 // A seat's purse is left to the hand, which brings it.
 void RoomMillionScene::handler_server_update_info_uc(const JPacket& packet) {
-    const int chair = packet["side_id"].asInt();
+    const int chair = packet[field::kSideId].asInt();
     if (PlayerModel* occupant = chairs().occupant(chair)) {
-        occupant->money = packet["money"].asInt();
+        occupant->money = packet[field::kMoney].asInt();
         chairs().updateSitUserMoney(chair, occupant->money);
     }
-    if (packet["uid"].asInt() != model().uid) return;
+    if (packet[field::kUid].asInt() != model().uid) return;
     readPurse(model(), packet.view());
     showOwnMoney();
     // Or the next move would copy the seat's old purse back into the model.
@@ -102,21 +106,22 @@ void RoomMillionScene::handler_server_get_lottery_bc(const JPacket& packet) {
     constexpr float kInwards = 50;
     if (const Party party = sender(packet); party.player) {
         const float shift = party.align == kFromTheLeft ? kInwards : party.align == kFromTheRight ? -kInwards : 0;
-        effects::showLottery(*tips_, party.point, packet["type"].asInt(), packet["value"].asInt(), shift);
+        effects::showLottery(*tips_, party.point, packet[field::kType].asInt(), packet[field::kValue].asInt(), shift);
     }
     bookMoney(packet);
 }
 
 void RoomMillionScene::handler_server_receive_giveout_uc(const JPacket& packet) {
-    const int prize = packet["prize"].asInt();
-    model().money = packet["money"].asInt();
+    const int prize = packet[field::kPrize].asInt();
+    model().money = packet[field::kMoney].asInt();
     showOwnMoney();
     XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.f);
-    showToast(fmt::format("{}豪气盖天，特此打赏你{}金，以感谢你对他的支持", packet["target_name"].asString(), prize));
+    showToast(
+        fmt::format("{}豪气盖天，特此打赏你{}金，以感谢你对他的支持", packet[field::kTargetName].asString(), prize));
 }
 
 void RoomMillionScene::handler_server_giveout_succ_uc(const JPacket& packet) {
-    model().money = packet["money"].asInt();
+    model().money = packet[field::kMoney].asInt();
     showOwnMoney();
     showToast("撒钱成功，小伙伴正在心花怒放数钱呢！");
 }
@@ -126,14 +131,14 @@ void RoomMillionScene::handle_server_flopCard_uc(const JPacket& packet) {
     bookMoney(packet);
     model().updateMoneyInRoom();
     FanpaijiLayer::showResult(packet.view());
-    if (isSpectator()) XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), kFlopPrizeAt);
+    if (isSpectator()) XOLModel::showSomeAdd(GainKind::TurnCard, packet[field::kFlopMoney].asInt(), kFlopPrizeAt);
 }
 
 void RoomMillionScene::handle_server_flopCard_bc(const JPacket& packet) {
     if (model().flopMachineOpen == 0) return;
     bookMoney(packet);
-    if (const Party party = sender(packet); party.player && packet["flop_state"].asInt() == 1) {
-        XOLModel::showSomeAdd(GainKind::TurnCard, packet["flop_money"].asInt(), party.point, *party.align);
+    if (const Party party = sender(packet); party.player && packet[field::kFlopState].asInt() == 1) {
+        XOLModel::showSomeAdd(GainKind::TurnCard, packet[field::kFlopMoney].asInt(), party.point, *party.align);
     }
 }
 

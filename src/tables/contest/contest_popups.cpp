@@ -2,10 +2,13 @@
 
 #include "core/checked.h"
 #include "core/utils.h"
+#include "protocol/fields.h"
 #include "tables/contest/contest_tips.h"
 #include "widgets/avatar.h"
 
 namespace game::contest {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -80,8 +83,8 @@ bool RoomMillionBalance::removeScene() {
 }
 
 void RoomMillionBalance::addItem(int position, const PlayerModel& player, JsonView result, int amount) {
-    const bool won = result["win"].asInt() == 1;
-    const int type = result["card_type"].asInt();
+    const bool won = result[field::kWin].asInt() == 1;
+    const int type = result[field::kCardType].asInt();
     const TextStyle style{.size = 26, .color = won ? Color{255, 255, 0} : Color{255, 255, 200}, .fitWidth = 146};
     panel()->removeChild(kFirstColumnTag + position);
     auto* column = panel()->add<Node>({.at = {columnX(position), 0}, .tag = kFirstColumnTag + position});
@@ -93,13 +96,13 @@ void RoomMillionBalance::addItem(int position, const PlayerModel& player, JsonVi
     column->add<Avatar>({.at = {0, 350}}, AvatarOwner{player.uid, player.avatar, player.sex}, Size{100, 100},
                         "room-portrait-mask.png");
     put(350, "avator_balance");
-    column->add<Label>({.at = {0, 274}}, Utils::parseName(6, result["name"].asString()), style);
+    column->add<Label>({.at = {0, 274}}, Utils::parseName(6, result[field::kName].asString()), style);
     put(225, won ? "balance-winner" : "balance-loser");
 
-    const bool shown = result["holes"][0].asInt() != 0;
+    const bool shown = result[field::kHoles][0].asInt() != 0;
     for (int index = 0; index < 3; ++index) {
         column->add<Sprite>({.at = {38 * (index - 1), 150}, .scale = 0.75f},
-                            cardPicture(shown ? result["holes"][index].asInt() : 0));
+                            cardPicture(shown ? result[field::kHoles][index].asInt() : 0));
     }
     if (type > 0) put(114, fmt::format("cardtype1_{}", type));
     if (won && isMultiplied(type)) {

@@ -3,11 +3,14 @@
 #include "core/bridge.h"
 #include "core/leaving.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/betting/up_list.h"
 #include "tables/contest/room_million_scene.h"
 #include "tables/kit/seat_record.h"
 
 namespace game::contest {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -34,15 +37,15 @@ RoomMillionUpList* openList() {
 
 void RoomMillionScene::clickChaireCallback(int chair) {
     if (const PlayerModel* occupant = chairs().occupant(chair)) {
-        const Json::Value aim = makeJson({{"target_seatid", -1}, {"target_sideid", chair}});
+        const Json::Value aim = makeJson({{field::kTargetSeatid, -1}, {field::kTargetSideid, chair}});
         return openPlayerCard(*occupant, aim, aim);
     }
     if (!isSpectator() && !chairs().isSeated(model().uid)) return showToast("你需要先下桌才能坐下哦～");
-    if (chairs().maySit(chairTerms_)) client().send(ContestRequest::TakeChair, {{"side_id", chair}});
+    if (chairs().maySit(chairTerms_)) client().send(ContestRequest::TakeChair, {{field::kSideId, chair}});
 }
 
 void RoomMillionScene::handler_server_sit_succ_uc(const JPacket& packet) {
-    const int chair = packet["side_id"].asInt();
+    const int chair = packet[field::kSideId].asInt();
     chairs().oneUserSitDown(chair, packet.view());
     if (const PlayerModel* occupant = chairs().occupant(chair)) {
         const Vec2 at = RoomMillionConfig::getChairPos(chair);
@@ -51,9 +54,9 @@ void RoomMillionScene::handler_server_sit_succ_uc(const JPacket& packet) {
 }
 
 void RoomMillionScene::handler_server_stand_succ_bc(const JPacket& packet) {
-    chairs().oneUserStandUp(packet["side_id"].asInt());
-    tips().sideChips().clearStandUserJetton(packet["side_id"].asInt());
-    tally_.forgetChair(packet["side_id"].asInt());
+    chairs().oneUserStandUp(packet[field::kSideId].asInt());
+    tips().sideChips().clearStandUserJetton(packet[field::kSideId].asInt());
+    tally_.forgetChair(packet[field::kSideId].asInt());
 }
 
 void RoomMillionScene::openQueue() {
@@ -79,14 +82,14 @@ void RoomMillionScene::handler_server_request_down_table_uc(const JPacket& packe
     upTableInfo_ = packet;
     queue_asking::forget();
     if (RoomMillionUpList* list = openList()) {
-        list->downSucc(packet["banker_uid"].asInt() == model().uid);
+        list->downSucc(packet[field::kBankerUid].asInt() == model().uid);
         list->dismiss();
     }
 }
 
 void RoomMillionScene::handler_server_up_table_bc(const JPacket& packet) {
-    const bool own = packet["uid"].asInt() == model().uid && seatOf(packet["seatid"]);
-    if (own) model().mySeat = packet["seatid"].asInt();
+    const bool own = packet[field::kUid].asInt() == model().uid && seatOf(packet[field::kSeatid]);
+    if (own) model().mySeat = packet[field::kSeatid].asInt();
     if (const PlayerModel* seat = seatPlayer(packet.view())) {
         effects::playGiftAnimate(*this, proudestGift(*seat), getPlayerPos(*seat), getPlayerPos(*seat));
     }
@@ -101,7 +104,7 @@ void RoomMillionScene::handler_server_up_table_bc(const JPacket& packet) {
 }
 
 void RoomMillionScene::handler_server_down_table_bc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     const bool own = isMyPlayer(*seat);
     if (own) syncPlayerInfo();

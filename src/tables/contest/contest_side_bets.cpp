@@ -3,10 +3,13 @@
 #include "core/bridge.h"
 #include "core/checked.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/contest/room_million_scene.h"
 #include "tables/threecard/flop_machine.h"
 
 namespace game::contest {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -17,15 +20,15 @@ constexpr Vec2 kOwnCorner{50, 50};
 constexpr Vec2 kOwnExpAt{55, 80};
 
 bool isTakenChair(JsonView side) {
-    const int chair = side["side_id"].asInt();
-    return side["occupied"].asInt() != 0 && chair >= 0 && chair < kSideChairs;
+    const int chair = side[field::kSideId].asInt();
+    return side[field::kOccupied].asInt() != 0 && chair >= 0 && chair < kSideChairs;
 }
 
 }  // namespace
 
 void RoomMillionScene::handler_server_bet_start_bc(const JPacket& packet) {
     cutSettlementShort();
-    oneSeatOnly_ = packet["betting_type"].asInt() == 1;
+    oneSeatOnly_ = packet[field::kBettingType].asInt() == 1;
     quickChatOn_ = !isSpectator();
     model().tableState = ContestState::BetsOpen;
     tips().banners().removeStopBetStateTip();
@@ -35,7 +38,7 @@ void RoomMillionScene::handler_server_bet_start_bc(const JPacket& packet) {
     showSidePot(packet);
 
     for (PlayerModel& seat : seats_) seat.ready = 0;
-    for (PlayerModel* seat : seatsOf(packet["seatids"])) {
+    for (PlayerModel* seat : seatsOf(packet[field::kSeatids])) {
         seat->ready = 1;
         cards().setBetFlagVisble(positionOf(*seat));
     }
@@ -62,21 +65,21 @@ void RoomMillionScene::betCallback(int position) {
     if (model().checkNoMoney(chip, kSideBetOfferYuan)) return;
     betInFlight_ = true;
     client().send(ContestRequest::SideBet,
-                  {{"seatid", getSeatidByPos(position)}, {"bet_type", chip}, {"my_money", chip}});
+                  {{field::kSeatid, getSeatidByPos(position)}, {field::kBetType, chip}, {"my_money", chip}});
 }
 
 void RoomMillionScene::handler_server_my_bet_uc(const JPacket& packet) {
     betInFlight_ = false;
-    model().money = packet["money"].asInt();
-    model().piggyMoney = packet["piggy_money"].asInt();
+    model().money = packet[field::kMoney].asInt();
+    model().piggyMoney = packet[field::kPiggyMoney].asInt();
     showOwnMoney();
     showSidePot(packet);
-    const int chair = packet["side_id"].asInt();
+    const int chair = packet[field::kSideId].asInt();
     chairs().updateSitUserMoney(chair, model().money);
 
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
-    seat->myBet = packet["buy_total_bet"].asInt();
+    seat->myBet = packet[field::kBuyTotalBet].asInt();
     showSideTotal(*seat, packet.view());
     cards().setMyBetValue(positionOf(*seat), seat->myBet);
     tally_.addOwn(seat->seatId, seat->myBet);
@@ -86,26 +89,27 @@ void RoomMillionScene::handler_server_my_bet_uc(const JPacket& packet) {
 
 void RoomMillionScene::handler_server_all_bet_bc(const JPacket& packet) {
     showSidePot(packet);
-    for (const JsonView side : packet["sides"]) {
-        if (!isTakenChair(side) || side["uid"].asInt() == model().uid) continue;
-        const int chair = side["side_id"].asInt();
-        chairs().updateSitUserMoney(chair, side["money"].asInt());
+    for (const JsonView side : packet[field::kSides]) {
+        if (!isTakenChair(side) || side[field::kUid].asInt() == model().uid) continue;
+        const int chair = side[field::kSideId].asInt();
+        chairs().updateSitUserMoney(chair, side[field::kMoney].asInt());
         for (const PlayerModel& seat : seats_) {
-            throwSideChips(seat, chair, tally_.fromChair(chair, seat.seatId, side["bet_count"][seat.seatId].asInt()));
+            throwSideChips(seat, chair,
+                           tally_.fromChair(chair, seat.seatId, side[field::kBetCount][seat.seatId].asInt()));
         }
     }
-    for (const JsonView bets : packet["bets"]) {
-        PlayerModel* seat = seatOf(bets["seatid"]);
+    for (const JsonView bets : packet[field::kBets]) {
+        PlayerModel* seat = seatOf(bets[field::kSeatid]);
         if (!seat) continue;
         showSideTotal(*seat, bets);
-        throwSideChips(*seat, kCrowd, tally_.fromCrowd(seat->seatId, bets["bet_count"].asInt()));
+        throwSideChips(*seat, kCrowd, tally_.fromCrowd(seat->seatId, bets[field::kBetCount].asInt()));
     }
 }
 
 void RoomMillionScene::handler_server_bet_stop_bc(const JPacket& packet) {
     model().tableState = ContestState::BetsClosed;
-    for (const JsonView bets : packet["bets"]) {
-        if (PlayerModel* seat = seatOf(bets["seatid"])) showSideTotal(*seat, bets);
+    for (const JsonView bets : packet[field::kBets]) {
+        if (PlayerModel* seat = seatOf(bets[field::kSeatid])) showSideTotal(*seat, bets);
     }
     tips().hideCountTimeState();
     tips().sideChips().moveAllJettonToPot(true);
@@ -117,19 +121,19 @@ void RoomMillionScene::handler_server_bet_stop_bc(const JPacket& packet) {
 void RoomMillionScene::restoreSideBets(PlayerModel& seat, JsonView record) {
     const int position = positionOf(seat);
     if (seat.ready == 1) cards().setBetFlagVisble(position);
-    seat.myBet = record["buy_total_bet"].asInt();
+    seat.myBet = record[field::kBuyTotalBet].asInt();
     cards().setMyBetValue(position, seat.myBet);
     showSideTotal(seat, record);
-    tally_.restore(seat.seatId, record["bet_count"].asInt(), seat.myBet);
-    tips().sideChips().showBetAnimation(position, kCrowd, record["bet_count"].asInt());
+    tally_.restore(seat.seatId, record[field::kBetCount].asInt(), seat.myBet);
+    tips().sideChips().showBetAnimation(position, kCrowd, record[field::kBetCount].asInt());
 }
 
 // They are among the chips that the seats' counts have laid out already.
 void RoomMillionScene::restoreChairChips(const JPacket& packet) {
-    for (const JsonView side : packet["sides"]) {
+    for (const JsonView side : packet[field::kSides]) {
         if (!isTakenChair(side)) continue;
         for (const PlayerModel& seat : seats_) {
-            tally_.restoreChair(side["side_id"].asInt(), seat.seatId, side["bet_count"][seat.seatId].asInt());
+            tally_.restoreChair(side[field::kSideId].asInt(), seat.seatId, side[field::kBetCount][seat.seatId].asInt());
         }
     }
 }
@@ -142,12 +146,12 @@ void RoomMillionScene::throwSideChips(const PlayerModel& seat, int owner, std::i
 }
 
 void RoomMillionScene::showSideTotal(PlayerModel& seat, JsonView bets) {
-    seat.seatBet = bets["bet_money"].asInt();
+    seat.seatBet = bets[field::kBetMoney].asInt();
     cards().setBetValue(positionOf(seat), seat.seatBet);
 }
 
 void RoomMillionScene::showSidePot(const JPacket& packet) {
-    sidePot_->setText(std::to_string(packet["total_money"].asInt64()));
+    sidePot_->setText(std::to_string(packet[field::kTotalMoney].asInt64()));
 }
 
 void RoomMillionScene::delayShowBetMove() {
@@ -155,26 +159,27 @@ void RoomMillionScene::delayShowBetMove() {
     showSidePot(endJpacket_);
 
     std::bitset<kSideChairs> chairWon;
-    for (const JsonView side : endJpacket_["sides"]) {
-        const int chair = side["side_id"].asInt();
+    for (const JsonView side : endJpacket_[field::kSides]) {
+        const int chair = side[field::kSideId].asInt();
         PlayerModel* occupant = isTakenChair(side) ? chairs().occupant(chair) : nullptr;
         if (!occupant) continue;
-        chairWon[chair] = side["win"].asInt() > 0;
-        chairs().updateSitUserMoney(chair, side["money"].asInt());
-        chairs().showSitUserAdddMoney(chair, saturate(std::int64_t{side["win"].asInt()} - side["lose"].asInt()));
-        if (XOLModel::getLevel(side["exp"].asInt()) > XOLModel::getLevel(occupant->exp)) {
+        chairWon[chair] = side[field::kWin].asInt() > 0;
+        chairs().updateSitUserMoney(chair, side[field::kMoney].asInt());
+        chairs().showSitUserAdddMoney(chair,
+                                      saturate(std::int64_t{side[field::kWin].asInt()} - side[field::kLose].asInt()));
+        if (XOLModel::getLevel(side[field::kExp].asInt()) > XOLModel::getLevel(occupant->exp)) {
             effects::showLevel(*tips_, RoomMillionConfig::getChairPos(chair), 1.3f);
         }
-        occupant->exp = side["exp"].asInt();
+        occupant->exp = side[field::kExp].asInt();
     }
-    if (endJpacket_["awards_numbers"].asInt() > 0) tips().sideChips().playWinJettonAnimation(chairWon);
+    if (endJpacket_[field::kAwardsNumbers].asInt() > 0) tips().sideChips().playWinJettonAnimation(chairWon);
     tips().sideChips().clearBetJetton();
 }
 
 void RoomMillionScene::handler_server_win_uc(const JPacket& packet) {
     XOLModel& me = model();
-    const int exp = packet["exp"].asInt();
-    me.money = packet["money"].asInt();
+    const int exp = packet[field::kExp].asInt();
+    me.money = packet[field::kMoney].asInt();
     showOwnMoney();
     if (isSpectator()) {
         if (XOLModel::getLevel(exp) > XOLModel::getLevel(me.exp)) {
@@ -186,7 +191,7 @@ void RoomMillionScene::handler_server_win_uc(const JPacket& packet) {
     }
     tips().setMyExpInfo(exp);
 
-    if (const int prize = packet["prize"].asInt(); prize >= 1) {
+    if (const int prize = packet[field::kPrize].asInt(); prize >= 1) {
         showToast(fmt::format("恭喜你，您本局压中{}", prize));
     } else if (tally_.ownStake() > 0) {
         showToast(fmt::format("很遗憾，您本局输了{}", tally_.ownStake()));

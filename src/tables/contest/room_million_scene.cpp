@@ -3,6 +3,7 @@
 #include "core/bridge.h"
 #include "core/leaving.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/contest/contest_popups.h"
 #include "tables/kit/back_menu.h"
 #include "tables/kit/table_popups.h"
@@ -10,6 +11,8 @@
 #include "tables/threecard/flop_machine.h"
 
 namespace game::contest {
+
+namespace field = protocol::field;
 
 using namespace threecard;
 
@@ -104,11 +107,12 @@ void RoomMillionScene::handler_cmd(const JPacket& packet) {
         case ContestMessage::AllBets: return handler_server_all_bet_bc(packet);
         case ContestMessage::BetsClosed: return handler_server_bet_stop_bc(packet);
         case ContestMessage::OwnResult: return handler_server_win_uc(packet);
-        case ContestMessage::History: return RoomMillonLuziPlan::startRoomMillionLuziPlan()->setLuzi(packet["history"]);
+        case ContestMessage::History:
+            return RoomMillonLuziPlan::startRoomMillionLuziPlan()->setLuzi(packet[field::kHistory]);
 
         case ContestMessage::QueueList: upTableInfo_ = packet; return showQueue();
         case ContestMessage::Applied: return handler_server_request_up_table_uc(packet);
-        case ContestMessage::ApplicationRefused: return tellQueueRefusal(packet["code"].asInt());
+        case ContestMessage::ApplicationRefused: return tellQueueRefusal(packet[field::kCode].asInt());
         case ContestMessage::SteppingDown: return handler_server_request_down_table_uc(packet);
         case ContestMessage::TookSeat: return handler_server_up_table_bc(packet);
         case ContestMessage::LeftSeat: return handler_server_down_table_bc(packet);
@@ -159,7 +163,7 @@ void RoomMillionScene::playerClickCallback(int position) {
 }
 
 Json::Value RoomMillionScene::aimAt(int seat, bool /*magic*/) const {
-    return makeJson({{"target_seatid", seat}, {"target_sideid", -1}});
+    return makeJson({{field::kTargetSeatid, seat}, {field::kTargetSideid, -1}});
 }
 
 }  // namespace game::contest

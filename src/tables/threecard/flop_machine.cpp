@@ -4,11 +4,15 @@
 #include "core/model.h"
 #include "core/utils.h"
 #include "net/clients.h"
+#include "protocol/fields.h"
 #include "tables/kit/table_popups.h"
 #include "tables/threecard/places.h"
 #include "tables/threecard/protocol.h"
 
 namespace game::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 using Stakes = std::array<int, 3>;
@@ -82,17 +86,18 @@ void FanpaijiLayer::addStakeButtons() {
 
 void FanpaijiLayer::fanpaiCallback(int stake) {
     if (model().money < stake) return table_popups::offerMoreGold("金币不足，请充值");
-    tableClient(model().curRoomID).send(Request::Flop, {{"flop_bet", stake}});
+    tableClient(model().curRoomID).send(Request::Flop, {{field::kFlopBet, stake}});
     ground_->setPicture(kGroundWithResults);
     for (MyButton* button : stakes_) button->setEnabled(false);
 }
 
 void FanpaijiLayer::showResult(JsonView answer) {
-    const Result result{answer["flop_type"].asInt(), answer["flop_state"].asInt() == 1, answer["flop_money"].asInt()};
+    const Result result{answer[field::kFlopType].asInt(), answer[field::kFlopState].asInt() == 1,
+                        answer[field::kFlopMoney].asInt()};
     if (FanpaijiLayer* machine = StartfanpaijiLayer()) {
         machine->ground_->setPicture(kGroundWithResults);
         for (int index = 0; index < std::ssize(machine->cards_); ++index) {
-            machine->getData(index, answer["flop_cards"][index].asInt());
+            machine->getData(index, answer[field::kFlopCards][index].asInt());
         }
         machine->after(1.67f, &FanpaijiLayer::resetfanpaijiCard);
         machine->showMssage(result);

@@ -4,10 +4,14 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/threecard/flop_machine.h"
 #include "tables/threecard/three_card_scene.h"
 
 namespace game::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr float kDealLead = 0.33f;
@@ -20,10 +24,10 @@ Flag flagOf(const PlayerModel& seat) {
 }
 
 void readStakeFigures(const JPacket& packet) {
-    model().curRound = packet["cur_round"].asInt();
-    model().curBet = packet["cur_bet"].asInt();
-    model().totalBet = packet["total_bet"].asInt();
-    model().matchCurRound = packet["match_cur_round"].asInt();
+    model().curRound = packet[field::kCurRound].asInt();
+    model().curBet = packet[field::kCurBet].asInt();
+    model().totalBet = packet[field::kTotalBet].asInt();
+    model().matchCurRound = packet[field::kMatchCurRound].asInt();
 }
 
 }  // namespace
@@ -39,11 +43,11 @@ void ThreeCardScene::beginSnapshot(const JPacket& packet) {
     table.readyTime = 10;
     table.maxRound = 20;
 
-    table.tableId = packet["tid"].asInt();
-    table.mySeat = table.lastSeatId = seatOf(packet["seatid"]) ? packet["seatid"].asInt() : -1;
-    table.tableState = packet["state"].asInt();
-    table.curSeat = packet["cur_seat"].asInt();
-    for (int item = 0; int& fee : table.magicFees) fee = packet["face_price"][item++].asInt();
+    table.tableId = packet[field::kTid].asInt();
+    table.mySeat = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
+    table.tableState = packet[field::kState].asInt();
+    table.curSeat = packet[field::kCurSeat].asInt();
+    for (int item = 0; int& fee : table.magicFees) fee = packet[field::kFacePrice][item++].asInt();
     readStakeFigures(packet);
     showStakes();
 
@@ -62,7 +66,7 @@ void ThreeCardScene::restoreHand(PlayerModel& seat, JsonView record) {
     if (!isMyPlayer(seat)) return;
 
     // In a five-card room the own cards are open without a look.
-    if (seat.see == 1 || model().fiveCardRoom == 1) showOwnCards(seat, record["holes"]);
+    if (seat.see == 1 || model().fiveCardRoom == 1) showOwnCards(seat, record[field::kHoles]);
     if (seat.status == SeatStatus::Beaten) offerQuickChat(ChatType::Beaten);
     if (seat.status == SeatStatus::Folded) offerQuickChat(ChatType::Folded);
 }
@@ -78,7 +82,7 @@ void ThreeCardScene::beginHand(const JPacket& packet) {
     stopTip();
 
     readStakeFigures(packet);
-    model().matchBaseBet = packet["match_base_bet"].asInt();
+    model().matchBaseBet = packet[field::kMatchBaseBet].asInt();
     model().matchStarted = 1;
     model().curSeat = -1;
     allInLock_ = false;
@@ -101,13 +105,14 @@ void ThreeCardScene::payAnte(PlayerModel& seat, int ante, int& purse) {
 float ThreeCardScene::deal(const JPacket& packet, int first, int last) {
     chips_->setZ(kChipsBeneath);
     cards_->beginFaPai([this] { faPaiOver(); });
-    const std::vector<PlayerModel*> dealtIn = seatsOf(packet["seatids"]);
+    const std::vector<PlayerModel*> dealtIn = seatsOf(packet[field::kSeatids]);
     float delay = kDealLead;
     for (int index = first; index <= last; ++index) {
         for (const PlayerModel* seat : dealtIn) {
             const bool faceUp = isMyPlayer(*seat) && model().fiveCardRoom == 1;
             delay += kDealStep;
-            cards_->showCard(positionOf(*seat), index, delay, faceUp ? packet["cards"][index - first].asInt() : 0);
+            cards_->showCard(positionOf(*seat), index, delay,
+                             faceUp ? packet[field::kCards][index - first].asInt() : 0);
         }
     }
     return delay;
@@ -144,8 +149,8 @@ void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
     model().curSeat = -1;
 
     chips_->setZ(kChipsOnTop);
-    if (const PlayerModel* winner = seatOf(packet["win_seatid"])) chips_->sendWinBet(positionOf(*winner));
-    for (const JsonView result : packet["players"]) recordResult(result);
+    if (const PlayerModel* winner = seatOf(packet[field::kWinSeatid])) chips_->sendWinBet(positionOf(*winner));
+    for (const JsonView result : packet[field::kPlayers]) recordResult(result);
 
     after(terms_.showdownAt, &ThreeCardScene::showWinCard);
     after(terms_.balanceAt, &ThreeCardScene::showBalance);
@@ -162,18 +167,18 @@ void ThreeCardScene::endAllIn() {
 
 void ThreeCardScene::recordResult(JsonView result) {
     // The player may have left since, and somebody else have sat down.
-    PlayerModel* seat = seatOf(result["seatid"]);
-    if (!seat || seat->uid != result["uid"].asInt()) return;
+    PlayerModel* seat = seatOf(result[field::kSeatid]);
+    if (!seat || seat->uid != result[field::kUid].asInt()) return;
 
     readPurse(*seat, result);
-    seat->matchStake = result["match_stake"].asInt();
+    seat->matchStake = result[field::kMatchStake].asInt();
     addTo(seat->totalBoard, 1);
-    if (result["win"].asInt() == 1) addTo(seat->totalWin, 1);
+    if (result[field::kWin].asInt() == 1) addTo(seat->totalWin, 1);
     showMoney(*seat);
 
-    const int exp = result["exp"].asInt();
+    const int exp = result[field::kExp].asInt();
     if (seat->uid == model().uid) {
-        model().piggyMoney = result["piggy_money"].asInt();
+        model().piggyMoney = result[field::kPiggyMoney].asInt();
         model().exp = exp;
         if (XOLModel::getLevel(exp) != XOLModel::getLevel(seat->exp)) model().levelGift(exp);
     }
@@ -182,26 +187,26 @@ void ThreeCardScene::recordResult(JsonView result) {
 }
 
 int ThreeCardScene::amountOf(JsonView result) const {
-    if (result["win"].asInt() != 1) return result["bet"].asInt();
-    return (result.has("total_bet") ? result : endJpacket_.view())["total_bet"].asInt();
+    if (result[field::kWin].asInt() != 1) return result[field::kBet].asInt();
+    return (result.has(field::kTotalBet) ? result : endJpacket_.view())[field::kTotalBet].asInt();
 }
 
 void ThreeCardScene::showWinCard() {
     cards_->hideAllFlag();
     cards_->setZ(-1);
-    if (const PlayerModel* winner = seatOf(endJpacket_["win_seatid"])) widgetOf(*winner).showWinEffect();
+    if (const PlayerModel* winner = seatOf(endJpacket_[field::kWinSeatid])) widgetOf(*winner).showWinEffect();
 
-    for (const JsonView result : endJpacket_["players"]) {
-        const PlayerModel* seat = seatOf(result["seatid"]);
+    for (const JsonView result : endJpacket_[field::kPlayers]) {
+        const PlayerModel* seat = seatOf(result[field::kSeatid]);
         if (!seat || seat->uid <= 0) continue;
         const int position = positionOf(*seat);
-        const bool won = result["win"].asInt() == 1;
+        const bool won = result[field::kWin].asInt() == 1;
         tips_->showAddMoney(won ? amountOf(result) : saturate(-std::int64_t{amountOf(result)}), position);
         if (won && isMyPlayer(*seat)) offerQuickChat(ChatType::Won);
 
-        if (const int type = result["card_type"].asInt(); type > 0) {
+        if (const int type = result[field::kCardType].asInt(); type > 0) {
             std::array<int, 5> holes{};
-            for (int index = 0; index < std::ssize(holes); ++index) holes[index] = result["holes"][index].asInt();
+            for (int index = 0; index < std::ssize(holes); ++index) holes[index] = result[field::kHoles][index].asInt();
             tips_->showWinPlayerCardType(type, position, won);
             cards_->showWinCard(position, holes);
         }

@@ -6,9 +6,13 @@
 #include "core/model.h"
 #include "core/utils.h"
 #include "engine/services/audio.h"
+#include "protocol/fields.h"
 #include "tables/threecard/three_card_scene.h"
 
 namespace game::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr float kCompareSeconds = 5;
@@ -26,7 +30,7 @@ void knockOut(PlayerModel& seat, int status) {
 }  // namespace
 
 void ThreeCardScene::handler_server_bet_succ_bc(const JPacket& packet) {
-    PlayerModel* actor = seatOf(packet["seatid"]);
+    PlayerModel* actor = seatOf(packet[field::kSeatid]);
     if (!actor) return;
     widgetOf(*actor).stopTimer();
     if (isMyPlayer(*actor)) {
@@ -34,7 +38,7 @@ void ThreeCardScene::handler_server_bet_succ_bc(const JPacket& packet) {
         closePicker();
     }
 
-    const auto move = static_cast<Move>(packet["action"].asInt());
+    const auto move = static_cast<Move>(packet[field::kAction].asInt());
     model().followCount = move == Move::Call ? model().followCount + 1 : 0;
     switch (move) {
         case Move::Call: onCall(*actor, packet); break;
@@ -49,11 +53,11 @@ void ThreeCardScene::handler_server_bet_succ_bc(const JPacket& packet) {
 }
 
 void ThreeCardScene::readStakes(PlayerModel& actor, const JPacket& packet) {
-    model().curBet = packet["cur_bet"].asInt();
-    model().totalBet = packet["total_bet"].asInt();
-    actor.money = packet["money"].asInt();
-    actor.bet = packet["bet"].asInt();
-    actor.matchStake = packet["match_stake"].asInt();
+    model().curBet = packet[field::kCurBet].asInt();
+    model().totalBet = packet[field::kTotalBet].asInt();
+    actor.money = packet[field::kMoney].asInt();
+    actor.bet = packet[field::kBet].asInt();
+    actor.matchStake = packet[field::kMatchStake].asInt();
     showStakes();
     showMoney(actor);
     widgetOf(actor).setBet(actor.bet);
@@ -66,7 +70,7 @@ void ThreeCardScene::throwChips(const PlayerModel& seat, Stack stack, bool audib
 
 void ThreeCardScene::throwStake(const PlayerModel& actor, const JPacket& packet) {
     Stack stack = stackOf(model().curBet, model().chipValues);
-    stack.count *= packet["bet_ratio"].asInt();
+    stack.count *= packet[field::kBetRatio].asInt();
     throwChips(actor, stack, false);
 }
 
@@ -79,14 +83,14 @@ void ThreeCardScene::announce(const PlayerModel& actor, Hint hint, GameEffectId 
 void ThreeCardScene::onCall(PlayerModel& actor, const JPacket& packet) {
     readStakes(actor, packet);
     if (!isMyPlayer(actor) || packet["auto_call"].asInt() == 1) {
-        throwChips(actor, {model().curBet, packet["bet_ratio"].asInt()}, true);
+        throwChips(actor, {model().curBet, packet[field::kBetRatio].asInt()}, true);
     }
     announce(actor, Hint::Call, callVoice(model().followCount));
 }
 
 void ThreeCardScene::onRaise(PlayerModel& actor, const JPacket& packet) {
     readStakes(actor, packet);
-    if (!isMyPlayer(actor)) throwChips(actor, {model().curBet, packet["bet_ratio"].asInt()}, false);
+    if (!isMyPlayer(actor)) throwChips(actor, {model().curBet, packet[field::kBetRatio].asInt()}, false);
     announce(actor, Hint::Raise, GameEffectId::Raise);
 }
 
@@ -128,9 +132,9 @@ void ThreeCardScene::onCompare(PlayerModel& actor, const JPacket& packet, bool a
     sound().playEffect("Sound/sound_quanya.mp3");
     announce(actor, allIn ? Hint::AllIn : Hint::Compare, allInLock_ ? GameEffectId::AllIn : GameEffectId::Compare);
 
-    PlayerModel* target = seatOf(packet["target_seatid"]);
+    PlayerModel* target = seatOf(packet[field::kTargetSeatid]);
     if (!target || target == &actor) return;
-    PlayerModel& loser = packet["target_status"].asInt() == SeatStatus::Beaten ? *target : actor;
+    PlayerModel& loser = packet[field::kTargetStatus].asInt() == SeatStatus::Beaten ? *target : actor;
     knockOut(loser, SeatStatus::Beaten);
     chips_->setZ(kChipsBeneath);
     cards_->compareCard({positionOf(actor), actor}, {positionOf(*target), *target}, positionOf(loser));
@@ -148,48 +152,48 @@ void ThreeCardScene::showLoseDelay() {
 }
 
 void ThreeCardScene::handler_server_bet_succ_uc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     seat->see = 1;
-    if (packet["action"].asInt() != static_cast<int>(Move::See)) return;
+    if (packet[field::kAction].asInt() != static_cast<int>(Move::See)) return;
 
     onLook(*seat);
-    showOwnCards(*seat, packet["holes"]);
+    showOwnCards(*seat, packet[field::kHoles]);
     model().followCount = 0;
     Buttons buttons = bar_->enabled();
     buttons.see = false;
     bar_->enable(buttons);
 
-    const int type = packet["card_type"].asInt();
+    const int type = packet[field::kCardType].asInt();
     achievementModel().roomGetCard(type);
     if (seat->uid == model().uid) cards_->showCardTypeTips(type);
 }
 
 void ThreeCardScene::handler_server_use_prop_uc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
-    if (seat && packet["prop_id"].asInt() == PropId::Change) {
-        seat->changeCard = packet["change_card"].asInt();
-        seat->isChange = packet["is_change"].asInt();
-        showOwnCards(*seat, packet["holes"]);
-        achievementModel().roomGetCard(packet["card_type"].asInt());
-        cards_->showCardTypeTips(packet["card_type"].asInt());
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
+    if (seat && packet[field::kPropId].asInt() == PropId::Change) {
+        seat->changeCard = packet[field::kChangeCard].asInt();
+        seat->isChange = packet[field::kIsChange].asInt();
+        showOwnCards(*seat, packet[field::kHoles]);
+        achievementModel().roomGetCard(packet[field::kCardType].asInt());
+        cards_->showCardTypeTips(packet[field::kCardType].asInt());
     }
     syncPlayerInfo();
 }
 
 void ThreeCardScene::handler_server_use_prop_bc(const JPacket& packet) {
-    PlayerModel* seat = seatOf(packet["seatid"]);
+    PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
-    switch (packet["prop_id"].asInt()) {
-        case PropId::Change: seat->changeCard = packet["change_card"].asInt(); break;
+    switch (packet[field::kPropId].asInt()) {
+        case PropId::Change: seat->changeCard = packet[field::kChangeCard].asInt(); break;
         case PropId::Forbidden:
-            seat->forbiddenCard = packet["forbidden_card"].asInt();
-            seat->isForbidden = packet["is_forbidden"].asInt();
+            seat->forbiddenCard = packet[field::kForbiddenCard].asInt();
+            seat->isForbidden = packet[field::kIsForbidden].asInt();
             checkCanCompareCard();
             break;
         case PropId::Double:
-            seat->doubleCard = packet["double_card"].asInt();
-            seat->isDouble = seat->isDouble2 = packet["is_double"].asInt();
+            seat->doubleCard = packet[field::kDoubleCard].asInt();
+            seat->isDouble = seat->isDouble2 = packet[field::kIsDouble].asInt();
             break;
         default: break;
     }

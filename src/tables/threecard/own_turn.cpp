@@ -2,11 +2,15 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "protocol/fields.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/threecard/pickers.h"
 #include "tables/threecard/three_card_scene.h"
 
 namespace game::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr float kAutoCallSeconds = 0.5f;
@@ -29,8 +33,8 @@ Turn ThreeCardScene::turn() const {
 }
 
 void ThreeCardScene::handler_server_next_bet_bc(const JPacket& packet) {
-    model().curSeat = packet["seatid"].asInt();
-    model().curRound = packet["cur_round"].asInt();
+    model().curSeat = packet[field::kSeatid].asInt();
+    model().curRound = packet[field::kCurRound].asInt();
     showStakes();
     stopAllTimer();
     if (!cards_->isDealing()) faPaiOver();
@@ -71,7 +75,7 @@ void ThreeCardScene::sendMove(Move move, JsonFields fields) {
     cancel(&ThreeCardScene::listerCallAll);
     turnOpen_ = false;
     JPacket packet(Request::Move, fields);
-    packet.tojson()["action"] = static_cast<int>(move);
+    packet.tojson()[field::kAction] = static_cast<int>(move);
     client().send(std::move(packet));
     onMoveSent(move);
 }
@@ -89,7 +93,7 @@ void ThreeCardScene::startRaiseDialog() {
 }
 
 void ThreeCardScene::raiseCallBack(int chip) {
-    payStake(chip, Move::Raise, {{"raise_bet", chip}});
+    payStake(chip, Move::Raise, {{field::kRaiseBet, chip}});
 }
 
 void ThreeCardScene::payStake(int chip, Move move, JsonFields fields) {
@@ -115,7 +119,7 @@ void ThreeCardScene::startCompareDialog() {
 }
 
 void ThreeCardScene::compareCallBack(int position) {
-    sendMove(Move::Compare, {{"seatid", model().mySeat}, {"target_seatid", getSeatidByPos(position)}});
+    sendMove(Move::Compare, {{field::kSeatid, model().mySeat}, {field::kTargetSeatid, getSeatidByPos(position)}});
     bar_->enable({});
     stopAllTimer();
 }
@@ -135,13 +139,13 @@ void ThreeCardScene::fold() {
 void ThreeCardScene::allIn() {
     if (allInLock_) {
         sendMove(Move::AllInCompare,
-                 {{"seatid", model().mySeat}, {"target_seatid", std::max(0, nextOpponent(turn()))}});
+                 {{field::kSeatid, model().mySeat}, {field::kTargetSeatid, std::max(0, nextOpponent(turn()))}});
     } else {
         const int chip = model().chipValues.back();
         if (model().matchEntry != 1 && lacks(chip)) return;
         const int amount = allInAmount(turn());
         if (chip > 0) throwChips(*ownSeat(), {chip, amount / chip}, true);
-        sendMove(Move::AllIn, {{"allin_bet", amount / 2}});
+        sendMove(Move::AllIn, {{field::kAllinBet, amount / 2}});
     }
     bar_->enable({.see = bar_->enabled().see});
 }

@@ -4,11 +4,15 @@
 #include "core/model.h"
 #include "core/utils.h"
 #include "net/clients.h"
+#include "protocol/fields.h"
 #include "tables/chat/chat_family.h"
 #include "tables/threecard/protocol.h"
 #include "widgets/widgets.h"
 
 namespace game::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kDepth = 50;
@@ -39,8 +43,8 @@ QuickChatStrip::QuickChatStrip(int roomType, ChatType type)
 
 void QuickChatStrip::quickChatFace(int faceId) {
     if (!chat::maySpeak(kFaceGapSeconds)) return;
-    tableClient(roomType_).send(Request::Face,
-                                {{"vid", kVenueId}, {"faceid", faceId}, {"str", ""}, {"voice", ""}, {"chatid", 0}});
+    tableClient(roomType_).send(
+        Request::Face, {{field::kVid, kVenueId}, {"faceid", faceId}, {"str", ""}, {"voice", ""}, {"chatid", 0}});
     if (roomType_ != RoomType::Contest) remove();
 }
 
@@ -48,7 +52,7 @@ void QuickChatStrip::quickChatText(std::string text) {
     if (!chat::maySpeak(kPhraseGapSeconds)) return;
     Utils::isShield(text);
     tableClient(roomType_).send(
-        Request::Chat, {{"seatid", model().mySeat}, {"chatid", 0}, {"text", text}, {"voice", ""}, {"faceid", 0}});
+        Request::Chat, {{field::kSeatid, model().mySeat}, {"chatid", 0}, {"text", text}, {"voice", ""}, {"faceid", 0}});
     remove();
 }
 

@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "protocol/fields.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/back_menu.h"
 #include "tables/kit/room_setting.h"
@@ -12,6 +13,9 @@
 #include "tables/threecard/flop_machine.h"
 
 namespace game::threecard {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kFlopZ = 10;
@@ -75,9 +79,9 @@ void ThreeCardScene::handler_cmd(const JPacket& packet) {
         case Message::OwnProp: return handler_server_use_prop_uc(packet);
         case Message::PropUsed: return handler_server_use_prop_bc(packet);
         case Message::Box:
-            if (const PlayerModel* seat = seatOf(packet["seatid"]); seat && positionOf(*seat) != kOwnPosition) {
-                effects::showBox(*tips_, tips_->boxAt(positionOf(*seat)), packet["type"].asInt(),
-                                 packet["value"].asInt(), TipLayer::kBoxZ);
+            if (const PlayerModel* seat = seatOf(packet[field::kSeatid]); seat && positionOf(*seat) != kOwnPosition) {
+                effects::showBox(*tips_, tips_->boxAt(positionOf(*seat)), packet[field::kType].asInt(),
+                                 packet[field::kValue].asInt(), TipLayer::kBoxZ);
             }
             return;
         default: return;
@@ -134,7 +138,7 @@ Party ThreeCardScene::partyAt(PlayerModel* seat) {
 }
 
 PlayerModel* ThreeCardScene::seatPlayer(JsonView record) {
-    PlayerModel* seat = seatOf(record["seatid"]);
+    PlayerModel* seat = seatOf(record[field::kSeatid]);
     if (!seat) return nullptr;
     *seat = {.seatId = seat->seatId};
     readSeatRecord(*seat, record);
@@ -192,7 +196,7 @@ bool ThreeCardScene::speakPhrase(const JPacket& packet, const PlayerModel& speak
 
 void ThreeCardScene::onOwnDeparture(const JPacket& packet, const char* toastKey) {
     beginLeaving();
-    if (packet["type"].asInt() == Departure::OtherTable) {
+    if (packet[field::kType].asInt() == Departure::OtherTable) {
         stopPolling();
         return screens::goToTable(roomType(), Transition::fade(0.5f));
     }
