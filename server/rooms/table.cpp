@@ -1,8 +1,12 @@
 #include "rooms/table.h"
 
+#include "protocol/fields.h"
 #include "social/gifts.h"
 
 namespace server {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::kCharm;
@@ -18,16 +22,17 @@ Json::Value with(Json::Value packet, const Json::Value& more) {
 }
 
 Json::Value aimOf(const Json::Value& request) {
-    const bool namesChair = request.isMember("target_sideid");
-    return object({{"target_seatid", intOf(request, "target_seatid")},
-                   {"target_sideid", namesChair ? intOf(request, "target_sideid") : -1}});
+    const bool namesChair = request.isMember(field::kTargetSideid);
+    return object({{field::kTargetSeatid, intOf(request, field::kTargetSeatid)},
+                   {field::kTargetSideid, namesChair ? intOf(request, field::kTargetSideid) : -1}});
 }
 
 }  // namespace
 
 Table::Table(World& world, int type, const SocialCommands& commands) : Room(world, type), commands_(commands) {
     on(commands.chat.request, std::bind_front(&Table::say, this));
-    on(commands.face.request, [this](int uid, const Json::Value& request) { pullFace(uid, intOf(request, "faceid")); });
+    on(commands.face.request,
+       [this](int uid, const Json::Value& request) { pullFace(uid, intOf(request, field::kFaceid)); });
     on(commands.magic.request, std::bind_front(&Table::throwMagic, this));
     on(commands.money.request, [this](int uid, const Json::Value&) { broadcastMoney(uid); });
     on(kGift.request, std::bind_front(&Table::sendGift, this));
@@ -39,7 +44,7 @@ Table::Table(World& world, int type, const SocialCommands& commands) : Room(worl
 
 void Table::chatter(int bot) {
     if (world_.random.chance(0.4)) return pullFace(bot, world_.random.between(1, kFaces));
-    say(bot, object({{"text", world_.random.pick(memberOf(world_.data, "table_talk"))}}));
+    say(bot, object({{field::kText, world_.random.pick(memberOf(world_.data, "table_talk"))}}));
 }
 
 Json::Value Table::recordOf(int uid) {
@@ -61,62 +66,65 @@ void Table::broadcastMoney(int uid) {
 Json::Value Table::about(int uid) const {
     const Account account = world_.accounts.get(uid);
     const Place place = placeOf(uid);
-    return object({{"uid", uid},
-                   {"name", account.name},
-                   {"sex", account.sex},
-                   {"vlevel_new", account.vipLevel},
-                   {"money", world_.wallet.gold(uid)},
-                   {"seatid", place.seat},
-                   {"side_id", place.side},
-                   {"punto_id", place.side}});
+    return object({{field::kUid, uid},
+                   {field::kName, account.name},
+                   {field::kSex, account.sex},
+                   {field::kVlevelNew, account.vipLevel},
+                   {field::kMoney, world_.wallet.gold(uid)},
+                   {field::kSeatid, place.seat},
+                   {field::kSideId, place.side},
+                   {field::kPuntoId, place.side}});
 }
 
 void Table::say(int uid, const Json::Value& request) {
-    const std::string text = textOf(request, "text");
-    const std::string voice = textOf(request, "voice");
+    const std::string text = textOf(request, field::kText);
+    const std::string voice = textOf(request, field::kVoice);
     if (text.empty() || text.size() + voice.size() > kLongestMessage) return;
-    announce(uid, commands_.chat.broadcast,
-             with(about(uid), object({{"text", text}, {"voice", voice}, {"chatid", intOf(request, "chatid")}})));
+    announce(
+        uid, commands_.chat.broadcast,
+        with(about(uid),
+             object({{field::kText, text}, {field::kVoice, voice}, {field::kChatid, intOf(request, field::kChatid)}})));
 }
 
 void Table::pullFace(int uid, int faceId) {
-    announce(uid, commands_.face.broadcast, with(about(uid), object({{"faceid", faceId}})));
+    announce(uid, commands_.face.broadcast, with(about(uid), object({{field::kFaceid, faceId}})));
 }
 
 void Table::throwMagic(int uid, const Json::Value& request) {
-    const int kind = intOf(request, "type");
-    const int target = targetOf(with(request, object({{"uid", uid}})));
+    const int kind = intOf(request, field::kType);
+    const int target = targetOf(with(request, object({{field::kUid, uid}})));
     if (kind < 1 || kind > static_cast<int>(magicPrices().size()) || target == 0 || target == uid) return;
 
     world_.wallet.pay(uid, Asset::Gold, magicPrices()[kind - 1].asInt());
     Json::Value packet = with(about(uid), aimOf(request));
-    packet["type"] = kind;
+    packet[field::kType] = kind;
     announce(uid, commands_.magic.broadcast, packet);
     broadcastMoney(uid);
 }
 
 void Table::sendGift(int uid, const Json::Value& request) {
-    const int target = targetOf(with(request, object({{"uid", uid}})));
+    const int target = targetOf(with(request, object({{field::kUid, uid}})));
     Gifts& gifts = world_.feature<Gifts>();
-    const Json::Value& gift = gifts.give(uid, target, intOf(request, "gift_id"), true);
+    const Json::Value& gift = gifts.give(uid, target, intOf(request, field::kGiftId), true);
 
     Json::Value packet = with(about(uid), aimOf(request));
-    merge(packet, object({{"gift_id", gift["id"]},
-                          {"rich_add", gift["rich_add"]},
-                          {"rich_count", world_.accounts.get(uid).riches},
-                          {"target_uid", target},
-                          {"target_money", world_.wallet.gold(target)},
-                          {"charm_add", gift["charm_add"]},
-                          {"target_charm_count", world_.accounts.get(target).charm}}));
+    merge(packet, object({{field::kGiftId, gift["id"]},
+                          {field::kRichAdd, gift["rich_add"]},
+                          {field::kRichCount, world_.accounts.get(uid).riches},
+                          {field::kTargetUid, target},
+                          {field::kTargetMoney, world_.wallet.gold(target)},
+                          {field::kCharmAdd, gift["charm_add"]},
+                          {field::kTargetCharmCount, world_.accounts.get(target).charm}}));
     gifts.writeCounts(target, "target_gifts_", packet);
     announce(uid, kGift.broadcast, packet);
 }
 
 // The gain itself was booked where it was made. This only shows it, so the client's figure changes no balance.
 void Table::relayGain(int uid, const Json::Value& request, int command) {
-    const int value = intOf(request, "value");
+    const int value = intOf(request, field::kValue);
     if (value > 0)
-        announce(uid, command, with(about(uid), object({{"type", intOf(request, "type")}, {"value", value}})));
+        announce(uid, command,
+                 with(about(uid), object({{field::kType, intOf(request, field::kType)}, {field::kValue, value}})));
 }
 
 }  // namespace server

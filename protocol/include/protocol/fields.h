@@ -178,4 +178,15 @@ inline constexpr const char* kTargetStatus = "target_status";
 inline constexpr const char* kTotalBet = "total_bet";
 inline constexpr const char* kWin = "win";
 
+// What every table carries: chat, faces and gifts.
+inline constexpr const char* kCharmAdd = "charm_add";
+inline constexpr const char* kChatid = "chatid";
+inline constexpr const char* kRichAdd = "rich_add";
+inline constexpr const char* kRichCount = "rich_count";
+inline constexpr const char* kTargetCharmCount = "target_charm_count";
+inline constexpr const char* kTargetMoney = "target_money";
+inline constexpr const char* kTargetUid = "target_uid";
+inline constexpr const char* kText = "text";
+inline constexpr const char* kVoice = "voice";
+
 }  // namespace protocol::field

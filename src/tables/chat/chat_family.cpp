@@ -6,8 +6,12 @@
 #include "core/model.h"
 #include "core/utils.h"
 #include "net/clients.h"
+#include "protocol/fields.h"
 
 namespace game::chat {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kCardText = protocol::kThreeCardSocial.chat.request;
@@ -63,9 +67,9 @@ bool sendText(int roomType, std::string text, std::optional<int> chatId, int gap
     Utils::isShield(text);
 
     const Family& family = familyOf(roomType);
-    JPacket packet(family.textCommand, {{"seatid", model().mySeat}, {"text", text}, {"faceid", 0}});
-    if (family.textHasVoice) packet.tojson()["voice"] = "";
-    if (chatId) packet.tojson()["chatid"] = *chatId;
+    JPacket packet(family.textCommand, {{field::kSeatid, model().mySeat}, {field::kText, text}, {field::kFaceid, 0}});
+    if (family.textHasVoice) packet.tojson()[field::kVoice] = "";
+    if (chatId) packet.tojson()[field::kChatid] = *chatId;
     tableClient(roomType).send(std::move(packet));
     return true;
 }
@@ -74,9 +78,9 @@ bool sendFace(int roomType, int faceId, int gapSeconds) {
     if (!maySpeak(gapSeconds)) return false;
 
     const Family& family = familyOf(roomType);
-    JPacket packet(family.faceCommand, {{"faceid", faceId}, {"str", ""}, {"chatid", 0}});
-    if (family.faceHasVoice) packet.tojson()["voice"] = "";
-    if (family.faceHasVid) packet.tojson()["vid"] = kVenueId;
+    JPacket packet(family.faceCommand, {{field::kFaceid, faceId}, {field::kStr, ""}, {field::kChatid, 0}});
+    if (family.faceHasVoice) packet.tojson()[field::kVoice] = "";
+    if (family.faceHasVid) packet.tojson()[field::kVid] = kVenueId;
     tableClient(roomType).send(std::move(packet));
     return true;
 }

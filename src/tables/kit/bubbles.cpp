@@ -3,9 +3,13 @@
 #include "core/model.h"
 #include "core/utils.h"
 #include "engine/services/settings.h"
+#include "protocol/fields.h"
 #include "tables/kit/effects.h"
 
 namespace game::bubbles {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kBubbleTag = 2001;
@@ -16,11 +20,11 @@ constexpr float kShowSeconds = 3.5f;
 constexpr Color kVipInk{255, 215, 0};
 
 std::string textOf(JsonView message) {
-    return Utils::parseName(30, message["text"].asString());
+    return Utils::parseName(30, message[field::kText].asString());
 }
 
 bool isFace(JsonView message) {
-    return effects::isFace(message["faceid"].asInt());
+    return effects::isFace(message[field::kFaceid].asInt());
 }
 
 Action lingerAndGo() {
@@ -31,16 +35,16 @@ Action lingerAndGo() {
 class Line : public Node {
 public:
     Line(JsonView message, const NameColors& names, const TextStyle& style, float faceScale) {
-        const int vip = message["vlevel_new"].asInt();
-        const int sex = message["sex"].asInt();
+        const int vip = message[field::kVlevelNew].asInt();
+        const int sex = message[field::kSex].asInt();
         TextStyle nameStyle = style;
         nameStyle.color = names[sex == kMale ? 0 : sex == kFemale ? 1 : 2];
 
         if (const auto badge = fmt::format("newvip{}.png", vip); vip > 0 && pictures::exists(badge)) {
             append(make<Sprite>(badge));
         }
-        append(make<Label>(Utils::parseName(6, message["name"].asString() + ":"), nameStyle));
-        if (isFace(message)) append(make<Sprite>(effects::facePicture(message["faceid"].asInt())), faceScale);
+        append(make<Label>(Utils::parseName(6, message[field::kName].asString() + ":"), nameStyle));
+        if (isFace(message)) append(make<Sprite>(effects::facePicture(message[field::kFaceid].asInt())), faceScale);
         textWidth_ = append(make<Label>(textOf(message), style));
     }
 
@@ -90,9 +94,9 @@ void showOthersBubble(Node& stage, Vec2 spot, JsonView message, const Look& look
 }  // namespace
 
 void showAtChair(Node& stage, Vec2 spot, bool leftHand, JsonView message, const Look& look) {
-    if (isFace(message)) return effects::showFace(stage, spot, message["faceid"].asInt(), 20, kFaceZ);
+    if (isFace(message)) return effects::showFace(stage, spot, message[field::kFaceid].asInt(), 20, kFaceZ);
 
-    const bool gilded = look.goldForVip && message["vlevel_new"].asInt() > 0;
+    const bool gilded = look.goldForVip && message[field::kVlevelNew].asInt() > 0;
     auto label = make<Label>(textOf(message), TextStyle{.size = kTextSize, .color = gilded ? kVipInk : kWhite});
     const Size size{std::max(60.f, label->width() + 30), kHeight};
     auto* bubble = stage.add<NineSlice>({.at = spot + Vec2{leftHand ? look.chairGap : -look.chairGap, 0},
@@ -108,7 +112,8 @@ void showAtChair(Node& stage, Vec2 spot, bool leftHand, JsonView message, const 
 }
 
 void showAtBanker(Node& stage, Vec2 spot, JsonView message, const Look& look) {
-    if (isFace(message)) return effects::showFace(stage, spot, message["faceid"].asInt(), look.bankerBounce, kFaceZ);
+    if (isFace(message))
+        return effects::showFace(stage, spot, message[field::kFaceid].asInt(), look.bankerBounce, kFaceZ);
 
     auto label = make<Label>(textOf(message), TextStyle{.size = look.bankerTextSize, .color = look.bankerInk});
     const Size size{std::max(96.f, label->width() + 25), look.bankerHeight};

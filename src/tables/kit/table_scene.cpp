@@ -7,10 +7,14 @@
 #include "core/screens.h"
 #include "core/sign_in_again.h"
 #include "core/sound.h"
+#include "protocol/fields.h"
 #include "widgets/alert_dialog.h"
 #include "widgets/level.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 using protocol::kSnapshot;
@@ -81,12 +85,13 @@ void TableScene::resynchronise() {
 }
 
 void TableScene::sendAsPlayer(int command) {
-    client().send(command, {{"uid", model().uid}, {"vid", kVenueId}, {"skey", model().skey}});
+    client().send(command, {{field::kUid, model().uid}, {field::kVid, kVenueId}, {field::kSkey, model().skey}});
 }
 
 JPacket TableScene::loginGame() const {
-    JPacket login(protocol::kLogin, {{"uid", model().uid}, {"vid", kVenueId}, {"skey", model().skey}});
-    if (link_.sendsZid) login.tojson()["zid"] = 0;
+    JPacket login(protocol::kLogin,
+                  {{field::kUid, model().uid}, {field::kVid, kVenueId}, {field::kSkey, model().skey}});
+    if (link_.sendsZid) login.tojson()[field::kZid] = 0;
     return login;
 }
 
@@ -133,7 +138,7 @@ void TableScene::onLoginRefused(const JPacket& packet) {
 }
 
 void TableScene::onLoginRefused(const JPacket& packet, const std::string& title, const std::string& text) {
-    if (packet["code"].asInt() != kSignedInElsewhere) return;
+    if (packet[field::kCode].asInt() != kSignedInElsewhere) return;
     model().stopHeartbeat();
     stopPolling();
     client().send(protocol::kLeave);
@@ -141,7 +146,7 @@ void TableScene::onLoginRefused(const JPacket& packet, const std::string& title,
 }
 
 void TableScene::listenGameModelCallback(int /*uid*/, int charm) {
-    client().send(protocol::kCharm.request, {{"type", GainKind::Charm}, {"value", charm}});
+    client().send(protocol::kCharm.request, {{field::kType, GainKind::Charm}, {field::kValue, charm}});
 }
 
 const char* roomMusic(int roomType) {

@@ -4,12 +4,16 @@
 #include "core/model.h"
 #include "core/utils.h"
 #include "net/web_agent.h"
+#include "protocol/fields.h"
 #include "tables/chat/chat_panel.h"
 #include "tables/kit/seat_record.h"
 #include "tables/kit/table_popups.h"
 #include "tables/kit/table_scene.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 /// A flood of voice messages is not worth catching up on.
@@ -32,12 +36,12 @@ bool fliesAtTable(int giftId) {
 }  // namespace
 
 void TableScene::recordChat(const JPacket& packet, const PlayerModel* speaker) {
-    MsgData message{.name = speaker ? speaker->name : packet["name"].asString(),
-                    .sex = speaker ? speaker->sex : packet["sex"].asInt(),
-                    .str = packet["text"].asString(),
-                    .uid = packet["uid"].asInt(),
-                    .faceid = packet["faceid"].asInt(),
-                    .voice = packet["voice"].asString(),
+    MsgData message{.name = speaker ? speaker->name : packet[field::kName].asString(),
+                    .sex = speaker ? speaker->sex : packet[field::kSex].asInt(),
+                    .str = packet[field::kText].asString(),
+                    .uid = packet[field::kUid].asInt(),
+                    .faceid = packet[field::kFaceid].asInt(),
+                    .voice = packet[field::kVoice].asString(),
                     .id = Utils::getCurrentTime(),
                     .blockVoice = model().blockVoice};
     addTo(message.id, message.uid);
@@ -55,18 +59,18 @@ void TableScene::recordChat(const JPacket& packet, const PlayerModel* speaker) {
 
 void TableScene::handle_sendGift(const JPacket& packet, const Party& from, const Party& to,
                                  const effects::GiftLook& look) {
-    const int giftId = packet["gift_id"].asInt();
-    const int sender = packet["uid"].asInt();
-    const int receiver = packet["target_uid"].asInt();
+    const int giftId = packet[field::kGiftId].asInt();
+    const int sender = packet[field::kUid].asInt();
+    const int receiver = packet[field::kTargetUid].asInt();
 
     // The own model and a seat record name these fields alike.
     const auto charge = [&](auto& player) {
-        player.money = packet["money"].asInt();
-        player.richCount = packet["rich_count"].asInt();
+        player.money = packet[field::kMoney].asInt();
+        player.richCount = packet[field::kRichCount].asInt();
     };
     const auto reward = [&](auto& player, std::vector<T_GiftInfo>& gifts) {
-        player.money = packet["target_money"].asInt();
-        player.charmCount = packet["target_charm_count"].asInt();
+        player.money = packet[field::kTargetMoney].asInt();
+        player.charmCount = packet[field::kTargetCharmCount].asInt();
         readGiftCounts(gifts, packet.view(), "target_gifts_");
     };
 
@@ -83,19 +87,19 @@ void TableScene::handle_sendGift(const JPacket& packet, const Party& from, const
     }
 
     if (to.player && fliesAtTable(giftId)) effects::playGiftAnimate(*this, giftId, from.point, to.point, look);
-    floatPoints(GainKind::Rich, packet["rich_add"].asInt(), from);
-    floatPoints(GainKind::Charm, packet["charm_add"].asInt(), to);
+    floatPoints(GainKind::Rich, packet[field::kRichAdd].asInt(), from);
+    floatPoints(GainKind::Charm, packet[field::kCharmAdd].asInt(), to);
     table_popups::tellPlayerCardOfGift(receiver, giftId);
 }
 
 void TableScene::handle_commonOrder(const JPacket& packet, const Party& who) {
-    const int type = packet["type"].asInt();
+    const int type = packet[field::kType].asInt();
     if (type != GainKind::Rich && type != GainKind::Charm) return;
 
-    const int uid = packet["uid"].asInt();
-    const int charm = packet["value"].asInt();
+    const int uid = packet[field::kUid].asInt();
+    const int charm = packet[field::kValue].asInt();
     const auto handle_recvAddRichOrCharm = [&](auto& player) {
-        player.money = packet["money"].asInt();
+        player.money = packet[field::kMoney].asInt();
         addTo(player.charmCount, charm);
     };
     if (uid == model().uid) {

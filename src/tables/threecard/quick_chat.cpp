@@ -43,16 +43,22 @@ QuickChatStrip::QuickChatStrip(int roomType, ChatType type)
 
 void QuickChatStrip::quickChatFace(int faceId) {
     if (!chat::maySpeak(kFaceGapSeconds)) return;
-    tableClient(roomType_).send(
-        Request::Face, {{field::kVid, kVenueId}, {"faceid", faceId}, {"str", ""}, {"voice", ""}, {"chatid", 0}});
+    tableClient(roomType_).send(Request::Face, {{field::kVid, kVenueId},
+                                                {field::kFaceid, faceId},
+                                                {field::kStr, ""},
+                                                {field::kVoice, ""},
+                                                {field::kChatid, 0}});
     if (roomType_ != RoomType::Contest) remove();
 }
 
 void QuickChatStrip::quickChatText(std::string text) {
     if (!chat::maySpeak(kPhraseGapSeconds)) return;
     Utils::isShield(text);
-    tableClient(roomType_).send(
-        Request::Chat, {{field::kSeatid, model().mySeat}, {"chatid", 0}, {"text", text}, {"voice", ""}, {"faceid", 0}});
+    tableClient(roomType_).send(Request::Chat, {{field::kSeatid, model().mySeat},
+                                                {field::kChatid, 0},
+                                                {field::kText, text},
+                                                {field::kVoice, ""},
+                                                {field::kFaceid, 0}});
     remove();
 }
 
