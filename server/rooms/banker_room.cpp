@@ -202,8 +202,9 @@ void BankerRoom::announceBetting() {
 
 void BankerRoom::announceBets() {
     const auto describe = [this](int uid) {
-        return object(
-            {{field::kUid, uid}, {field::kMoney, world_.wallet.gold(uid)}, {"bet_count", arrayOf(betsOf(uid).counts)}});
+        return object({{field::kUid, uid},
+                       {field::kMoney, world_.wallet.gold(uid)},
+                       {field::kBetCount, arrayOf(betsOf(uid).counts)}});
     };
     broadcast(Message::AllBets, object({{field::kBets, areaList()}, {field::kPuntos, chairList(describe)}}));
 }
@@ -315,8 +316,8 @@ void BankerRoom::announceEnd(const Settlement& settlement, int fed) {
     };
     Json::Value end = standing(bank_.holder());
     merge(end, object({{field::kBankerUid, bank_.holder()},
-                       {"banker_win", settlement.bankerNet},
-                       {"players_win", topWinners(settlement)},
+                       {field::kBankerWin, settlement.bankerNet},
+                       {field::kPlayersWin, topWinners(settlement)},
                        {field::kTotalPot, jackpot_.total()},
                        {field::kFeePot, fed},
                        {field::kPuntos, chairList(standing)}}));
@@ -331,11 +332,11 @@ Json::Value BankerRoom::bankerRecord() {
 
 Json::Value BankerRoom::areaList() const {
     Json::Value list;
-    list.append(object({{field::kSeatid, 0}, {field::kBetMoney, 0}, {"bet_count", 0}}));
+    list.append(object({{field::kSeatid, 0}, {field::kBetMoney, 0}, {field::kBetCount, 0}}));
     for (int area = 0; area < areas(); ++area) {
         list.append(object({{field::kSeatid, area + 1},
                             {field::kBetMoney, totals().gold[area]},
-                            {"bet_count", totals().counts[area]}}));
+                            {field::kBetCount, totals().counts[area]}}));
     }
     return list;
 }

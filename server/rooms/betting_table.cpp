@@ -157,11 +157,12 @@ void BettingTable::announceSettlement(const Draw& draw, const Settlement& settle
                   {field::kBankerWin, settlement.bankerNet},
                   {field::kBankerExp, world_.wallet.balance(banker, Asset::Experience)},
                   {field::kPlayersWin, topWinners(settlement)},
-                  {field::kSides, chairList([&](int uid) { return standing(uid, "win_lose"); })}}));
+                  {field::kSides, chairList([&](int uid) { return standing(uid, field::kWinLose); })}}));
     tellAll(Message::Result, result);
 
     for (const int uid : members()) {
-        if (net.contains(uid)) send(uid, Message::OwnResult, finished(Message::OwnResult, standing(uid, "prize")));
+        if (net.contains(uid))
+            send(uid, Message::OwnResult, finished(Message::OwnResult, standing(uid, field::kPrize)));
     }
 }
 

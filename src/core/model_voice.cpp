@@ -5,8 +5,12 @@
 #include "engine/services/audio.h"
 #include "net/clients.h"
 #include "net/web_agent.h"
+#include "protocol/fields.h"
 
 namespace game {
+
+namespace field = protocol::field;
+
 namespace {
 
 constexpr int kVoiceGapSeconds = 2;
@@ -38,8 +42,8 @@ void XOLModel::sendVoice(std::string text, const std::string& voiceAddress) {
     Utils::isShield(text);
     const bool betting = ownTable && RoomType::usesBettingCommands(curRoomID);
     JPacket chat(betting ? TableCommand::BettingChat : TableCommand::Chat,
-                 {{"seatid", mySeat}, {"text", text}, {"faceid", 0}});
-    if (onlyText != 1) chat.tojson()["voice"] = voiceAddress;
+                 {{field::kSeatid, mySeat}, {field::kText, text}, {field::kFaceid, 0}});
+    if (onlyText != 1) chat.tojson()[field::kVoice] = voiceAddress;
     client.send(chat);
 }
 

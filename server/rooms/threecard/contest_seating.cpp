@@ -43,14 +43,14 @@ Json::Value ContestRoom::queueFor(int uid) const {
             {{field::kName, world_.accounts.get(waiting).name}, {field::kMoney, world_.wallet.gold(waiting)}});
     };
     const auto place = std::ranges::find(queue_, uid);
-    return object({{"number", static_cast<int>(queue_.size())},
+    return object({{field::kNumber, static_cast<int>(queue_.size())},
                    {field::kPlayers, arrayOf(queue_, entry)},
-                   {"rank", place == queue_.end() ? -1 : static_cast<int>(place - queue_.begin()) + 1},
-                   {"down_tag", steppingDown_.contains(uid) ? 1 : 0},
+                   {field::kRank, place == queue_.end() ? -1 : static_cast<int>(place - queue_.begin()) + 1},
+                   {field::kDownTag, steppingDown_.contains(uid) ? 1 : 0},
                    {field::kBankerUid, table_->seatOf(uid) >= 0 ? uid : 0},
-                   {"limit_money", setting("limit_money")},
-                   {"stand_money", setting("stand_money")},
-                   {"base_money", table_->terms().stake}});
+                   {field::kLimitMoney, setting("limit_money")},
+                   {field::kStandMoney, setting("stand_money")},
+                   {field::kBaseMoney, table_->terms().stake}});
 }
 
 void ContestRoom::apply(int uid) {

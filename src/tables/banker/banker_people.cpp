@@ -135,7 +135,7 @@ void RoomMillion2Scene::handler_server_stand_succ_bc(const JPacket& packet) {
 void RoomMillion2Scene::openCard(PlayerModel player, int target) {
     player.seatId = target;
     openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)}, [target](bool magic) {
-        Json::Value aim = makeJson({{"target_seatid", target}});
+        Json::Value aim = makeJson({{field::kTargetSeatid, target}});
         if (magic && target == kBankerTarget) aim[field::kSeatid] = model().mySeat;
         return aim;
     });
@@ -192,7 +192,7 @@ void RoomMillion2Scene::handler_server_giveout_succ_uc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_chat_bc(const JPacket& packet) {
     recordChat(packet);
-    const int chair = packet["side_id"].asInt();
+    const int chair = packet[field::kSideId].asInt();
     if (const Vec2* spot = lookup(kChairPoints, chair)) {
         bubbles::showAtChair(*tips_, *spot, chairs().isLeft(chair), packet.view(), looks::chat());
     } else if (packet[field::kSeatid].asInt() != kNoSeat) {
@@ -206,7 +206,7 @@ void RoomMillion2Scene::handler_server_bigface_bc(const JPacket& packet) {
     bookMoney(packet);
     const int uid = packet[field::kUid].asInt();
     const int chair = packet[field::kPuntoId].asInt();
-    const int target = packet["target_seatid"].asInt();
+    const int target = packet[field::kTargetSeatid].asInt();
     if (uid == kHouseUid || chair == target) return;
 
     const bool byBanker = packet[field::kSeatid].asInt() != kNoSeat;
@@ -237,8 +237,8 @@ Party RoomMillion2Scene::partyOf(int uid, int chair) {
 }
 
 void RoomMillion2Scene::handler_server_gift_bc(const JPacket& packet) {
-    handle_sendGift(packet, partyOf(packet[field::kUid].asInt(), packet["side_id"].asInt()),
-                    partyOf(packet["target_uid"].asInt(), packet["target_seatid"].asInt()), kGifts);
+    handle_sendGift(packet, partyOf(packet[field::kUid].asInt(), packet[field::kSideId].asInt()),
+                    partyOf(packet[field::kTargetUid].asInt(), packet[field::kTargetSeatid].asInt()), kGifts);
 }
 
 }  // namespace game::banker

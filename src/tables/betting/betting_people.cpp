@@ -180,11 +180,11 @@ void BettingScene::handler_server_bigface_bc(const JPacket& packet) {
     if (!from) from = isBanker(uid) ? &spots.banker : uid == model().uid ? &spots.own : &spots.crowd;
     const Vec2* to = lookup(spots.chairs, target);
     if (!to) to = from == &spots.banker ? &spots.own : &spots.banker;
-    effects::showBigFace(*effects_, *from, *to, packet["type"].asInt(), packet[field::kSex].asInt());
+    effects::showBigFace(*effects_, *from, *to, packet[field::kType].asInt(), packet[field::kSex].asInt());
 }
 
 void BettingScene::handler_server_get_lottery_bc(const JPacket& packet) {
-    const int type = packet["type"].asInt();
+    const int type = packet[field::kType].asInt();
     const int value = packet[field::kValue].asInt();
     const int chair = packet[field::kSideId].asInt();
     if (isBanker(packet[field::kUid].asInt())) {
@@ -213,7 +213,7 @@ void BettingScene::handler_server_gift_bc(const JPacket& packet) {
     const int chair = packet[field::kSideId].asInt();
     Party from = partyOf(sender, chair);
     if (chair == kNoChair && sender == model().uid) from.point = plan_.giftSpots.own;
-    handle_sendGift(packet, from, partyOf(packet["target_uid"].asInt(), packet[field::kTargetSeatid].asInt()),
+    handle_sendGift(packet, from, partyOf(packet[field::kTargetUid].asInt(), packet[field::kTargetSeatid].asInt()),
                     plan_.gifts);
 }
 

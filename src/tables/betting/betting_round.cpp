@@ -120,7 +120,7 @@ void BettingScene::delayShowGoldAnimation(const JPacket& result) {
         PlayerModel* player = chairs_->occupant(chair);
         if (!player) continue;
         chairs_->updateSitUserMoney(chair, side[field::kMoney].asInt());
-        chairs_->showSitUserAdddMoney(chair, side["win_lose"].asInt());
+        chairs_->showSitUserAdddMoney(chair, side[field::kWinLose].asInt());
         takeExperience(*player, side[field::kExp].asInt(), plan_.faceSpots.chairs[chair]);
     }
 
@@ -156,7 +156,7 @@ void BettingScene::takeExperience(PlayerModel& player, int exp, OptionalVec2 spa
 
 void BettingScene::handler_server_player_win_uc(const JPacket& packet) {
     playedLastRound_ = true;
-    ownPrize_ = packet["prize"].asInt();
+    ownPrize_ = packet[field::kPrize].asInt();
     goldOwed_ = packet[field::kMoney].asInt();
     after(plan_.timing.ownResult, [this, packet] { showResultDelay2(packet); });
 }
@@ -164,7 +164,7 @@ void BettingScene::handler_server_player_win_uc(const JPacket& packet) {
 void BettingScene::showResultDelay2(const JPacket& ownResult) {
     XOLModel& me = model();
     me.money = goldOwed_.value_or(me.money);
-    if (const int prize = ownResult["prize"].asInt(); prize > 0) {
+    if (const int prize = ownResult[field::kPrize].asInt(); prize > 0) {
         if (plan_.bankerGainsTwice && me.isBanker == 1) XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
         XOLModel::showSomeAdd(RewardKind::Gold, prize, 0.2f);
     }

@@ -38,7 +38,7 @@ Party RoomMillionScene::sender(const JPacket& packet) {
 }
 
 Party RoomMillionScene::target(const JPacket& packet) {
-    return partyOf(packet[field::kTargetSeatid], packet[field::kTargetSideid], packet["target_uid"].asInt());
+    return partyOf(packet[field::kTargetSeatid], packet[field::kTargetSideid], packet[field::kTargetUid].asInt());
 }
 
 Party RoomMillionScene::partyOf(JsonView seat, JsonView side, int uid) {
@@ -68,13 +68,13 @@ void RoomMillionScene::handler_server_chat_bc(const JPacket& packet) {
     recordChat(packet);
     const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
-    tips_->showChat(positionOf(*seat), packet["text"].asString());
+    tips_->showChat(positionOf(*seat), packet[field::kText].asString());
     speakPhrase(packet, *seat);
 }
 
 void RoomMillionScene::handler_server_face_bc(const JPacket& packet) {
     recordChat(packet);
-    const int face = packet["faceid"].asInt();
+    const int face = packet[field::kFaceid].asInt();
     if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) return tips_->showFace(positionOf(*seat), face);
     if (const Party party = sender(packet); party.player) return effects::showFace(*tips_, party.point, face, 20);
     bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
@@ -83,7 +83,7 @@ void RoomMillionScene::handler_server_face_bc(const JPacket& packet) {
 void RoomMillionScene::handler_server_bigface_bc(const JPacket& packet) {
     if (const Party to = target(packet); to.player) {
         effects::showBigFace(*tips_, sender(packet).point, to.point, packet[field::kType].asInt(),
-                             packet["sex"].asInt());
+                             packet[field::kSex].asInt());
     }
     bookMoney(packet);
 }
