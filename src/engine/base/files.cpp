@@ -61,9 +61,7 @@ void setResourceRoot(Path root) {
 
 void addSearchPath(Path folder) {
     auto& searched = folders().searched;
-    if (std::ranges::find(searched, folder) != searched.end()) return;
-    searched.push_back(std::move(folder));
-    ++folders().generation;
+    if (std::ranges::find(searched, folder) == searched.end()) searched.push_back(std::move(folder));
 }
 
 int resourceGeneration() {

@@ -13,10 +13,11 @@ using Path = std::filesystem::path;
 /// "resources" beside the executable, unless set.
 const Path& resourceRoot();
 void setResourceRoot(Path root);
-/// Names are also looked for in this folder of the resource root.
+/// Names are also looked for in this folder of the resource root, after those before it: a name found before stands
+/// for the same file.
 void addSearchPath(Path folder);
-/// Moves on whenever the root or the search paths change: what a name was found as before may not be what it stands
-/// for now, so whatever is kept by name is kept for one generation.
+/// Moves on whenever the root changes: what a name was found as before may not be what it stands for now, so whatever
+/// is kept by name is kept for one generation.
 int resourceGeneration();
 
 const Path& writablePath();
