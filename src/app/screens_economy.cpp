@@ -77,10 +77,6 @@ void openFireworks() {
     FireWorksScene::startFireWorksLayer();
 }
 
-void closeFireworks() {
-    stopPopup<FireWorksScene>(FireWorksScene::kTag);
-}
-
 void startLottery() {
     lotteryService().start();
 }

@@ -154,7 +154,6 @@ void XOLModel::countPurchase(PayKind kind) {
             break;
         case PayKind::ReliefPack: breakPay = raiseCached(signInTag(), {"break_pay"}); break;
         case PayKind::BankruptOffer: dailyPayMoney = raiseCached(signInTag(), {"daily_pay_money"}); break;
-        case PayKind::Fireworks: screens::closeFireworks(); break;
         default: break;
     }
 }

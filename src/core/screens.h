@@ -86,8 +86,6 @@ void openRedPackets();
 Own<Node> makeRedPacket(int uuid);
 void openRedeemCode();
 void openFireworks();
-/// Takes the fireworks offer away once a tier is paid, so that the show and its packet are seen.
-void closeFireworks();
 
 // --- Rewards
 

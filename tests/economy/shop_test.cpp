@@ -180,12 +180,15 @@ TEST_F(Shop, TheBuyersOwnFireworksStartEightSecondsAfterTheirPacket) {
     pay();
     EXPECT_GE(model().rmb, 150);
     expectBalances(1'000'000, model().rmb);
-    EXPECT_FALSE(find<FireWorksScene>()) << "the paid offer gives way to its show";
+    ASSERT_TRUE(find<FireWorksScene>()) << "the offer stays until a touch outside it";
     const int gold = model().money;
+    tap(Vec2{20, 700});
+    advance(0.5);
+    EXPECT_FALSE(find<FireWorksScene>());
     tap(findPicture("redPacket_unopen.png"));
     EXPECT_TRUE(waitUntil([&] { return model().money > gold; }, 3)) << "the buyer's own packet can be grabbed";
 
-    advance(4);
+    advance(3.5);
     EXPECT_FALSE(findText("点燃了烟花"));
     takeSounds();
     ASSERT_TRUE(waitUntil([this] { return findText("点燃了烟花"); }, 3));
