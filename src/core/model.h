@@ -98,7 +98,10 @@ public:
     // --- Texts, levels and achievement definitions (model_texts.cpp). A missing key is reported, and reads as empty.
 
     static const std::string& getStr(std::string_view key);
+    /// The same dictionary as `getStr`.
+    static const std::string& getStrFromXml(std::string_view key);
     static const std::string& getConfigStr(std::string_view key);
+    static const std::string& getRoomChatStr(int n);
     static const std::string& getRoomTipStr(int n);
     static const std::string& getLevelString(int level);
     /// From 1 to 100.
@@ -109,7 +112,12 @@ public:
     int getCurLvExp() const;
     /// The span of the own level; at the top level, as much as the player has.
     int getCurLvExpMax() const;
+    /// An entry's "needNums"; 0 out of range.
     int getAchievementNeedNums(int index) const;
+    /// An entry's "tag"; 1 out of range.
+    int getAchievementTagIndex(int index) const;
+    /// An entry's "type"; 1 out of range.
+    int getAchievementType(int index) const;
 
     // --- The hall connection (hall_connection.cpp) and its messages (hall_messages.cpp)
 

@@ -46,8 +46,16 @@ const std::string& XOLModel::getStr(std::string_view key) {
     return lookUpText(model().stringDict, key);
 }
 
+const std::string& XOLModel::getStrFromXml(std::string_view key) {
+    return getStr(key);
+}
+
 const std::string& XOLModel::getConfigStr(std::string_view key) {
     return lookUpText(model().configDict, key);
+}
+
+const std::string& XOLModel::getRoomChatStr(int n) {
+    return getConfigStr(fmt::format("roomChat_{}", n));
 }
 
 const std::string& XOLModel::getRoomTipStr(int n) {
@@ -80,6 +88,14 @@ int XOLModel::getCurLvExpMax() const {
 
 int XOLModel::getAchievementNeedNums(int index) const {
     return definitionField(achievements, index, "needNums", 0);
+}
+
+int XOLModel::getAchievementTagIndex(int index) const {
+    return definitionField(achievements, index, "tag", 1);
+}
+
+int XOLModel::getAchievementType(int index) const {
+    return definitionField(achievements, index, "type", 1);
 }
 
 }  // namespace game

@@ -48,6 +48,14 @@ void Utils::sortJson(Json::Value& array) {
     }
 }
 
+Json::Value Utils::sortJsonByKey(const Json::Value& object) {
+    Json::Value names;
+    if (!object.isObject()) return names;  // the library throws when asked for the members of anything else
+    // The library keeps an object's members in byte order of their names.
+    for (const std::string& name : object.getMemberNames()) names.append(name);
+    return names;
+}
+
 int Utils::Random(int a, int b) {
     return b <= a ? a : static_cast<int>(a + lrand48() % (std::int64_t{b} - a + 1));
 }

@@ -87,6 +87,8 @@ public:
 
     /// Orders an array by its elements' "sort".
     static void sortJson(Json::Value& array);
+    /// The names of an object's members in ascending byte order; null for an object without members.
+    static Json::Value sortJsonByKey(const Json::Value& object);
     /// A request's members as "name=value&...", the form in which they are signed.
     static std::string getJsonStr(std::string_view text);
 

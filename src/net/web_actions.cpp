@@ -148,6 +148,10 @@ WebTag CCHttpAgent::doPayGiftsReward(int gifts) {
     return sendHttp(WebTag::PayGiftsReward, "PayGiftsReward", makeJson({{"gifts", gifts}}));
 }
 
+WebTag CCHttpAgent::doLoginVipReward() {
+    return sendHttp(WebTag::LoginVipReward, "LoginVipReward");
+}
+
 WebTag CCHttpAgent::doPayLotteryReward() {
     return sendHttp(WebTag::PayLotteryReward, "PayLotteryReward");
 }

@@ -113,6 +113,7 @@ public:
 
     WebTag doPayGiftsInfo();
     WebTag doPayGiftsReward(int gifts);
+    WebTag doLoginVipReward();
     WebTag doPayLotteryReward();
     WebTag doPayLotteryTime();
     WebTag doGetAutoActivity();

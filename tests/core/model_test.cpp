@@ -30,6 +30,28 @@ TEST_F(ModelTest, LevelsFollowFromExperience) {
     EXPECT_THAT(takeMissing(), ElementsAre(HasSubstr("no_such_key")));
 }
 
+TEST_F(ModelTest, TextsAndAchievementDefinitionsAreFoundByNumber) {
+    model().configDict["roomChat_3"] = "快点吧";
+    EXPECT_EQ(XOLModel::getRoomChatStr(3), "快点吧");
+    EXPECT_EQ(XOLModel::getRoomChatStr(4), "");
+    EXPECT_EQ(&XOLModel::getStrFromXml("SAFE_TITLE"), &XOLModel::getStr("SAFE_TITLE"));
+    EXPECT_NE(XOLModel::getStrFromXml("SAFE_TITLE"), "");
+    takeMissing();
+
+    model().achievements = json(R"([{"needNums": 5, "tag": 3, "type": 7}, {}, {"needNums": 9, "tag": 0, "type": 0}])");
+    struct Case {
+        int index, needNums, tag, type;
+    };
+    for (const Case& c : {Case{0, 5, 3, 7}, {1, 0, 0, 0}, {2, 9, 0, 0}, {3, 0, 1, 1}, {-1, 0, 1, 1}}) {
+        EXPECT_EQ(model().getAchievementNeedNums(c.index), c.needNums) << c.index;
+        EXPECT_EQ(model().getAchievementTagIndex(c.index), c.tag) << c.index;
+        EXPECT_EQ(model().getAchievementType(c.index), c.type) << c.index;
+    }
+    for (int i = 3; i <= 60; ++i) model().achievements.append(json(R"({"needNums": 1, "tag": 2, "type": 2})"));
+    EXPECT_EQ(model().getAchievementType(52), 2);
+    EXPECT_EQ(model().getAchievementType(53), 1) << "past the count of definitions";
+}
+
 TEST_F(ModelTest, AChatHistoryKeepsItsNewestThirty) {
     for (int uid = 1; uid <= 29; ++uid) model().recordChat(RoomType::Dice, {.uid = uid});
     EXPECT_EQ(model().diceChat.front().name, "鹤汀斋");

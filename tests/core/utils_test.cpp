@@ -68,6 +68,12 @@ TEST(Utils, SplitsAndSorts) {
     Json::Value entries = json(R"([{"sort": 2, "n": "a"}, {"sort": 2, "n": "b"}, "junk"])");
     Utils::sortJson(entries);
     EXPECT_EQ(entries, json(R"(["junk", {"sort": 2, "n": "b"}, {"sort": 2, "n": "a"}])"));
+
+    const Json::Value object = json(R"({"b": 1, "a": {"z": 0}, "c": 3, "B": 4, "ab": 5})");
+    EXPECT_EQ(Utils::sortJsonByKey(object), json(R"(["B", "a", "ab", "b", "c"])"));
+    EXPECT_EQ(object["b"], 1) << "the object is left as it was";
+    for (const char* nameless : {"{}", "[1, 2]", "7", "null"})
+        EXPECT_TRUE(Utils::sortJsonByKey(json(nameless)).isNull());
 }
 
 TEST(Throttle, WaitsOutItsGapButNotTheTurnOfTheMonth) {

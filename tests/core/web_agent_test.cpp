@@ -75,6 +75,24 @@ TEST_F(WebAgentTest, ActionsGoOutSigned) {
     EXPECT_EQ(host.lastToast(), "客服苒苒，无法删除!");
 }
 
+TEST_F(WebAgentTest, EventActionsAnswerInTheSlotOfTheirTag) {
+    struct Case {
+        WebTag (CCHttpAgent::*send)();
+        int tag;
+        const char* action;
+    };
+    for (const Case& c : {Case{&CCHttpAgent::doLoginVipReward, 1079, "LoginVipReward"},
+                          {&CCHttpAgent::doPayLotteryReward, 1080, "PayLotteryReward"},
+                          {&CCHttpAgent::doPayLotteryTime, 1081, "PayLotteryTimes"}}) {
+        reply(200, fmt::format(R"({{"ret": 0, "desc": "{}"}})", c.action));
+        const WebTag tag = (web().*c.send)();
+        EXPECT_EQ(static_cast<int>(tag), c.tag);
+        EXPECT_EQ(exchange().at(0).get_param_value("action"), c.action);
+        EXPECT_EQ(web().slot(tag).status, Done) << c.action;
+        EXPECT_EQ(web().slot(tag).answer["desc"].asString(), c.action);
+    }
+}
+
 TEST_F(WebAgentTest, SigningInCarriesTheDeviceAndASignatureOfItsOwn) {
     web().doLogin("ann", "p&=w");
     EXPECT_EQ(sentParam(), json(R"({"user": "ann", "password": "p&=w", "phonemac": "02:00:00:00:00:01",
