@@ -49,31 +49,9 @@ void reportUpdateCheck(std::string_view outcome) {
     TCEvent("update", fmt::format("update: uid={}, {}", model().uid, outcome));
 }
 
-/// A refusal without data would lead to a hall without games.
-bool isUsable(const WebAnswer& answer) {
-    return answer.ok() || answer.data().isObject();
-}
-
-/// A number, or its digits in a text.
-bool isNumber(JsonView value) {
-    const Json::Value& held = value.value();
-    if (held.isIntegral()) return true;
-    const std::string digits = held.isString() ? held.asString() : "";
-    return !digits.empty() && std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); });
-}
-
-/// What the hall cannot do without: who the player is, the session, and the gold.
+/// Without a uid or a session key every later request would be signed for nobody, and refused.
 bool isSignIn(JsonView data) {
-    return data.isObject() && isNumber(data["uid"]) && data["uid"].asInt() > 0 && data["skey"].value().isString() &&
-           !data["skey"].asString().empty() && isNumber(data["money"]);
-}
-
-/// At least one table to sit at.
-bool isVenueList(JsonView data) {
-    for (const JsonView venue : data["venues"]) {
-        if (venue["id"].asInt() > 0) return true;
-    }
-    return false;
+    return data["uid"].asInt() > 0 && !data["skey"].asString().empty();
 }
 
 }  // namespace
@@ -167,13 +145,12 @@ void GameLoadScene::requestVenuesAndConfig() {
 }
 
 void GameLoadScene::showNetworkError() {
-    showDialog(AlertDialogKind::Question, reason_.empty() ? XOLModel::getStr("common_network_abnormal") : reason_,
-               XOLModel::quitCallback);
+    showDialog(AlertDialogKind::Question, XOLModel::getStr("common_network_abnormal"), XOLModel::quitCallback);
     checkNetWork();
 }
 
 void GameLoadScene::failStep(const WebAnswer& answer) {
-    reason_ = answer.ok() ? std::string() : answer.desc();
+    engine::log("sign-in refused: ret={}, desc={}", answer.ret(), answer.desc());
     setState(StartupState::DataError);
 }
 
@@ -210,13 +187,11 @@ void GameLoadScene::onSignInAnswer(const WebAnswer& answer) {
 }
 
 void GameLoadScene::onVenueList(const WebAnswer& answer) {
-    if (!isUsable(answer) || !isVenueList(answer.data())) return failStep(answer);
     applyVenueList(answer.data());
     setState(StartupState::GameConfig);
 }
 
 void GameLoadScene::onGameConfig(const WebAnswer& answer) {
-    if (!isUsable(answer)) return failStep(answer);
     applyGameConfig(answer.data());
     setState(StartupState::FriendList);
 }

@@ -41,7 +41,7 @@ private:
     void onDamagedSignIn(int answer);
     void requestVenuesAndConfig();
     void showNetworkError();
-    /// A step whose answer came but will not do: the data error, with the server's reason if it gave one.
+    /// A sign-in whose answer came but will not do: the data error. The server's reason goes to the log.
     void failStep(const WebAnswer& answer);
 
     void onUpdateAnswer(const WebAnswer& answer);
@@ -55,7 +55,6 @@ private:
     static void fenghaocallback(int answer);
 
     StartupState state_ = StartupState::UpdateCheck;
-    std::string reason_;  ///< The server's "desc" for a failed step; the network error's text stands in for none.
     Progress* bar_;
 };
 

@@ -82,29 +82,20 @@ TEST_F(StartUp, ASecondStartSignsInWithTheRememberedAccount) {
 }
 
 TEST_F(StartUp, EveryFailedStepOffersARetry) {
-    // A sign-in or a venue list without what the hall needs fails like any other step. Without a reason from the
-    // server the dialog says that the network failed.
-    const std::string abnormal;
-    const std::pair<std::function<void()>, std::string> faults[] = {
-        {[&] { server.stop(); }, abnormal},
-        {[&] { server->answerOnce("Update", "<html>"); }, abnormal},
-        {[&] { server->refuseOnce("AutoRegister", 7, "no"); }, "no"},
-        {[&] { server->answerOnce("AutoRegister", R"({"ret": 0, "data": {}})"); }, abnormal},
-        {[&] { server->answerOnce("AutoRegister", R"({"ret": "0", "data": {"uid": "x", "skey": 5, "money": {}}})"); },
-         abnormal},
-        {[&] { server->answerOnce("AutoRegister", R"({"ret": 0, "data": {"uid": 7, "skey": "k", "money": []}})"); },
-         abnormal},
-        {[&] { server->refuseOnce("VenueList", 1, "no"); }, "no"},
-        {[&] { server->answerOnce("VenueList", R"({"ret": 0, "data": {}})"); }, abnormal},
-        {[&] { server->answerOnce("VenueList", R"({"ret": "0", "data": {"venues": [{"id": "x"}, 5]}})"); }, abnormal},
-        {[&] { server->refuseOnce("XolConfig", 1, "no"); }, "no"},
-        {[&] { server->failOnce("FriendsList"); }, abnormal},
+    // A sign-in without a uid or a session key, or with a "ret" of no meaning here, fails like a lost connection.
+    const std::function<void()> faults[] = {
+        [&] { server.stop(); },
+        [&] { server->answerOnce("Update", "<html>"); },
+        [&] { server->refuseOnce("AutoRegister", 7, "no"); },
+        [&] { server->answerOnce("AutoRegister", R"({"ret": 0, "data": {"skey": "k", "money": 5}})"); },
+        [&] { server->answerOnce("AutoRegister", R"({"ret": 0, "data": {"uid": 7, "skey": ""}})"); },
+        [&] { server->failOnce("FriendsList"); },
     };
     launch();
-    for (const auto& [fault, reason] : faults) {
+    for (const auto& fault : faults) {
         fault();
-        const std::string text = reason.empty() ? XOLModel::getStr("common_network_abnormal") : reason;
-        ASSERT_TRUE(waitForDialog(text)) << text;
+        ASSERT_TRUE(waitForDialog(XOLModel::getStr("common_network_abnormal")));
+        EXPECT_FALSE(findText("no"));
         EXPECT_FALSE(dynamic_cast<GameHall*>(mainLayer()));
         if (!server.isRunning()) server.restart();
         tap(kOk);
@@ -114,10 +105,18 @@ TEST_F(StartUp, EveryFailedStepOffersARetry) {
     EXPECT_THAT(host.calls, Contains(HasSubstr("status=2, data error")));
 }
 
-TEST_F(StartUp, AWrongSigningKeyShowsTheServersReason) {
+TEST_F(StartUp, TheOtherAnswersAreTakenAsTheyCome) {
+    world().answers.extend(server::Answer::SignIn, [](int, Json::Value& data) { data.removeMember("money"); });
+    server->refuseOnce("VenueList", 1, "no");
+    enterHall();
+    EXPECT_EQ(model().money, 0);
+    EXPECT_TRUE(model().venues.empty());
+}
+
+TEST_F(StartUp, AWrongSigningKeyIsANetworkFault) {
     model().signKey = "not the server's key";
     launch();
-    EXPECT_TRUE(waitForDialog("签名错误"));
+    EXPECT_TRUE(waitForDialog(XOLModel::getStr("common_network_abnormal")));
 }
 
 TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
