@@ -40,7 +40,6 @@ constexpr Vec2 kBestHand{36, 120};
 constexpr Vec2 kPhotos{40, 22};
 constexpr Vec2 kClose{975, 612};
 constexpr Vec2 kRegister{850, 510};
-constexpr Size kPencilArea{56, 56};
 
 Label* addText(Node& parent, Vec2 at, std::string text, Color color = ink::kCaption, float size = 26) {
     return parent.add<Label>({.at = at, .anchor = anchor::kLeft}, std::move(text),
@@ -101,7 +100,7 @@ void UserInfo::addIdentity() {
     addText(*this, {kCaptionX, kNameY}, XOLModel::getStr("useredit_name"));
     name_ = addFramedField(*this, {.at = {kValueX - 10, kNameY}, .anchor = anchor::kLeft, .name = "nameField"},
                            "name_bg.png", XOLModel::getStr("useredit_name_input"), 7, 28);
-    addPencil({kSecondX + 20, kNameY}, "newRes/common/upname.png", *name_);
+    add<Sprite>({.at = {kSecondX + 20, kNameY}}, "newRes/common/upname.png");
 
     addText(*this, {kCaptionX, kSexY}, "性   别:");
     add<Sprite>({.at = {kValueX + 10, kSexY}}, "Common/common-sex02.png");
@@ -169,19 +168,11 @@ void UserInfo::addSignatureAndPhotos() {
     signature_ =
         addFramedField(*this, {.at = {kValueX - 10, kSignatureY}, .anchor = anchor::kLeft, .name = "signatureField"},
                        "user-info-editbg.png", "", 20);
-    addPencil({928, kSignatureY}, "user-info-edit012.png", *signature_);
+    add<Sprite>({.at = {928, kSignatureY}}, "user-info-edit012.png");
 
     add<PhotoListLayer>({.at = kPhotos, .anchor = anchor::kBottomLeft, .tag = PhotoListLayer::kTag}, model().images,
                         model().uid)
         ->listenForTouches(Level::controlPriority());
-}
-
-// A pencil beside a field is a way into it too.
-void UserInfo::addPencil(Vec2 at, std::string_view picture, TRTextField& field) {
-    const Handle<TRTextField> target = &field;
-    addButton(*this, {.at = at}, {std::string(picture)}, kPencilArea, [target] {
-        if (target) target->beginEditing();
-    });
 }
 
 // --- Saving and leaving

@@ -29,7 +29,6 @@ private:
     void addRecord();
     void addVip();
     void addSignatureAndPhotos();
-    void addPencil(Vec2 at, std::string_view picture, TRTextField& field);
 
     void showProfile();
     void closeOrSave();

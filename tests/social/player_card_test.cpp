@@ -190,9 +190,7 @@ TEST_F(PlayerCard, TheProfileUploadsAnAvatarAndPhotos) {
 
 TEST_F(PlayerCard, TheProfileSavesOnClosingAndGivesUpAfterRefusals) {
     screens::openProfile();
-    findName<ui::TextField>("nameField")->setText("");
-    click("newRes/common/upname.png");  // the pencil opens its field
-    type("新的名字");
+    enter("nameField", "新的名字");
     click("common-close01.png");
     EXPECT_EQ(account().name, "新的名字");
     ASSERT_TRUE(find<UserInfoScene>());
