@@ -88,10 +88,6 @@ void ChatPanel::close() {
     dismiss();
 }
 
-bool ChatPanel::busy() const {
-    return !editBox_->text().empty() || model().recording == 1;
-}
-
 void ChatPanel::addInputRow() {
     editBox_ =
         panel()->add<ui::EditBox>({.at = kEditBoxAt, .anchor = anchor::kCenter, .name = "chat_input"}, Size{300, 48},

@@ -26,8 +26,6 @@ public:
 
     void addChat(const MsgData& message);
     void close() override;
-    /// Whether the player is in the middle of a message: typed and not sent, or speaking.
-    bool busy() const;
 
 private:
     enum Page { kFaces = 1, kPhrases = 2, kHistory = 3 };

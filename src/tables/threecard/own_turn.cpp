@@ -3,7 +3,6 @@
 #include "core/checked.h"
 #include "core/model.h"
 #include "protocol/fields.h"
-#include "tables/chat/chat_panel.h"
 #include "tables/threecard/pickers.h"
 #include "tables/threecard/three_card_scene.h"
 
@@ -50,8 +49,6 @@ void ThreeCardScene::nextUserEnterBet() {
     if (!isMyPlayer(*actor)) return;
 
     bar_->hideBetBtn(false);
-    // The chat window would hide the buttons of the turn; it stays only while a message is under way.
-    if (chat::ChatPanel* panel = chat::ChatPanel::shown(roomType()); panel && !panel->busy()) panel->close();
     sound().playEffect("Sound/sound_lundaoziji.mp3");
     if (callAllOn_) after(kAutoCallSeconds, &ThreeCardScene::listerCallAll);
 }

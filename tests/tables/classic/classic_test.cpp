@@ -16,7 +16,6 @@
 namespace game::classic {
 namespace {
 
-using chat::ChatPanel;
 using testing::Contains;
 
 constexpr int kRoom = 1;
@@ -110,28 +109,6 @@ TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
     EXPECT_EQ(counted(AchievementType::Rounds), 1);
     EXPECT_FALSE(findPicture("Room/card/card_2e.png"));
     await("call");
-}
-
-TEST_F(Classic, TheOwnTurnClosesTheChatWindowUnlessAMessageIsUnderWay) {
-    sitDown();
-    await("call");
-    play("call");
-    tap("chat");
-    ASSERT_TRUE(find<ChatPanel>());
-    ASSERT_TRUE(waitUntil([&] { return isLive("call"); }));
-    step(3);
-    EXPECT_FALSE(find<ChatPanel>()) << "the buttons of the turn are free";
-
-    play("call");
-    tap("chat");
-    tap("chat_mode");
-    advance(0.2);
-    tap("chat_input");
-    type("稍等");
-    ASSERT_TRUE(waitUntil([&] { return isLive("call"); }));
-    step(3);
-    ASSERT_TRUE(find<ChatPanel>()) << "what is typed stays";
-    EXPECT_EQ(findName<ui::EditBox>("chat_input")->text(), "稍等");
 }
 
 TEST_F(Classic, APlayerWhoDoesNotGetReadySitsTheHandOut) {
