@@ -14,18 +14,9 @@ constexpr float kWidth = 360;
 constexpr float kLeastHeight = 70;
 constexpr float kWidestText = 300;
 constexpr Size kAvatar{66, 66};
+constexpr Size kFrame{70, 70};
 constexpr Color kSystemName{255, 0, 0};
 constexpr Color kPlayerName{255, 255, 5};
-
-/// Where the avatar's centre and the bubble's near edge stand.
-struct Side {
-    float avatarX;
-    float edgeX;
-    Vec2 anchor;
-};
-
-constexpr Side kOwnSide{377, 330, anchor::kTopRight};
-constexpr Side kOtherSide{45, 92, anchor::kTopLeft};
 
 Own<Label> makeText(const std::string& text) {
     TextStyle style{.size = 20, .align = Align::Left};
@@ -38,6 +29,10 @@ bool logsVoiceName(int roomType) {
     return roomType == RoomType::DragonTiger || roomType == RoomType::Dice || roomType == RoomType::Animals;
 }
 
+void fitTo(Sprite& sprite, Size size) {
+    sprite.setScale(Vec2{size.width / sprite.width(), size.height / sprite.height()});
+}
+
 bool isPlayable(const MsgData& message) {
     return !message.voice.empty() && message.blockVoice == 0;
 }
@@ -46,40 +41,64 @@ bool isPlayable(const MsgData& message) {
 
 RoomChatRecordItem::RoomChatRecordItem(const MsgData& message, int roomType) : roomType_(roomType) {
     const bool own = message.uid == model().uid;
-    const Side& side = own ? kOwnSide : kOtherSide;
-    auto name = make<Label>(Utils::parseName(6, message.name),
-                            TextStyle{.size = 24, .color = message.uid == 0 ? kSystemName : kPlayerName});
-    auto bubble = makeBubble(message, own);
-    bubble_ = bubble.get();
-
-    const float nameHeight = std::max(name->height(), 30.f);
-    const float top = std::max(kLeastHeight, nameHeight + bubble->height());
-    setSize({kWidth, top + 6});
-    addChild(std::move(name), {.at = {side.edgeX, top}, .anchor = side.anchor});
-    addChild(std::move(bubble), {.at = {side.edgeX, top - nameHeight}, .anchor = side.anchor});
-
-    const Vec2 avatarAt{side.avatarX, top - 36};
-    add<Avatar>({.at = avatarAt}, AvatarOwner{message.uid, message.name, message.sex}, kAvatar);
-    add<Sprite>({.at = avatarAt}, "hall-avator-bg.png");
-}
-
-Own<Node> RoomChatRecordItem::makeBubble(const MsgData& message, bool own) {
+    const bool system = message.uid == 0;
     const std::string face = effects::facePicture(message.faceid);
     key_ = message.id;
     hasVoice_ = face.empty() && isPlayable(message);
+
+    auto name = make<Label>(Utils::parseName(6, message.name),
+                            TextStyle{.size = 24, .color = system ? kSystemName : kPlayerName});
+    Own<Node> content = face.empty() ? Own<Node>{makeText(message.str)} : make<Sprite>(face);
+    const Size inner = content->size();
+    const float nameHeight = name->height();
+    const float shown = face.empty() ? inner.height + nameHeight : nameHeight + inner.height;
+    const float share = face.empty() ? inner.height + 0.9f * nameHeight : nameHeight + 0.8f * inner.height;
+    const float height = (shown > kLeastHeight ? std::trunc(share) : kLeastHeight) + 25;
+    setSize({kWidth, height});
+
+    const float x0 = own ? 330 : 90;
+    auto bubble = makeBubble(std::move(content), !face.empty(), own, system);
+    bubble_ = bubble.get();
+    addChild(std::move(bubble), own ? Place{.at = {x0, height - nameHeight}, .anchor = anchor::kTopRight}
+                                    : Place{.at = {x0 + 2, height - nameHeight}, .anchor = anchor::kTopLeft});
+    addChild(std::move(name), own ? Place{.at = {x0, height}, .anchor = anchor::kTopRight}
+                                  : Place{.at = {x0, height - 3}, .anchor = anchor::kTopLeft});
+
+    const AvatarOwner owner{message.uid, message.name, message.sex};
+    if (own) {
+        add<Avatar>({.at = {x0 + 13, height - 1}, .anchor = anchor::kTopLeft}, owner, kAvatar);
+        fitTo(*add<Sprite>({.at = {x0 + 12, height}, .anchor = anchor::kTopLeft}, "hall-avator-bg.png"), kFrame);
+    } else {
+        add<Avatar>({.at = {x0 - 10, height - 9}, .anchor = anchor::kTopRight}, owner, kAvatar);
+        fitTo(*add<Sprite>({.at = {x0 - 10, height - 8}, .anchor = anchor::kTopRight}, "hall-avator-bg.png"), kFrame);
+    }
+}
+
+Own<Node> RoomChatRecordItem::makeBubble(Own<Node> content, bool face, bool own, bool system) {
+    const Size inner = content->size();
     const bool voice = hasVoice_;
     const char* picture = !voice ? (own ? "marquee_ltk_bg2.png" : "marquee_ltk_bg1.png")
                                  : (own ? "chat_voicebg2.png" : "chat_voicebg1.png");
+    auto speaker = make<Sprite>("voice3.png");
+    const float iconWidth = voice ? std::trunc(speaker->width()) : 0;
 
-    Own<Node> content = face.empty() ? Own<Node>{makeText(message.str)} : make<Sprite>(face);
-    if (!face.empty()) content->setScale(0.7f);
-    const Size inner = content->bounds().size();
-    const float indent = voice ? 28 : 0;
-    const Size size{indent + inner.width + 20, inner.height + (face.empty() ? 16 : 8)};
-
+    Size size{inner.width + 15 + iconWidth, inner.height + 20};
+    if (face) size = {inner.width, 0.5f * inner.height + 20};
+    if (system && !face) size = {inner.width + 20, inner.height + 20};
     auto bubble = make<NineSlice>(picture, size);
-    bubble->addChild(std::move(content), {.at = size.center() + Vec2{indent / 2, 0}});
-    if (voice) speaker_ = bubble->add<Sprite>({.at = {8, size.height / 2}, .anchor = anchor::kLeft}, "voice3.png");
+
+    float textX = size.width / 2 + (own ? 0 : 2);
+    if (voice) {
+        textX += speaker->width() / 2;
+        speaker_ =
+            bubble->addChild(std::move(speaker), {.at = {own ? 5.f : 7.f, size.height / 2}, .anchor = anchor::kLeft});
+    }
+    if (system && !face) textX = size.width / 2 + 7;
+    if (face) {
+        content->setScale(0.7f);
+        textX = size.width / 2;
+    }
+    bubble->addChild(std::move(content), {.at = {textX, size.height / 2}});
     return bubble;
 }
 

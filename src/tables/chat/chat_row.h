@@ -16,7 +16,8 @@ public:
     void voiceCallBack(int key);
 
 private:
-    Own<Node> makeBubble(const MsgData& message, bool own);
+    /// The bubble around a face picture or a text label.
+    Own<Node> makeBubble(Own<Node> content, bool face, bool own, bool system);
 
     int roomType_;
     int key_ = 0;

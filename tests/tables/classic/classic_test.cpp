@@ -6,6 +6,7 @@
 #include "support/test_peer.h"
 #include "support/three_card_scenario.h"
 #include "tables/chat/chat_panel.h"
+#include "tables/chat/chat_row.h"
 #include "tables/classic/game_help.h"
 #include "tables/classic/prop_dialogs.h"
 #include "tables/classic/room.h"
@@ -665,6 +666,55 @@ TEST_F(ClassicChat, AVoiceIsSentAndPlayedPastAnAddressThatIsRefused) {
     advance(1);
     EXPECT_THAT(takeSounds(), Contains(Utils::getVoice(address)));
     EXPECT_THAT(model().pendingVoices, testing::IsEmpty());
+}
+
+TEST_F(ClassicChat, RowsStandTheirBubblesBesideTheSpeaker) {
+    struct Parts {
+        const Node* bubble = nullptr;
+        const Node* avatar = nullptr;
+        const Label* text = nullptr;
+    };
+    const auto partsOf = [](const Node& row) {
+        Parts parts;
+        for (const Node* child : row.children()) {
+            if (dynamic_cast<const NineSlice*>(child)) parts.bubble = child;
+            if (dynamic_cast<const Avatar*>(child)) parts.avatar = child;
+        }
+        for (const Node* inside : parts.bubble ? parts.bubble->children() : std::vector<Node*>{}) {
+            if (!parts.text) parts.text = dynamic_cast<const Label*>(inside);
+        }
+        return parts;
+    };
+
+    const std::string wrapped = std::string(30, 'w') + " " + std::string(30, 'w') + " " + std::string(30, 'w');
+    struct Case {
+        MsgData message;
+        float height;                  ///< 0: taller than a row of one line.
+        float bubbleWidth;             ///< 0: as wide as the text and its padding.
+        float bubbleEdge, avatarEdge;  ///< Near edges: the bubble's right and the avatar's left for the own messages.
+    };
+    const int own = model().uid;
+    const Case cases[] = {
+        {{.name = "甲", .str = "你好", .uid = 5, .faceid = 33}, 95, 0, 92, 80},
+        {{.name = "我", .str = "你好", .uid = own}, 95, 0, 330, 343},
+        {{.name = "甲", .str = wrapped, .uid = 5}, 0, 315, 92, 80},
+        {{.name = "系统", .str = "开局了", .uid = 0}, 95, 0, 92, 80},
+    };
+    for (const Case& c : cases) {
+        const chat::RoomChatRecordItem row(c.message, model().curRoomID);
+        const auto [bubble, avatar, text] = partsOf(row);
+        ASSERT_TRUE(bubble && avatar && text) << c.message.str;
+        const float padding = c.message.uid == 0 ? 20 : 15;
+        EXPECT_FLOAT_EQ(bubble->width(), c.bubbleWidth ? c.bubbleWidth : text->width() + padding) << c.message.str;
+        EXPECT_FLOAT_EQ(bubble->height(), text->height() + 20);
+        EXPECT_TRUE(c.height ? row.height() == c.height : row.height() > 95) << row.height() << " " << c.message.str;
+        const bool mine = c.message.uid == own;
+        EXPECT_FLOAT_EQ(mine ? bubble->bounds().right() : bubble->bounds().x, c.bubbleEdge) << c.message.str;
+        EXPECT_FLOAT_EQ(mine ? avatar->bounds().x : avatar->bounds().right(), c.avatarEdge) << c.message.str;
+    }
+
+    const chat::RoomChatRecordItem face({.name = "甲", .str = "看不见", .uid = 5, .faceid = 5}, model().curRoomID);
+    EXPECT_FALSE(partsOf(face).text) << "a face shows no text";
 }
 
 TEST_F(ClassicChat, AVoiceRowPlaysWhenItsBubbleIsTappedAndTheLongestTextStandsWhole) {
