@@ -1,6 +1,7 @@
 // Daily tasks, achievements, the box for finishing either list, and the gold of the day's time windows. They are
 // all claimed by one action, and told apart by their ids.
 
+#include "protocol/rooms.h"
 #include "protocol/web.h"
 #include "rewards/prizes.h"
 
@@ -16,8 +17,6 @@ constexpr int kDailyBox = 200;
 
 using protocol::web::RewardRefusal;
 
-constexpr int kBankerRoom = 7;
-constexpr int kLastBettingRoom = 12;
 constexpr int kLevelType = 10;
 constexpr int kMatchRoom = 6;
 
@@ -79,9 +78,9 @@ private:
 
     void countRound(const RoundPlayed& round) {
         if (world_.bots.contains(round.uid)) return;
-        if (round.room == kBankerRoom) count(round.uid, true, "daily_wr_board");
+        if (round.room == protocol::RoomType::Banker) count(round.uid, true, "daily_wr_board");
         if (round.room == kMatchRoom) count(round.uid, true, "daily_match_board");
-        if (round.room >= kBankerRoom && round.room <= kLastBettingRoom) return;
+        if (!protocol::isClassicRoom(round.room)) return;
         count(round.uid, true, "daily_play_count");
         if (round.net > 0) count(round.uid, true, "daily_win_count");
         if (round.cardType == 1) count(round.uid, false, "game_s2");

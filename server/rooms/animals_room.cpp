@@ -2,6 +2,7 @@
 
 #include "protocol/animals.h"
 #include "protocol/fields.h"
+#include "protocol/rooms.h"
 #include "world.h"
 
 namespace server {
@@ -14,7 +15,6 @@ namespace rule = rules::animals;
 
 using protocol::animals::Command;
 
-constexpr int kRoomType = 12;
 constexpr double kResultDelay = 0.5;
 /// The wheel turns for at most seven seconds, and a special round flashes for two and a half before.
 constexpr double kSpinSeconds = 8;
@@ -56,7 +56,7 @@ const Install<AnimalsRoom> install;
 }  // namespace
 
 AnimalsRoom::AnimalsRoom(World& world)
-    : BettingTable(world, kRoomType,
+    : BettingTable(world, protocol::RoomType::Animals,
                    {.appeal = appeal(),
                     .outcomes = rule::allOutcomes(),
                     .prepareSeconds = 3,

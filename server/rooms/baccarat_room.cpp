@@ -1,6 +1,7 @@
 #include "rooms/baccarat_room.h"
 
 #include "protocol/fields.h"
+#include "protocol/rooms.h"
 #include "rules/baccarat.h"
 #include "world.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 namespace rule = rules::baccarat;
 
-constexpr int kRoomType = 8;
 constexpr std::size_t kCutCard = 14;
 constexpr double kDealSeconds = 14.8;
 constexpr double kLongDealSeconds = 17;  ///< With a third card for the player.
@@ -29,7 +29,7 @@ const Install<BaccaratRoom> install;
 }  // namespace
 
 BaccaratRoom::BaccaratRoom(World& world)
-    : BettingTable(world, kRoomType,
+    : BettingTable(world, protocol::RoomType::Baccarat,
                    {.appeal = {2.5, 10, 3, 10, 2.5},
                     .outcomes = rule::worstOutcomes(),
                     .prepareSeconds = 3,

@@ -2,6 +2,7 @@
 
 #include "protocol/banker.h"
 #include "protocol/fields.h"
+#include "protocol/rooms.h"
 #include "world.h"
 
 namespace server {
@@ -18,7 +19,6 @@ using protocol::banker::kBettingState;
 using protocol::banker::Message;
 using protocol::banker::Request;
 
-constexpr int kRoomType = 7;
 constexpr int kClosedState = 5;
 /// The treasure box's "type" that holds gold.
 constexpr int kGoldBox = 2;
@@ -41,7 +41,7 @@ Json::Value describeHand(const rules::ThreeCards& hand) {
 }  // namespace
 
 BankerRoom::BankerRoom(World& world)
-    : CrowdTable(world, kRoomType, protocol::kBankerSocial,
+    : CrowdTable(world, protocol::RoomType::Banker, protocol::kBankerSocial,
                  {.appeal = std::vector(rule::kAreas, 1.),
                   .outcomes = {rules::Returns(rule::kAreas, rules::winsAt(rule::kMultiples.front()))},
                   .prepareSeconds = kDealSeconds,

@@ -1,6 +1,7 @@
 #include "rooms/dice_room.h"
 
 #include "protocol/fields.h"
+#include "protocol/rooms.h"
 #include "world.h"
 
 namespace server {
@@ -11,7 +12,6 @@ namespace {
 
 namespace rule = rules::dice;
 
-constexpr int kRoomType = 9;
 constexpr double kOpeningSeconds = 10;
 constexpr double kResultDelay = 0.5;
 
@@ -27,7 +27,7 @@ const Install<DiceRoom> install;
 }  // namespace
 
 DiceRoom::DiceRoom(World& world)
-    : BettingTable(world, kRoomType,
+    : BettingTable(world, protocol::RoomType::Dice,
                    {.appeal = appeal(),
                     .outcomes = rule::allOutcomes(),
                     .prepareSeconds = 5,

@@ -1,6 +1,7 @@
 #include "rooms/dragon_tiger_room.h"
 
 #include "protocol/fields.h"
+#include "protocol/rooms.h"
 #include "rules/dragon_tiger.h"
 #include "world.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 namespace rule = rules::dragon_tiger;
 
-constexpr int kRoomType = 11;
 constexpr double kRevealSeconds = 9;
 constexpr double kResultDelay = 0.5;
 const Install<DragonTigerRoom> install;
@@ -20,7 +20,7 @@ const Install<DragonTigerRoom> install;
 }  // namespace
 
 DragonTigerRoom::DragonTigerRoom(World& world)
-    : BettingTable(world, kRoomType,
+    : BettingTable(world, protocol::RoomType::DragonTiger,
                    {.appeal = {10, 3, 10},
                     .outcomes = rule::allOutcomes(),
                     .prepareSeconds = 3.5,

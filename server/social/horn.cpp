@@ -4,6 +4,7 @@
 
 #include "protocol/fields.h"
 #include "protocol/hall.h"
+#include "protocol/rooms.h"
 #include "world.h"
 
 namespace server {
@@ -44,19 +45,6 @@ private:
 
 const Install<Horn> install;
 
-/// The tables as the hall's cards name them, by room type; any other type is a classic room.
-std::string tableName(int roomType) {
-    switch (roomType) {
-        case 7: return "百人场";
-        case 8: return "澳门扑克";
-        case 9: return "雁回栈";
-        case 10: return "万人争霸";
-        case 11: return "龙虎斗";
-        case 12: return "飞禽走兽";
-        default: return "拼三张";
-    }
-}
-
 class SystemNotices {
 public:
     explicit SystemNotices(World& world) : world_(world), timers_(world.clock) {
@@ -74,8 +62,8 @@ private:
         const Account winner = world_.accounts.get(round.uid);
         if (winner.isBot()) return;
         constexpr std::int64_t kWan = 10'000;
-        world_.hall.announce(
-            fmt::format("恭喜{}在{}一局赢得{}万金币！", winner.name, tableName(round.room), round.net / kWan));
+        world_.hall.announce(fmt::format("恭喜{}在{}一局赢得{}万金币！", winner.name,
+                                         protocol::tableRoom(round.room).name, round.net / kWan));
     }
 
     /// The notices take turns, and go out only while somebody is in the hall to read them.

@@ -4,11 +4,11 @@
 #include "core/model.h"
 #include "core/pause_timer.h"
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "economy/lottery/global_service.h"
 #include "engine/services/audio.h"
 #include "hall/scenery.h"
-#include "net/clients.h"
 #include "tables/banker/banker_model.h"
 #include "widgets/alert_dialog.h"
 

@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "core/screens.h"
 #include "core/sign_in_again.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "net/clients.h"
 #include "net/connection_loop.h"

@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/deployment.h"
 #include "core/services.h"
+#include "core/table_kinds.h"
 #include "net/web_answer.h"
 
 namespace game {
@@ -13,16 +14,6 @@ constexpr std::size_t kChatHistoryLength = 30;
 constexpr int kSecondsAnHour = 3600;
 constexpr int kTreeFullGrown = 8 * kSecondsAnHour;
 constexpr std::size_t kBaccaratTableSeats = 7;  // The player's own record, behind them, survives a reset.
-
-constexpr std::pair<int, const char*> kWelcomes[] = {
-    {RoomType::Banker, "欢迎进入百人场！我是鹤汀斋，欢迎您的到来!"},
-    {RoomType::Baccarat, "欢迎进入澳门扑克场！我是鹤汀斋，欢迎您的到来！！"},
-    {RoomType::Dice, "欢迎进入雁回栈场！我是鹤汀斋，欢迎您的到来！！"},
-    {RoomType::DragonTiger, "欢迎进入龙虎斗！我是鹤汀斋，欢迎您的到来！！"},
-    {RoomType::Contest,
-     "欢迎进入争霸场！你可以上桌加入到游戏中，也可以作为观众对场内玩家进行下注，一人作战，万人旁观！"},
-    {RoomType::Animals, "欢迎进入飞禽走兽！我是鹤汀斋，欢迎您的到来！！"},
-};
 
 void numberSeats(std::span<PlayerModel> seats) {
     int id = 0;
@@ -45,7 +36,9 @@ void XOLModel::init() {
     signKey = deployment().signKey;
     numberSeats(classicSeats);
     for (auto* seats : {&contestSeats, &baccaratSeats, &chairSeats, &animalsSeats}) numberSeats(*seats);
-    for (const auto& [room, text] : kWelcomes) recordChat(room, {.name = "鹤汀斋", .str = text});
+    for (const TableKind& kind : tableKinds()) {
+        if (kind.welcome) recordChat(kind.roomType, {.name = "鹤汀斋", .str = kind.welcome});
+    }
     deleteRoomAllVoice();
 }
 
@@ -57,15 +50,7 @@ void XOLModel::reset() {
 }
 
 XOLModel::ChatHistory& XOLModel::chatHistory(int roomType) {
-    switch (roomType) {
-        case RoomType::Banker: return bankerChat;
-        case RoomType::Baccarat: return baccaratChat;
-        case RoomType::Dice: return diceChat;
-        case RoomType::Contest: return contestChat;
-        case RoomType::DragonTiger: return dragonTigerChat;
-        case RoomType::Animals: return animalsChat;
-        default: return classicChat;
-    }
+    return tableChats[tableKind(roomType).roomType];
 }
 
 void XOLModel::recordChat(int roomType, const MsgData& message) {

@@ -2,6 +2,7 @@
 #include "core/model.h"
 #include "core/pause_timer.h"
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "net/clients.h"
 #include "widgets/alert_dialog.h"
@@ -31,7 +32,10 @@ void XOLModel::listnerGameResum() {
         return screens::goToLoading();
     }
 
-    const bool watchedRoom = curRoomID >= 1 && curRoomID <= RoomType::Animals;
+    // Of the classic rooms, only the first six have their connection checked.
+    constexpr int kLastWatchedClassicRoom = 6;
+    const bool watchedRoom =
+        !RoomType::isClassic(curRoomID) || (curRoomID >= 1 && curRoomID <= kLastWatchedClassicRoom);
     if (inTable && watchedRoom && !tableClient(curRoomID).isConnect()) {
         resumedInTable = false;
         screens::goToHall();

@@ -2,9 +2,9 @@
 #include "core/checked.h"
 #include "core/commands.h"
 #include "core/model.h"
-#include "core/room_type.h"
 #include "core/screens.h"
 #include "core/sound.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "engine/services/audio.h"
 #include "net/clients.h"
@@ -46,18 +46,14 @@ int packetTag(int uuid) {
 Vec2 firstPacketPlace() {
     const auto [width, height] = screenSize();
     if (!model().inTable) return {width - 210, 170};
-    if (RoomType::isClassic(model().curRoomID)) return {width - 290, height / 2 + 20};
-    if (model().curRoomID == RoomType::Banker) return {width - 415, 145};
-    if (model().curRoomID == RoomType::Contest) return {width - 320, height / 2 + 10};
-    return {width - 380, 125};
+    const PacketSpot spot = tableKind(model().curRoomID).firstPacket;
+    return {width - spot.fromRight, spot.fromMiddle ? height / 2 + spot.y : spot.y};
 }
 
 void announcePacket() {
-    const int room = model().curRoomID;
-    const bool speaks = room == RoomType::Dice || room == RoomType::DragonTiger || room == RoomType::Animals;
-    if (!model().inTable || !speaks || !model().lastRedSoundTime.pass(kPacketSoundGapSeconds)) return;
-    sound().playEffect(fmt::format("Sound/{}/player_hongbao{}.mp3",
-                                   room == RoomType::Dice ? "DiceAudio" : "DragonTiger", Utils::Random(1, 2)));
+    const char* voice = tableKind(model().curRoomID).packetVoice;
+    if (!model().inTable || !voice || !model().lastRedSoundTime.pass(kPacketSoundGapSeconds)) return;
+    sound().playEffect(fmt::format("Sound/{}/player_hongbao{}.mp3", voice, Utils::Random(1, 2)));
 }
 
 Own<Node> makeBanner(const std::string& name) {

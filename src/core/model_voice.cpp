@@ -1,6 +1,7 @@
 #include "core/bridge.h"
 #include "core/commands.h"
 #include "core/model.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "engine/services/audio.h"
 #include "net/clients.h"

@@ -2,6 +2,7 @@
 #include "core/checked.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "hall/start_up_answers.h"
 #include "net/clients.h"
@@ -42,7 +43,6 @@ constexpr Binding<int> kNumbers[] = {
     {"achievement.st.pay_total_gifts3", &M::payTotalGifts3},
     {"achievement.st.month_pay_count", &M::monthPayCount},
     {"achievement.card_list.week_open", &M::weekOpen},
-    {"propsopen", &M::propsOpen},
     {"payOpen.open", &M::payOpen},
     {"new_gift.open", &M::newGiftOpen},
     {"level_open", &M::levelOpen},
@@ -54,16 +54,10 @@ constexpr Binding<int> kNumbers[] = {
     {"payLottery.open", &M::payLotteryOpen},
     {"heartBeat", &M::heartBeat},
     {"broadcast_btn", &M::broadcastBtn},
-    {"duwangchangopen", &M::duwangchangOpen},
-    {"baccarat_open", &M::baccaratOpen},
-    {"wrzb_open", &M::wrzbOpen},
     {"duwangchang_open_play", &M::duwangchangOpenPlay},
     {"baccarat_open_play", &M::baccaratOpenPlay},
     {"hongbao_open", &M::hongbaoOpen},
     {"ticket_open", &M::ticketOpen},
-    {"yyl_open", &M::yylOpen},
-    {"fqzs_open", &M::fqzsOpen},
-    {"lhd_open", &M::lhdOpen},
     {"red_packet_open", &M::redPacketOpen},
     {"box_config.box_open", &M::boxOpen},
     {"box_config.box_fee", &M::boxFee},
@@ -120,6 +114,7 @@ JsonView valueAt(JsonView data, std::string_view path) {
 
 void copyValues(XOLModel& state, JsonView data) {
     for (const auto& [path, field] : kNumbers) state.*field = valueAt(data, path).asInt();
+    for (const TableKind& kind : tableKinds()) state.*kind.tile.isOpen = valueAt(data, kind.tile.switchKey).asInt();
     for (const auto& [path, field] : kFactors) state.*field = valueAt(data, path).asDouble();
     for (const auto& [path, field] : kTexts) state.*field = valueAt(data, path).asString();
     for (const auto& [path, field] : kDocuments) state.*field = valueAt(data, path).value();

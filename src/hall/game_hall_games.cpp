@@ -112,7 +112,7 @@ void GameHall::newBtnCallBack(HallGameTile tile) {
     } else if (const int needed = roundsToUnlock(tile); model().totalBoard < needed) {
         showToast(fmt::format("必须在拼三张玩够{}局才会解锁", needed));
     } else {
-        newLoadTabel::enter(roomTypeOf(tile), tile != HallGameTile::Banker && tile != HallGameTile::Baccarat);
+        newLoadTabel::enter(roomTypeOf(tile), propShortcutOf(tile));
     }
 }
 

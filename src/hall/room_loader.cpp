@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/screens.h"
 #include "core/sound.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "hall/hall_rules.h"
 #include "hall/scenery.h"
@@ -40,9 +41,9 @@ const std::string& retryText() {
 }
 
 void connectTo(const RoomModel& venue) {
-    const int roomType = model().curRoomID;
-    if (roomType == RoomType::Banker) screens::stopWatchingBankerTable();
-    TcpClient& client = tableClient(roomType);
+    const TableKind& table = tableKind(model().curRoomID);
+    if (table.beforeConnect) table.beforeConnect();
+    TcpClient& client = table.client();
     client.set_host_port(venue.ip, venue.port);
     client.connect();
 }

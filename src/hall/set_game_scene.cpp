@@ -1,16 +1,15 @@
 #include "hall/set_game_scene.h"
 
+#include <ranges>
+
 #include "core/bridge.h"
 #include "core/leaving.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "hall/hall_rules.h"
 #include "hall/room_loader.h"
-#include "net/clients.h"
 #include "net/web_agent.h"
-#include "protocol/banker.h"
-#include "protocol/betting.h"
-#include "protocol/threecard.h"
 #include "widgets/my_button.h"
 
 namespace game {
@@ -19,12 +18,6 @@ namespace {
 constexpr int kTag = 3115;
 constexpr int kClassic = 1;
 constexpr int kGoldTab = 1;
-
-constexpr std::pair<int, const char*> kGames[] = {
-    {kClassic, "pinsanzhang.png"},       {RoomType::Banker, "bairenchang.png"},
-    {RoomType::Dice, "yanhuizhan.png"},  {RoomType::Contest, "wanrenzhengba.png"},
-    {RoomType::Baccarat, "aomenpk.png"}, {RoomType::DragonTiger, "dragontigerbtn.png"},
-};
 
 constexpr float kFirstBelowTop = 100;
 constexpr float kStep = 130;
@@ -49,41 +42,31 @@ std::optional<int> classicTarget() {
 
 std::optional<int> targetOf(int game) {
     if (game == kClassic) return classicTarget();
-    const XOLModel& state = model();
-    const int needed = game == RoomType::Banker     ? state.duwangchangOpenPlay
-                       : game == RoomType::Baccarat ? state.baccaratOpenPlay
-                                                    : 0;
-    if (state.totalBoard >= needed) return game;
+    const auto unlockRounds = tableKind(game).tile.unlockRounds;
+    const int needed = unlockRounds ? model().*unlockRounds : 0;
+    if (model().totalBoard >= needed) return game;
     showToast(fmt::format("必须在拼三张玩够{}局才会解锁", needed));
     return std::nullopt;
 }
 
 /// What keeps the player at the current table: a seat at the contest table, or the bank at a table with one.
-Post postAt(int room) {
+Post postAt(const TableKind& table) {
     const XOLModel& state = model();
-    if (room == RoomType::Contest) return state.mySeat != -1 ? Post::Seat : Post::None;
-    if (RoomType::isClassic(room)) return Post::None;
-    return state.isBanker == 1 ? Post::Bank : Post::None;
-}
-
-/// The command that asks a table for the queue on which to give up a post there.
-int queueOf(int room) {
-    if (room == RoomType::Contest) return static_cast<int>(protocol::threecard::ContestRequest::QueueList);
-    if (room == RoomType::Banker) return static_cast<int>(protocol::banker::Request::Queue);
-    return static_cast<int>(protocol::betting::Request::Queue);
+    const bool holds = table.post == Post::Seat ? state.mySeat != -1 : table.post == Post::Bank && state.isBanker == 1;
+    return holds ? table.post : Post::None;
 }
 
 /// A banker or a seated contestant cannot leave, and is shown the list on which to step down instead.
 bool leaveCurrentTable() {
-    const int room = model().curRoomID;
-    TcpClient& client = tableClient(room);
-    if (!mayLeave(postAt(room))) {
-        queue_asking::ask(client, queueOf(room));
+    const TableKind& table = tableKind(model().curRoomID);
+    TcpClient& client = table.client();
+    if (!mayLeave(postAt(table))) {
+        queue_asking::ask(client, table.queueCommand);
         return false;
     }
-    if (room == RoomType::Contest || RoomType::isClassic(room)) model().switchingTable = 1;
+    if (table.switchWaitsForLeave) model().switchingTable = 1;
     client.send(protocol::kLeave);
-    if (!RoomType::isClassic(room)) client.disconnect(false);
+    if (!table.keepsConnection) client.disconnect(false);
     return true;
 }
 
@@ -94,11 +77,14 @@ SetGameScene::SetGameScene() : Popup({.depth = 120, .dim = 0}) {
     addButton(*drawer, {.at = {drawer->width() - 45, drawer->height() / 2}}, {"shousuojian.png"}, {38, 64},
               [this] { close(); });
 
-    const bool crowded = std::ranges::none_of(kGames, [](const auto& entry) { return isCurrent(entry.first); });
+    const auto offered = [](const TableKind& kind) { return kind.switcherPicture != nullptr; };
+    const bool crowded = std::ranges::none_of(tableKinds() | std::views::filter(offered),
+                                              [](const TableKind& kind) { return isCurrent(kind.roomType); });
     Vec2 at{drawer->width() / 2 - 26, drawer->height() - (crowded ? kCloseFirstBelowTop : kFirstBelowTop)};
-    for (const auto& [game, picture] : kGames) {
-        if (isCurrent(game)) continue;
-        addButton(*drawer, {.at = at, .tag = game}, {picture}, {120, 100}, &SetGameScene::buttonCallback);
+    for (const TableKind& kind : tableKinds() | std::views::filter(offered)) {
+        if (isCurrent(kind.roomType)) continue;
+        addButton(*drawer, {.at = at, .tag = kind.roomType}, {kind.switcherPicture}, {120, 100},
+                  &SetGameScene::buttonCallback);
         at.y -= crowded ? kCloseStep : kStep;
     }
 

@@ -15,35 +15,12 @@ constexpr Vec2 kFigureFromCenter{0, 38};
 constexpr Vec2 kLockFromCenter{0, -60};
 constexpr float kSnapSeconds = 0.2f;
 
-struct TileSpec {
-    HallGameTile kind;
-    int ConfigValues::*isOpen;
-    int ConfigValues::*unlockRounds;
-    int roomType;
-    const char* frames;
-    int frameCount;
-    float frameSeconds;
-};
-
-using Config = ConfigValues;
-using enum HallGameTile;
-
-constexpr TileSpec kTiles[] = {
-    {Classic, &Config::propsOpen, nullptr, 0, "psz_%d.png", 9, 0.15f},
-    {Banker, &Config::duwangchangOpen, &Config::duwangchangOpenPlay, RoomType::Banker, "Hundred_%d.png", 10, 0.1f},
-    {Animals, &Config::fqzsOpen, nullptr, RoomType::Animals, "anm-animation_%d.png", 8, 0.15f},
-    {Dice, &Config::yylOpen, nullptr, RoomType::Dice, "yyl_%d.png", 24, 0.1f},
-    {DragonTiger, &Config::lhdOpen, nullptr, RoomType::DragonTiger, "dragontigerScene_%d.png", 20, 0.1f},
-    {Contest, &Config::wrzbOpen, nullptr, RoomType::Contest, "wanrenzhengba_%d.png", 11, 0.1f},
-    {Baccarat, &Config::baccaratOpen, &Config::baccaratOpenPlay, RoomType::Baccarat, "dzpk_%d.png", 9, 0.15f},
-};
-
-const TileSpec& specOf(HallGameTile kind) {
-    return *std::ranges::find(kTiles, kind, &TileSpec::kind);
+const TableKind& kindOf(HallGameTile tile) {
+    return *std::ranges::find(tableKinds(), tile, [](const TableKind& kind) { return kind.tile.number; });
 }
 
 /// The first tile of the strip plays forth and back; all but the fifth, and the animals, rest between loops.
-Action tileAnimation(const TileSpec& spec, int position) {
+Action tileAnimation(const HallTile& spec, int position) {
     constexpr int kRestlessPosition = 4;
     constexpr float kRestSeconds = 2;
 
@@ -52,7 +29,7 @@ Action tileAnimation(const TileSpec& spec, int position) {
     if (position == 0) {
         for (int frame = spec.frameCount - 1; frame >= 0; --frame) frames.push_back(frame);
     }
-    const bool rests = position != kRestlessPosition && spec.kind != Animals;
+    const bool rests = position != kRestlessPosition && spec.number != HallGameTile::Animals;
     return act::forever(
         act::sequence(act::delay(rests ? kRestSeconds : 0), Utils::getAnimate(spec.frames, frames, spec.frameSeconds)));
 }
@@ -60,12 +37,16 @@ Action tileAnimation(const TileSpec& spec, int position) {
 }  // namespace
 
 int roundsToUnlock(HallGameTile tile) {
-    const auto field = specOf(tile).unlockRounds;
+    const auto field = kindOf(tile).tile.unlockRounds;
     return field ? model().*field : 0;
 }
 
 int roomTypeOf(HallGameTile tile) {
-    return specOf(tile).roomType;
+    return kindOf(tile).roomType;
+}
+
+bool propShortcutOf(HallGameTile tile) {
+    return kindOf(tile).tile.propShortcut;
 }
 
 TileStrip::TileStrip(ui::ScrollView& view, Callback<HallGameTile> onChosen)
@@ -79,9 +60,12 @@ TileStrip::TileStrip(ui::ScrollView& view, Callback<HallGameTile> onChosen)
 
 void TileStrip::show() {
     hide();
-    for (const TileSpec& spec : kTiles) {
-        if (model().*spec.isOpen == 1) addTile(spec.kind);
+    std::vector<HallGameTile> open;
+    for (const TableKind& kind : tableKinds()) {
+        if (model().*kind.tile.isOpen == 1) open.push_back(kind.tile.number);
     }
+    std::ranges::sort(open);
+    for (const HallGameTile tile : open) addTile(tile);
     view_.setInnerSize({std::ssize(tiles_) * kTilePitch + kEndMargins, view_.height()});
     view_.jumpToLeft();
     view_.setVisible(true);
@@ -96,7 +80,7 @@ void TileStrip::hide() {
 }
 
 void TileStrip::addTile(HallGameTile kind) {
-    const TileSpec& spec = specOf(kind);
+    const HallTile& spec = kindOf(kind).tile;
     const int position = static_cast<int>(tiles_.size());
     auto* tile =
         view_.content()->addChild(ui::load("UI/HallRoomItem.json"),

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "core/table_kinds.h"
 #include "engine/ui/ui.h"
 
 namespace game {
-
-enum class HallGameTile { Classic = 1, Banker, Animals, Dice, DragonTiger, Contest, Baccarat };
 
 /// Rounds of the classic table that the player must have played before the tile opens.
 int roundsToUnlock(HallGameTile tile);
 /// Not for the classic tile, which leads to a list of rooms.
 int roomTypeOf(HallGameTile tile);
+/// What entering its table from the tile sets the model's `propShortcut` to.
+bool propShortcutOf(HallGameTile tile);
 
 /// Fills a scroll view with a tile for each game that is switched on, and keeps the middle one in focus.
 class TileStrip : public Node {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/services.h"
 #include "net/tcp_client.h"
 
@@ -36,10 +34,6 @@ struct RoomMillionTcpClient : NamedTcpClient<RoomMillionTcpClient> {};          
 struct RoomDragonTigerTcpClient : NamedTcpClient<RoomDragonTigerTcpClient> {};  ///< Dragon-tiger.
 struct RoomAnimalsTcpClient : NamedTcpClient<RoomAnimalsTcpClient> {};          ///< The animal wheel.
 
-/// The client that serves a RoomType.
-TcpClient& tableClient(int roomType);
-
-std::array<TcpClient*, 9> allTcpClients();
-bool allTcpClientsIdle();
+// Which of them serves a room type, and the list of them all, are core/table_kinds.h.
 
 }  // namespace game

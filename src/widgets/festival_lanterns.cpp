@@ -1,6 +1,6 @@
 #include "widgets/festival_lanterns.h"
 
-#include "core/room_type.h"
+#include "core/table_kinds.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void FestivalLanterns::hangInHall(Node& hall) {
 void FestivalLanterns::hangAtTable(Node& table, int roomType) {
     const float right = screenSize().width;
     const float lanternY = screenCenter().y + 140;
-    const float crackerY = roomType == RoomType::Dice ? 100 : RoomType::isClassic(roomType) ? 140 : 220;
+    const float crackerY = tableKind(roomType).firecrackerY;
     table.add<Sprite>({.at = {0, lanternY}}, "newRes/spring/lantern_left.png");
     table.add<Sprite>({.at = {right, lanternY}}, "newRes/spring/lantern_right.png");
     table.add<Sprite>({.at = {50, crackerY}}, "newRes/spring/firecracker1.png");

@@ -1,4 +1,5 @@
 #include "core/local_store.h"
+#include "core/table_kinds.h"
 #include "net/clients.h"
 #include "net/frame.h"
 #include "support/core_test.h"

@@ -54,11 +54,14 @@ TEST_F(ModelTest, TextsAndAchievementDefinitionsAreFoundByNumber) {
 
 TEST_F(ModelTest, AChatHistoryKeepsItsNewestThirty) {
     for (int uid = 1; uid <= 29; ++uid) model().recordChat(RoomType::Dice, {.uid = uid});
-    EXPECT_EQ(model().diceChat.front().name, "鹤汀斋");
+    const auto& dice = model().chatHistory(RoomType::Dice);
+    EXPECT_EQ(dice.front().name, "鹤汀斋");
     model().recordChat(RoomType::Dice, {.uid = 30});
-    EXPECT_EQ(model().diceChat.front().uid, 1);
-    EXPECT_EQ(model().diceChat.size(), 30u);
-    EXPECT_THAT(model().classicChat, IsEmpty());
+    EXPECT_EQ(dice.front().uid, 1);
+    EXPECT_EQ(dice.size(), 30u);
+    // Every classic room shares one history, which the house does not greet.
+    EXPECT_THAT(model().chatHistory(3), IsEmpty());
+    EXPECT_EQ(&model().chatHistory(3), &model().chatHistory(501));
 }
 
 TEST_F(ModelTest, ResetEmptiesTheTableButNotWhatSeatsKeep) {

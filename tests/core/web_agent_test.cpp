@@ -1,6 +1,6 @@
 #include <httplib.h>
 
-#include "net/clients.h"
+#include "core/table_kinds.h"
 #include "support/core_test.h"
 #include "support/loopback_listener.h"
 

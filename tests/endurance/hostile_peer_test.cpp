@@ -244,7 +244,7 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
     std::vector<std::pair<const char*, std::vector<Json::Value>>> recordings;
     recordings.emplace_back("hall", record(server, server::Channel::kHall, 30));
     recordings.emplace_back("lottery", record(server, server::Channel::kLottery, 60));
-    for (const TableKind& kind : kTableKinds) recordings.emplace_back(kind.name, record(server, kind.roomType, 60));
+    for (const TableKind& kind : tableKinds()) recordings.emplace_back(kind.name, record(server, kind.roomType, 60));
     for (const auto& [name, packets] : recordings) ASSERT_GE(packets.size(), 1U) << name;
     // The hall pushes little by itself, and a packet for another channel is as hostile as any.
     for (const auto& [name, packets] : std::span(recordings).subspan(1)) {
@@ -260,11 +260,11 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
                                  [](const JPacket& packet) { GlobalService::getInstance().handler_cmd(packet); });
     EXPECT_LE(std::max(hallMost, lotteryMost), hallNodes * 12 + 1000);
 
-    for (std::size_t table = 0; table < std::size(kTableKinds); ++table) {
-        SCOPED_TRACE(kTableKinds[table].name);
+    for (std::size_t table = 0; table < tableKinds().size(); ++table) {
+        SCOPED_TRACE(tableKinds()[table].name);
         ASSERT_TRUE(goHome()) << whereabouts();
         setGold(kRichGold);
-        enterRoom(kTableKinds[table].roomType);
+        enterRoom(tableKinds()[table].roomType);
         advance(2);
         auto* scene = dynamic_cast<TableScene*>(mainLayer());
         ASSERT_NE(scene, nullptr);
@@ -277,7 +277,7 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
                 model().handler_cmd(packet);
             }
         });
-        std::cout << fmt::format("[ figures  ] {}: {} nodes when calm, {} at most\n", kTableKinds[table].name, calm,
+        std::cout << fmt::format("[ figures  ] {}: {} nodes when calm, {} at most\n", tableKinds()[table].name, calm,
                                  most);
         EXPECT_LE(most, calm * 12 + 1000);
     }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "engine/scene/label.h"
 #include "engine/ui/widget.h"
@@ -13,7 +14,6 @@
 #include "net/clients.h"
 #include "support/memory.h"
 #include "support/scenario.h"
-#include "support/table_kinds.h"
 #include "widgets/my_button.h"
 #include "widgets/popup.h"
 
@@ -61,7 +61,7 @@ protected:
         if (choice < 96) return hold(randomPoint(), between(0.2, 2));
         if (choice < 98 && model().inTable) return leaveOrSwitch();
         // The hall's tiles lead to every table, but seldom under random taps.
-        if (inHall()) newLoadTabel::enter(kTableKinds[below(std::ssize(kTableKinds))].roomType, below(2) == 0);
+        if (inHall()) newLoadTabel::enter(tableKinds()[below(std::ssize(tableKinds()))].roomType, below(2) == 0);
         advance(1);
     }
 
@@ -71,7 +71,7 @@ protected:
     /// a first visit loads (sheets, caches, pages of the fonts) is in at the start. Random taps reach some of them only
     /// after hours.
     void visitEverything(bool tables = true) {
-        for (const TableKind& kind : kTableKinds) {
+        for (const TableKind& kind : tableKinds()) {
             if (!tables) break;
             visitTable(kind.roomType);
             if (HasFatalFailure()) return;

@@ -1,4 +1,5 @@
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "economy/recharge_layer.h"
 #include "economy/red_packets.h"

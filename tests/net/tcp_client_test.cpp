@@ -29,7 +29,7 @@ protected:
 
     /// All that the client has to report once it is idle.
     std::vector<TcpEvent> events() {
-        EXPECT_TRUE(eventually(allTcpClientsIdle));
+        EXPECT_TRUE(eventually([this] { return client.idle(); }));
         std::vector<TcpEvent> codes;
         while (const auto response = client.get()) codes.push_back(response->code);
         return codes;

@@ -4,10 +4,10 @@
 
 #include "core/deployment.h"
 #include "core/screens.h"
+#include "core/table_kinds.h"
 #include "engine/services/http.h"
 #include "hall/game_hall.h"
 #include "hall/room_loader.h"
-#include "net/clients.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "protocol/fields.h"
+#include "protocol/rooms.h"
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
@@ -334,13 +335,11 @@ private:
 class ClassicRooms {
 public:
     explicit ClassicRooms(World& world) {
-        constexpr int kFirstOtherGame = 7;
-        constexpr int kLastOtherGame = 12;
         const Json::Value& lists = memberOf(world.data, "venue_lists");
         for (const std::string& list : lists.getMemberNames()) {
             for (const Json::Value& venue : lists[list]) {
                 const int type = intOf(venue, "id");
-                if (type < kFirstOtherGame || type > kLastOtherGame)
+                if (protocol::isClassicRoom(type))
                     rooms_.emplace_back(world, type, list == "venue_niuniu", list == "venue_playoffs");
             }
         }

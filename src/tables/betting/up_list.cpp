@@ -2,8 +2,8 @@
 
 #include "core/bridge.h"
 #include "core/checked.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
-#include "net/clients.h"
 #include "protocol/fields.h"
 #include "widgets/my_list_view.h"
 

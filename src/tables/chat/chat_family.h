@@ -3,22 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "core/table_kinds.h"
+
 /// What differs between the chats of the seven tables, and the sending of their messages.
 namespace game::chat {
 
-struct Family {
-    int panelTag;
-    int gapSeconds;  ///< Between two messages.
-    int textCommand;
-    int faceCommand;
-    bool textHasVoice;
-    bool faceHasVoice;
-    bool faceHasVid;
-    /// At the many-player tables, the key of the phrases: eight for the banker, then eight for everybody else.
-    const char* crowdPhrases;
-};
-
-const Family& familyOf(int roomType);
+/// The chat of the table of a room type, as its line in the list of kinds gives it.
+const TableChat& familyOf(int roomType);
 
 /// The quick phrases that suit the player's place at the table.
 struct Phrases {

@@ -41,7 +41,7 @@ private:
     void faceCallback(int faceId);
 
     int roomType_;
-    const Family& family_;
+    const TableChat& family_;
     ChatHistoryList* history_ = nullptr;
     ui::EditBox* editBox_ = nullptr;
     MyButton* sendButton_ = nullptr;

@@ -1,8 +1,8 @@
 #include "tables/chat/chat_row.h"
 
 #include "core/model.h"
-#include "core/room_type.h"
 #include "core/sound.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
 #include "tables/kit/effects.h"
 #include "widgets/avatar.h"
@@ -26,7 +26,7 @@ Own<Label> makeText(const std::string& text) {
 
 /// The tables whose rows say in the log which recording they play.
 bool logsVoiceName(int roomType) {
-    return roomType == RoomType::DragonTiger || roomType == RoomType::Dice || roomType == RoomType::Animals;
+    return tableKind(roomType).chat.logsVoiceName;
 }
 
 void fitTo(Sprite& sprite, Size size) {

@@ -40,7 +40,7 @@ Room::Room()
     // No way into a table says whether it is a match; the venue does.
     const RoomModel* venue = lookup(model().venues, roomType());
     model().matchEntry = venue && venue->startTime != -1 ? 1 : 0;
-    model().classicChat.clear();
+    model().chatHistory(roomType()).clear();
     loadSheets({"Room/classic"});
     addScenery();
     addFlopButton(kFlopAt);

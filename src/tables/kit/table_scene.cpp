@@ -150,15 +150,7 @@ void TableScene::listenGameModelCallback(int /*uid*/, int charm) {
 }
 
 const char* roomMusic(int roomType) {
-    switch (roomType) {
-        case RoomType::Banker: return "Sound/hundred_room.mp3";
-        case RoomType::Baccarat: return "Sound/baccarat_room.mp3";
-        case RoomType::Dice: return "Sound/DiceAudio/dicebgmusic.mp3";
-        case RoomType::Contest: return "Sound/millionbgmusic.mp3";
-        case RoomType::DragonTiger: return "Sound/DragonTiger/dragontigerbgmusic.mp3";
-        case RoomType::Animals: return "Sound/AnimalsAudio/animal_bgm.mp3";
-        default: return "Sound/newShake.mp3";
-    }
+    return tableKind(roomType).music;
 }
 
 }  // namespace game

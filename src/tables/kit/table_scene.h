@@ -2,7 +2,7 @@
 
 #include "core/prelude.h"
 #include "core/records.h"
-#include "net/clients.h"
+#include "core/table_kinds.h"
 #include "net/connection_loop.h"
 #include "tables/kit/effects.h"
 

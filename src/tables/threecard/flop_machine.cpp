@@ -2,8 +2,8 @@
 
 #include "core/checked.h"
 #include "core/model.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
-#include "net/clients.h"
 #include "protocol/fields.h"
 #include "tables/kit/table_popups.h"
 #include "tables/threecard/places.h"

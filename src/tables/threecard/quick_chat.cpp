@@ -2,8 +2,8 @@
 
 #include "core/commands.h"
 #include "core/model.h"
+#include "core/table_kinds.h"
 #include "core/utils.h"
-#include "net/clients.h"
 #include "protocol/fields.h"
 #include "tables/chat/chat_family.h"
 #include "tables/threecard/protocol.h"

@@ -749,8 +749,8 @@ TEST_F(ClassicChat, AVoiceRowPlaysWhenItsBubbleIsTappedAndTheLongestTextStandsWh
     EXPECT_THAT(takeSounds(), Contains(Utils::getVoice(address)));
     savePicture("classic-chat-voice-rows");
 
-    model().classicChat.pop_front();
-    model().classicChat.pop_front();
+    model().chatHistory(1).pop_front();
+    model().chatHistory(1).pop_front();
     tap(Vec2{bubble.x + bubble.width / 2, bubble.y + bubble.height / 2});
     EXPECT_THAT(takeSounds(), testing::Not(Contains(Utils::getVoice(address)))) << "gone from the table's history";
 }

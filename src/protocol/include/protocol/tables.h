@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/login.h"
+#include "protocol/rooms.h"
 
 /// What every table carries besides its game: chat, faces, magic items, gifts and news of gold. The families of
 /// tables number some of these alike and some not.
@@ -23,6 +24,15 @@ constexpr SocialCommands kThreeCardSocial{{1005, 4016}, {1006, 4017}, {1011, 402
 constexpr SocialCommands kBankerSocial{{1005, 4016}, {1006, 4017}, {1030, 4074}, {1009, 4020}};
 /// Dragon-Tiger, baccarat, dice and the animal wheel.
 constexpr SocialCommands kBettingSocial{{1003, 4025}, {1004, 4026}, {1030, 4074}, {1020, 4007}};
+
+constexpr const SocialCommands& socialOf(CommandFamily family) {
+    switch (family) {
+        case CommandFamily::ThreeCard: break;
+        case CommandFamily::Banker: return kBankerSocial;
+        case CommandFamily::Betting: return kBettingSocial;
+    }
+    return kThreeCardSocial;
+}
 
 /// Numbered alike at every table.
 constexpr Exchange kGain{1031, 4075};

@@ -1,0 +1,235 @@
+#include "core/table_kinds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/model_values.h"
+#include "core/screens.h"
+#include "net/clients.h"
+#include "protocol/banker.h"
+#include "protocol/betting.h"
+#include "protocol/threecard.h"
+#include "tables/animals/animals_scene.h"
+#include "tables/baccarat/baccarat_scene.h"
+#include "tables/banker/banker_scene.h"
+#include "tables/classic/room.h"
+#include "tables/contest/room_million_scene.h"
+#include "tables/dice/dice_scene.h"
+#include "tables/dragontiger/dragon_tiger_scene.h"
+
+namespace game {
+namespace {
+
+using Config = ConfigValues;
+using enum HallGameTile;
+
+constexpr int kBettingQueue = static_cast<int>(protocol::betting::Request::Queue);
+// The tables of a family share a panel's tag, the gap between two messages and which messages carry a voice.
+constexpr TableChat bettingChat(const char* crowdPhrases) {
+    return {.panelTag = 223311,
+            .gapSeconds = 4,
+            .textHasVoice = false,
+            .faceHasVoice = false,
+            .faceHasVid = false,
+            .crowdPhrases = crowdPhrases,
+            .logsVoiceName = true};
+}
+constexpr PacketSpot kBettingPacket{.fromRight = 380, .y = 125, .fromMiddle = false};
+constexpr float kBettingFirecrackers = 220;
+
+template <class Table>
+Own<Scene> sceneOf() {
+    return TableScene::sceneOf<Table>();
+}
+
+/// In the order in which the game switcher offers them.
+constexpr TableKind kKinds[] = {
+    {
+        .name = "classic",
+        .roomType = protocol::kClassicRoom.type,
+        .client = &CCTcpClient::getInstance,
+        .scene = &classic::Room::scene,
+        .beforeConnect = nullptr,
+        .music = "Sound/newShake.mp3",
+        .welcome = nullptr,
+        .chat = {.panelTag = 123321, .gapSeconds = 5, .textHasVoice = true, .faceHasVoice = true, .faceHasVid = true},
+        .tile = {Classic, "propsopen", &Config::propsOpen, nullptr, "psz_%d.png", 9, 0.15f, false},
+        .switcherPicture = "pinsanzhang.png",
+        .post = Post::None,
+        .queueCommand = 0,
+        .switchWaitsForLeave = true,
+        .keepsConnection = true,
+        .firstPacket = {.fromRight = 290, .y = 20, .fromMiddle = true},
+        .packetVoice = nullptr,
+        .firecrackerY = 140,
+    },
+    {
+        .name = "banker",
+        .roomType = RoomType::Banker,
+        .client = &RoomMillion2TcpClient::getInstance,
+        .scene = &sceneOf<banker::RoomMillion2Scene>,
+        .beforeConnect = &screens::stopWatchingBankerTable,
+        .music = "Sound/hundred_room.mp3",
+        .welcome = "欢迎进入百人场！我是鹤汀斋，欢迎您的到来!",
+        .chat = {.panelTag = 123137,
+                 .gapSeconds = 4,
+                 .textHasVoice = true,
+                 .faceHasVoice = false,
+                 .faceHasVid = false,
+                 .crowdPhrases = "roomChat1"},
+        .tile = {Banker, "duwangchangopen", &Config::duwangchangOpen, &Config::duwangchangOpenPlay, "Hundred_%d.png",
+                 10, 0.1f, false},
+        .switcherPicture = "bairenchang.png",
+        .post = Post::Bank,
+        .queueCommand = static_cast<int>(protocol::banker::Request::Queue),
+        .switchWaitsForLeave = false,
+        .keepsConnection = false,
+        .firstPacket = {.fromRight = 415, .y = 145, .fromMiddle = false},
+        .packetVoice = nullptr,
+        .firecrackerY = kBettingFirecrackers,
+    },
+    {
+        .name = "dice",
+        .roomType = RoomType::Dice,
+        .client = &RoomDiceTcpClient::getInstance,
+        .scene = &sceneOf<dice::RoomDiceScene>,
+        .beforeConnect = nullptr,
+        .music = "Sound/DiceAudio/dicebgmusic.mp3",
+        .welcome = "欢迎进入雁回栈场！我是鹤汀斋，欢迎您的到来！！",
+        .chat = bettingChat("roomChat3"),
+        .tile = {Dice, "yyl_open", &Config::yylOpen, nullptr, "yyl_%d.png", 24, 0.1f, true},
+        .switcherPicture = "yanhuizhan.png",
+        .post = Post::Bank,
+        .queueCommand = kBettingQueue,
+        .switchWaitsForLeave = false,
+        .keepsConnection = false,
+        .firstPacket = kBettingPacket,
+        .packetVoice = "DiceAudio",
+        .firecrackerY = 100,
+    },
+    {
+        .name = "contest",
+        .roomType = RoomType::Contest,
+        .client = &RoomMillionTcpClient::getInstance,
+        .scene = &contest::RoomMillionScene::scene,
+        .beforeConnect = nullptr,
+        .music = "Sound/millionbgmusic.mp3",
+        .welcome = "欢迎进入争霸场！你可以上桌加入到游戏中，也可以作为观众对场内玩家进行下注，一人作战，万人旁观！",
+        .chat = {.panelTag = 2233111,
+                 .gapSeconds = 4,
+                 .textHasVoice = false,
+                 .faceHasVoice = false,
+                 .faceHasVid = false,
+                 .spectatorPhrases = "room2_chatmillion"},
+        .tile = {Contest, "wrzb_open", &Config::wrzbOpen, nullptr, "wanrenzhengba_%d.png", 11, 0.1f, true},
+        .switcherPicture = "wanrenzhengba.png",
+        .post = Post::Seat,
+        .queueCommand = static_cast<int>(protocol::threecard::ContestRequest::QueueList),
+        .switchWaitsForLeave = true,
+        .keepsConnection = false,
+        .firstPacket = {.fromRight = 320, .y = 10, .fromMiddle = true},
+        .packetVoice = nullptr,
+        .firecrackerY = kBettingFirecrackers,
+    },
+    {
+        .name = "baccarat",
+        .roomType = RoomType::Baccarat,
+        .client = &MiniBaccaratTcpClient::getInstance,
+        .scene = &sceneOf<baccarat::RoomBaccaratScene>,
+        .beforeConnect = nullptr,
+        .music = "Sound/baccarat_room.mp3",
+        .welcome = "欢迎进入澳门扑克场！我是鹤汀斋，欢迎您的到来！！",
+        .chat = {.panelTag = 22311,
+                 .gapSeconds = 4,
+                 .textHasVoice = true,
+                 .faceHasVoice = true,
+                 .faceHasVid = false,
+                 .crowdPhrases = "roomChat2"},
+        .tile = {Baccarat, "baccarat_open", &Config::baccaratOpen, &Config::baccaratOpenPlay, "dzpk_%d.png", 9, 0.15f,
+                 false},
+        .switcherPicture = "aomenpk.png",
+        .post = Post::Bank,
+        .queueCommand = kBettingQueue,
+        .switchWaitsForLeave = false,
+        .keepsConnection = false,
+        .firstPacket = kBettingPacket,
+        .packetVoice = nullptr,
+        .firecrackerY = kBettingFirecrackers,
+    },
+    {
+        .name = "dragontiger",
+        .roomType = RoomType::DragonTiger,
+        .client = &RoomDragonTigerTcpClient::getInstance,
+        .scene = &sceneOf<dragon_tiger::RoomDragonTigerScene>,
+        .beforeConnect = nullptr,
+        .music = "Sound/DragonTiger/dragontigerbgmusic.mp3",
+        .welcome = "欢迎进入龙虎斗！我是鹤汀斋，欢迎您的到来！！",
+        .chat = bettingChat("roomChat4"),
+        .tile = {DragonTiger, "lhd_open", &Config::lhdOpen, nullptr, "dragontigerScene_%d.png", 20, 0.1f, true},
+        .switcherPicture = "dragontigerbtn.png",
+        .post = Post::Bank,
+        .queueCommand = kBettingQueue,
+        .switchWaitsForLeave = false,
+        .keepsConnection = false,
+        .firstPacket = kBettingPacket,
+        .packetVoice = "DragonTiger",
+        .firecrackerY = kBettingFirecrackers,
+    },
+    {
+        .name = "animals",
+        .roomType = RoomType::Animals,
+        .client = &RoomAnimalsTcpClient::getInstance,
+        .scene = &sceneOf<animals::RoomAnimalsScene>,
+        .beforeConnect = nullptr,
+        .music = "Sound/AnimalsAudio/animal_bgm.mp3",
+        .welcome = "欢迎进入飞禽走兽！我是鹤汀斋，欢迎您的到来！！",
+        .chat = bettingChat("roomChat5"),
+        .tile = {Animals, "fqzs_open", &Config::fqzsOpen, nullptr, "anm-animation_%d.png", 8, 0.15f, true},
+        .switcherPicture = nullptr,
+        .post = Post::Bank,
+        .queueCommand = kBettingQueue,
+        .switchWaitsForLeave = false,
+        .keepsConnection = false,
+        .firstPacket = kBettingPacket,
+        .packetVoice = "DragonTiger",
+        .firecrackerY = kBettingFirecrackers,
+    },
+};
+
+constexpr bool everyRoomHasOneKind() {
+    return std::size(kKinds) == std::size(protocol::kTableRooms) &&
+           std::ranges::all_of(protocol::kTableRooms, [](const protocol::TableRoom& room) {
+               return std::ranges::count(kKinds, room.type, &TableKind::roomType) == 1;
+           });
+}
+static_assert(everyRoomHasOneKind(), "every room of protocol/rooms.h has one kind here, and every kind a room");
+
+}  // namespace
+
+std::span<const TableKind> tableKinds() {
+    return kKinds;
+}
+
+const TableKind& tableKind(int roomType) {
+    return *std::ranges::find(kKinds, protocol::tableRoom(roomType).type, &TableKind::roomType);
+}
+
+TcpClient& tableClient(int roomType) {
+    return tableKind(roomType).client();
+}
+
+std::span<TcpClient* const> allTcpClients() {
+    static const auto clients = [] {
+        std::array<TcpClient*, 2 + std::size(kKinds)> all{&MyTcpClient::getInstance(),
+                                                          &LotteryTcpClient::getInstance()};
+        std::ranges::transform(kKinds, all.begin() + 2, [](const TableKind& kind) { return &kind.client(); });
+        return all;
+    }();
+    return clients;
+}
+
+bool allTcpClientsIdle() {
+    return std::ranges::all_of(allTcpClients(), &TcpClient::idle);
+}
+
+}  // namespace game
