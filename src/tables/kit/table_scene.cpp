@@ -98,7 +98,10 @@ JPacket TableScene::loginGame() const {
 Connection TableScene::describeConnection() {
     const bool betting = RoomType::usesBettingCommands(link_.roomType);
     return {
-        .rules = {.onLoss = OnFailure::Count,
+        // A failed connect counts as a loss: were it dropped, a server that stays away would leave the table frozen,
+        // with no warning and no question.
+        .rules = {.onConnectFailed = OnFailure::Count,
+                  .onLoss = OnFailure::Count,
                   .lossesBeforeWarning = link_.lossesBeforeToast,
                   .lossesBeforeGivingUp = link_.lossesBeforeDialog},
         .client = [this]() -> TcpClient& { return client(); },

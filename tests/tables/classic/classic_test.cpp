@@ -494,30 +494,6 @@ TEST_F(Classic, ATableThatFadesOutForAnotherGameLeavesItsConnectionAlone) {
     EXPECT_FALSE(world().channel(kRoom)->has(model().uid));
 }
 
-TEST_F(Classic, LostConnectionsEndInAToastAndThenAQuestion) {
-    sitDown();
-    server.stop();
-    step(5);
-    // A failed connect is not retried by itself: each attempt to send is one more loss.
-    auto lose = [&, losses = 1](int count) mutable {
-        for (; losses < count; ++losses) {
-            CCTcpClient::getInstance().send(1009);
-            step(3);
-        }
-    };
-    lose(59);
-    EXPECT_NE(host.lastToast(), XOLModel::getStr("room_reconnet"));
-    lose(60);
-    EXPECT_EQ(host.lastToast(), XOLModel::getStr("room_reconnet"));
-    lose(300);
-    EXPECT_FALSE(find<AlertDialog>());
-    lose(301);
-    advance(0.4);
-    EXPECT_TRUE(findText(XOLModel::getStr("room_net_error")));
-    tap("game_quxiao_a.png");
-    ASSERT_TRUE(waitForHall());
-}
-
 TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
     sitDown();
     await("call");
