@@ -93,7 +93,6 @@ void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
         buttons_->setRepeatEnabled(false);
         achievementModel().checkplayewr(1);
     }
-    resultOwed_ = true;
     tips_->setMyBetValue(area, packet[field::kCount].asInt());
     tips_->setBetValue(area, packet[field::kBetMoney].asInt());
     if (bankerModel().bettingType == kOneAreaOnly) buttons_->hideAllBetVisbleBut(area);

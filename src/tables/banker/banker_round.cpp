@@ -90,11 +90,8 @@ void RoomMillion2Scene::restoreRound(const JPacket& snapshot) {
     waitingToJoin_ = snapshot[field::kState].asInt() != kBettingState;
     if (waitingToJoin_) bankerModel().bettingOpen = false;
 
-    resultOwed_ = false;
     for (int area = 1; area <= kAreas; ++area) {
-        const int stake = snapshot[field::kSeats][area - 1][field::kMyCount].asInt();
-        if (stake > 0) resultOwed_ = true;
-        if (!waitingToJoin_) tips_->setMyBetValue(area, stake);
+        if (!waitingToJoin_) tips_->setMyBetValue(area, snapshot[field::kSeats][area - 1][field::kMyCount].asInt());
     }
 
     // Somebody who has been here a while knows that a round is under way.
@@ -197,7 +194,6 @@ void RoomMillion2Scene::delayShowGoldAnimation() {
 
 void RoomMillion2Scene::handler_server_win_uc(const JPacket& packet) {
     resultSeen_ = true;
-    resultOwed_ = false;
     ownPrize_ = packet[field::kPrize].asInt();
     takeOwnExperience(packet[field::kExp].asInt());
     setOwnGold(packet[field::kMoney].asInt());

@@ -152,12 +152,7 @@ void RoomMillion2Scene::actionCallBack(int action) {
 
 void RoomMillion2Scene::leave() {
     if (!mayLeave(holdsBank() ? Post::Bank : Post::None)) return requestQueue();
-    if (goldOwed_) model().money = *goldOwed_;
-    // A stake stays on the table until the round ends, and its result comes over this connection alone: closing it
-    // would leave the hall showing gold that the round has since changed, with no word of the win or the loss. So
-    // the connection stays open while a stake is owed, and the model listens on it away from the table; the server
-    // ends the membership once it has told the result.
-    leaveTable(!resultOwed_);
+    leaveTable(true);
 }
 
 void RoomMillion2Scene::handler_server_history_bc(const JPacket& packet) {

@@ -110,7 +110,6 @@ private:
 
     // The player's bets
     RepeatBet repeat_{kAreas};  ///< By area id less 1.
-    bool resultOwed_ = false;   ///< A stake lies on the table.
     bool resultSeen_ = false;   ///< Since the snapshot.
     bool repeatRefused_ = false;
     int ownPrize_ = 0;

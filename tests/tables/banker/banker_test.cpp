@@ -180,8 +180,7 @@ TEST_F(Banker, APayAllRoundTakesNoMoreThanTheStake) {
     EXPECT_THAT(host.toasts, Contains("很遗憾，你在通赔场输了100000"));
 }
 
-TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
-    setChance("red_packet_percent", 100);
+TEST_F(Banker, AStakeLeftOnTheTableIsSettledAfterThePlayerHasGone) {
     enter();
     room().rig(kMixed);
     betOn(1, 100'000);
@@ -189,12 +188,11 @@ TEST_F(Banker, APlayerWhoLeavesAStakeIsToldTheResultInTheHall) {
     savePicture("banker-menu");
     open("newfanhui_a.png");
     ASSERT_TRUE(waitForHall());
-    waitFor(Phase::Resting);
-    EXPECT_THAT(host.toasts, Contains("恭喜你，百人场赢得300000"));
-    EXPECT_THAT(host.toasts, Contains(HasSubstr("撒的红包，打开一看，居然有10000金币")))
-        << "a bot's packet, heard away";
-    expectGoldInStep();
+    EXPECT_FALSE(RoomMillion2TcpClient::getInstance().isConnect()) << "leaving closes the connection";
     EXPECT_FALSE(room().has(model().uid));
+    waitFor(Phase::Resting);
+    EXPECT_EQ(serverGold(), kStartGold + 300'000) << "the stake still plays";
+    EXPECT_THAT(host.toasts, testing::Not(Contains(HasSubstr("百人场"))));
 
     enterRoom(RoomType::Banker);
     EXPECT_TRUE(findPicture("newRes/common/tishi_jiesuan.png"));
