@@ -1,3 +1,4 @@
+#include "net/clients.h"
 #include "rooms/banker_room.h"
 #include "support/betting_scenario.h"
 #include "tables/banker/banker_scene.h"
