@@ -35,6 +35,7 @@ BetArea area(int id) {
 BetAreas areas() {
     BetAreas all;
     for (int id = 0; id < kAreas; ++id) all.push_back(area(id));
+    all[5].tapSound = ButtonSound::Close;
     return all;
 }
 
@@ -87,7 +88,8 @@ BankerPanel::Look bankerPanel() {
                        .nameLimit = 5,
                        .money = money},
             .house = {{"dice_bankerAvator.png", {48, 32}}},
-            .houseTexts = {{kHouseName, name}, {"10.00亿", money}}};
+            .houseTexts = {{kHouseName, name}, {"10.00亿", money}},
+            .tappable = false};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/my_button.h"
 
 namespace game::betting {
@@ -20,6 +22,8 @@ struct BetArea {
     OptionalVec2 nodTarget;
     /// Where the area is not a rectangle: its shape, in the box's own points, and only that takes a tap.
     std::vector<Vec2> outline;
+    /// In place of the table's sound for a tap on an area.
+    std::optional<ButtonSound> tapSound;
 };
 
 using BetAreas = std::vector<BetArea>;

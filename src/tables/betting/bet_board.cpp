@@ -34,7 +34,7 @@ BetBoard::BetBoard(const BetAreas& areas, ButtonSound tapSound, Callback<int> on
     for (const int id : ids) {
         const BetArea& area = areas[id];
         buttons_[id] = addButton(*this, {.at = area.box.center(), .tag = id, .name = fmt::format("area{}", id)},
-                                 area.faces, area.box.size(), onTap, tapSound);
+                                 area.faces, area.box.size(), onTap, area.tapSound.value_or(tapSound));
         buttons_[id]->setOpacityButton(255);
         buttons_[id]->setTouchOutline(area.outline);
     }

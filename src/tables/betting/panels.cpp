@@ -49,6 +49,7 @@ BankerPanel::BankerPanel(Look look, Callback<> onTap) : look_(std::move(look)), 
     setName("bankerPanel");
     setPosition(look_.origin);
     const Rect& avatar = look_.player.avatar;
+    if (!look_.tappable) return;
     button_ = addButton(*this, {.at = avatar.center(), .visible = false, .name = "bankerAvatar"}, {}, avatar.size(),
                         std::move(onTap));
 }
@@ -59,12 +60,12 @@ void BankerPanel::setMakersInfo(const PlayerModel& banker) {
     if (look_.imageSlot) view_->fetchAvatar(*look_.imageSlot);
     if (look_.levelAt) level_ = addLevelBadge(*content_, *look_.levelAt, anchor::kCenter);
     updateMakersInfo(banker);
-    button_->setVisible(true);
+    if (button_) button_->setVisible(true);
 }
 
 void BankerPanel::reset() {
     content_->removeChildren();
-    button_->setVisible(false);
+    if (button_) button_->setVisible(false);
 }
 
 void BankerPanel::setMakersInfoSySBanker() {

@@ -41,6 +41,7 @@ public:
         std::vector<std::pair<const char*, TextSpot>> houseTexts;
         OptionalVec2 levelAt;          ///< The centre of a player's level badge, if there is one.
         std::optional<int> imageSlot;  ///< Through which a player's own picture is downloaded.
+        bool tappable = true;          ///< Whether a player's avatar takes a tap.
     };
 
     /// `onTap` is for a player's avatar; the house cannot be tapped.
@@ -55,7 +56,7 @@ public:
 private:
     Look look_;
     Node* content_;
-    MyButton* button_;
+    MyButton* button_ = nullptr;
     Handle<Label> level_;
     Handle<PlayerView> view_;
 };

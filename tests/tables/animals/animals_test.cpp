@@ -1,5 +1,6 @@
 #include "rooms/animals_room.h"
 #include "social/marquee.h"
+#include "social/user_info_layer.h"
 #include "support/betting_scenario.h"
 #include "support/test_peer.h"
 #include "tables/animals/animals_countdown.h"
@@ -211,8 +212,10 @@ TEST_F(Animals, TheSharksRecordsListItsWinnersAndAnEmptyListSaysSo) {
 TEST_F(Animals, TheChipIsChosenOnceFromTheGoldAndThenOnlyByThePlayer) {
     withoutBots();
     enter(1'000'001);
+    takeSounds();
     tapArea(rule::kLionArea);
     EXPECT_EQ(serverGold(), 500'001);
+    EXPECT_THAT(takeSounds(), testing::Not(Contains("Sound/sound_guanbi.mp3")));
     // Here a bet from no chair stirs the crowd's marker.
     EXPECT_TRUE(findPicture("sicbo_player_other.png")->hasActions());
 
@@ -231,6 +234,9 @@ TEST_F(Animals, TheChipIsChosenOnceFromTheGoldAndThenOnlyByThePlayer) {
     waitFor(Phase::Betting);
     tapArea(rule::kLionArea);
     EXPECT_EQ(serverGold(), 400'001);
+    takeSounds();
+    tapArea(rule::kDoveArea);
+    EXPECT_THAT(takeSounds(), Contains("Sound/sound_guanbi.mp3")) << "the dove's area sounds as a close button";
 }
 
 TEST_F(Animals, ANewcomerInTheMiddleOfBettingSeesTheBoardFlash) {
@@ -320,6 +326,17 @@ TEST_F(Animals, ASnapshotShowsTheNewestTenAndTheWheelStartsWhereItStopped) {
     EXPECT_EQ(wheel().slot(), 5);
     ASSERT_TRUE(waitUntil([this] { return !wheel().isSpinning(); }, 10));
     EXPECT_EQ(wheel().slot(), 20);
+}
+
+TEST_F(Animals, TheBankersAvatarOpensNoCard) {
+    withoutBots();
+    enter();
+    room().bank().apply(world().bots.hire(50'000'000, 50'000'000));
+    waitFor(Phase::Preparing);
+    waitFor(Phase::Betting);
+    tap(findName("bankerPanel")->screenBounds().origin() + Vec2{48, 32});
+    advance(0.5);
+    EXPECT_FALSE(find<UserInfoLayer>());
 }
 
 TEST_F(Animals, ARoundAmongTheCrowdWithTheBankAndThePopups) {
