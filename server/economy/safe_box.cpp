@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "accounts/guesses.h"
 #include "base/secrets.h"
 #include "protocol/fields.h"
 #include "protocol/hall.h"
@@ -17,9 +18,9 @@ constexpr std::int64_t kUnit = 10'000;
 constexpr int kNoLimit = -1;
 constexpr int kListLength = 50;
 constexpr const char* kPassword = "box_password";
-/// Wrong passwords in a row, after which the box stays shut for a while.
-constexpr int kMostWrongGuesses = 5;
-constexpr double kShutSeconds = 15 * 60;
+/// Five wrong passwords in a row shut the box for a quarter of an hour; then five more may be tried.
+constexpr Guesses::Rules kGuessRules{
+    .inARow = 5, .firstWait = 15 * 60, .longestWait = 15 * 60, .freshRunAfterWait = true};
 
 bool isWellFormed(const std::string& password) {
     return password.size() >= 6 && password.size() <= 8 &&
@@ -32,7 +33,7 @@ std::int64_t withFee(int amount, int percent) {
 
 class SafeBox {
 public:
-    explicit SafeBox(World& world) : world_(world) {
+    explicit SafeBox(World& world) : world_(world), guesses_(world.records, world.clock, "box_guesses", kGuessRules) {
         world.database.run("CREATE TABLE IF NOT EXISTS transfers (uid INT, tuid INT, amount INT, time INT)");
         world.web.on("BoxPwdSave", [this](WebRequest& request) { return setPassword(request); });
         world.web.on("BoxPwdChecked", [this](WebRequest& request) { return unlock(request); });
@@ -57,25 +58,18 @@ private:
 
     std::string hashOf(int uid) const { return textOf(world_.records.get(uid, kPassword), "hash"); }
 
-    /// Counts a guess as wrong until it is found right, so that guesses sent side by side count too.
     void countGuess(int uid) {
-        Guesses& guesses = guesses_[uid];
-        if (guesses.wrong >= kMostWrongGuesses && world_.clock.now() - guesses.last < kShutSeconds) {
-            throw Refusal(fmt::format("密码错误次数过多，请{}分钟后再试", static_cast<int>(kShutSeconds / 60)));
+        if (const double wait = guesses_.waitFor(uid); wait > 0) {
+            throw Refusal("密码错误次数过多，" + Guesses::tryAgainIn(wait));
         }
-        if (guesses.wrong >= kMostWrongGuesses) guesses.wrong = 0;
-        ++guesses.wrong;
-        guesses.last = world_.clock.now();
+        guesses_.count(uid);
     }
 
     void judgeGuess(int uid, bool right) {
-        if (right) {
-            guesses_.erase(uid);
-            return;
-        }
-        const int left = kMostWrongGuesses - guesses_[uid].wrong;
+        if (right) return guesses_.forgetWrong(uid);
+        const int left = guesses_.left(uid);
         throw Refusal(left > 0 ? fmt::format("保险箱密码错误，还可尝试{}次", left)
-                               : fmt::format("保险箱密码错误，请{}分钟后再试", static_cast<int>(kShutSeconds / 60)));
+                               : "保险箱密码错误，" + Guesses::tryAgainIn(guesses_.waitFor(uid)));
     }
 
     /// The hash is checked away from the loop: it takes a while, on purpose.
@@ -190,13 +184,8 @@ private:
     }
 
     World& world_;
-    struct Guesses {
-        int wrong = 0;
-        double last = 0;
-    };
-
+    Guesses guesses_;
     std::set<int> unlocked_;  ///< Who has given the password since signing in.
-    std::map<int, Guesses> guesses_;
 };
 
 const Install<SafeBox> install;

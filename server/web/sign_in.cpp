@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "accounts/guesses.h"
 #include "protocol/web.h"
 #include "web/signature.h"
 #include "world.h"
@@ -11,6 +12,10 @@ namespace {
 
 using protocol::web::SignInResult;
 constexpr int kGuestPasswordDigits = 24;
+/// Five wrong passwords in a row for one account, then half a minute's wait, doubled by each wrong one after it up to
+/// a quarter of an hour. While the account waits, its guesses are turned down before their hash is worked out, so
+/// that guessing at one account neither finds its password quickly nor keeps the workers from everybody else.
+constexpr Guesses::Rules kGuessRules{.inARow = 5, .firstWait = 30, .longestWait = 15 * 60};
 
 bool isWellFormed(const std::string& credential) {
     constexpr std::size_t kShortest = 4;
@@ -21,7 +26,7 @@ bool isWellFormed(const std::string& credential) {
 
 class SignIn {
 public:
-    explicit SignIn(World& world) : world_(world) {
+    explicit SignIn(World& world) : world_(world), guesses_(world.records, world.clock, "login_guesses", kGuessRules) {
         constexpr auto kOpen = WebApi::Access::Open;
         world.web.on(
             "AutoRegister", [this](WebRequest& request) { return autoRegister(request); }, kOpen);
@@ -56,12 +61,22 @@ private:
         checkSignature(request.param, {"user", "password", "phonemac", "phoneimei"});
         const auto account = world_.accounts.findByUser(textOf(request.param, "user"));
         if (!account) throw Refusal("帐号或密码错误", SignInResult::AskForLogin);
+        if (const double wait = guesses_.waitFor(account->uid); wait > 0) {
+            throw Refusal("密码错误次数过多，" + Guesses::tryAgainIn(wait), SignInResult::AskForLogin);
+        }
+        guesses_.count(account->uid);
         request.later([this, param = request.param, uid = account->uid, hash = account->passwordHash] {
             const bool right = passwordMatches(textOf(param, "password"), hash);
             return [this, param, uid, hash, right] {
                 // The password may have changed meanwhile.
                 const Account account = world_.accounts.get(uid);
-                if (!right || account.passwordHash != hash) throw Refusal("帐号或密码错误", SignInResult::AskForLogin);
+                if (!right || account.passwordHash != hash) {
+                    const bool waits = guesses_.left(uid) == 0;
+                    throw Refusal(
+                        waits ? "帐号或密码错误，" + Guesses::tryAgainIn(guesses_.waitFor(uid)) : "帐号或密码错误",
+                        SignInResult::AskForLogin);
+                }
+                guesses_.forgetWrong(uid);
                 if (account.banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", SignInResult::Banned);
                 return signIn(uid, param);
             };
@@ -139,6 +154,7 @@ private:
     }
 
     World& world_;
+    Guesses guesses_;
 };
 
 const Install<SignIn> install;

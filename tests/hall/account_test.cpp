@@ -80,6 +80,32 @@ TEST_F(Account, AStaleAccountOpensTheLoginAndOnlyAGoodOneIsRemembered) {
     EXPECT_EQ(model().uid, owner.uid());
 }
 
+// The server's own words say how long a player who has guessed wrong too often must wait.
+TEST_F(Account, GuessesPastTheLimitAreTurnedDownWithTheWait) {
+    support::TestPeer owner(server);
+    owner.registerAs("alice", "secret1");
+    host.credentials = {"alice", "forgotten"};
+    launch();
+    ASSERT_TRUE(waitUntil([&] { return find<Login>(); }, 3));
+    fill("loginScene_accountNumber", "alice");
+    const auto signIn = [&](std::string_view password) {
+        tap("loginScene_passWord");
+        for (int typed = 0; typed < 10; ++typed) input().pressBackspace();
+        type(password);
+        tap("user-info-denglu_a.png");
+        step(2);
+        return host.lastToast();
+    };
+
+    for (int wrong = 2; wrong <= 4; ++wrong) EXPECT_EQ(signIn("guess00"), "帐号或密码错误");
+    EXPECT_EQ(signIn("guess00"), "帐号或密码错误，请30秒后再试");
+    EXPECT_EQ(signIn("secret1"), "密码错误次数过多，请30秒后再试");
+    savePicture("login-wait");
+    advance(30);
+    signIn("secret1");
+    ASSERT_TRUE(waitForHall());
+}
+
 TEST_F(Account, SettingsActAtOnceAndSurviveARestart) {
     enterHall();
     openSettings();

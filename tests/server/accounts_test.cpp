@@ -37,6 +37,43 @@ TEST_F(ServerAccounts, AGuestWhoRegistersKeepsTheAccountAndLosesTheOldPassword) 
     EXPECT_EQ(guest.call("HeartBeat")["ret"], kSignedInElsewhere);
 }
 
+// Guesses at one account are turned down for a while after five wrong ones in a row, and for longer after each wrong
+// one that follows; the right password then fails too. Nobody else's sign-in is touched, and a restart forgets nothing.
+TEST_F(ServerAccounts, GuessingAtAnAccountIsRefusedForAWhileThatGrows) {
+    ASSERT_EQ(guest.registerAs("alice", "secret1")["ret"], 0);
+    support::TestPeer other(server);
+    ASSERT_EQ(other.registerAs("bobby", "secret2")["ret"], 0);
+    const auto guess = [&](const char* password) { return other.login("alice", password); };
+    const auto expectRefusedFor = [&](const Json::Value& answer, const char* wait) {
+        EXPECT_EQ(answer["ret"], 105);
+        EXPECT_EQ(answer["desc"], std::string("密码错误次数过多，") + wait);
+    };
+
+    for (int wrong = 1; wrong <= 4; ++wrong) EXPECT_EQ(guess("guess00")["desc"], "帐号或密码错误");
+    EXPECT_EQ(guess("guess00")["desc"], "帐号或密码错误，请30秒后再试");
+    expectRefusedFor(guess("secret1"), "请30秒后再试");
+    EXPECT_EQ(other.login("bobby", "secret2")["ret"], 0) << "another account is not held up";
+    EXPECT_EQ(other.login("nobody", "secret1")["desc"], "帐号或密码错误");
+
+    server->advance(20);
+    server.restart();
+    expectRefusedFor(guess("secret1"), "请10秒后再试");
+    server->advance(10);
+    EXPECT_EQ(guess("guess00")["desc"], "帐号或密码错误，请1分钟后再试");
+    server->advance(60);
+    EXPECT_EQ(guess("guess00")["desc"], "帐号或密码错误，请2分钟后再试");
+    for (int waits = 0; waits < 6; ++waits) {
+        server->advance(15 * 60);
+        guess("guess00");
+    }
+    expectRefusedFor(guess("secret1"), "请15分钟后再试");
+
+    // Once the wait is over, the right password signs in and starts the count again.
+    server->advance(15 * 60);
+    EXPECT_EQ(guess("secret1")["ret"], 0);
+    EXPECT_EQ(guess("guess00")["desc"], "帐号或密码错误");
+}
+
 TEST_F(ServerAccounts, RefusesForgedRequests) {
     HttpRequest request{"/api.php", {{"action", "Update"}, {"param", "null"}}};
     request.query["sign"] = requestSignature(request, "another key");

@@ -40,7 +40,9 @@ TEST_F(ServerSafeBox, AmountsWithAFractionOrTrailingTextAreRefused) {
 }
 
 TEST_F(ServerSafeBox, WrongPasswordsShutTheBoxForAWhile) {
-    player.login(player.account()["user"].asString(), player.account()["password"].asString());
+    const std::string user = player.account()["user"].asString();
+    const std::string password = player.account()["password"].asString();
+    player.login(user, password);
     for (int left = 4; left >= 1; --left) {
         const Json::Value answer = player.call("BoxPwdChecked", object({{"password", "guess00"}}));
         EXPECT_NE(answer["ret"], 0);
@@ -62,11 +64,18 @@ TEST_F(ServerSafeBox, WrongPasswordsShutTheBoxForAWhile) {
     support::TestPeer other(server);
     EXPECT_EQ(other.call("BoxPwdSave", object({{"newpwd", "secret1"}}))["ret"], 0);
 
-    server->advance(15 * 60);
+    // A restart forgets nothing of it.
+    server->advance(5 * 60);
+    server.restart();
+    player.login(user, password);
+    EXPECT_THAT(player.call("BoxPwdChecked", object({{"password", "secret1"}}))["desc"].asString(),
+                HasSubstr("请10分钟后再试"));
+
+    server->advance(10 * 60);
     EXPECT_EQ(player.call("BoxPwdChecked", object({{"password", "secret1"}}))["ret"], 0);
     EXPECT_EQ(player.call("BoxSaveMoney", object({{"save_money", 1}}))["ret"], 0);
     // A right password starts the count again.
-    player.login(player.account()["user"].asString(), player.account()["password"].asString());
+    player.login(user, password);
     EXPECT_THAT(player.call("BoxPwdChecked", object({{"password", "guess00"}}))["desc"].asString(),
                 HasSubstr("还可尝试4次"));
 }
