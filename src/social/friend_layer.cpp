@@ -90,7 +90,6 @@ void FriendLayer::addFriend(int uid) {
 }
 
 void FriendLayer::onFriendAdded(const WebAnswer& answer) {
-    showAddButtons();
     if (!answer.ok()) return showFriendRefusal(answer.ret());
     showToast("添加好友成功");
     friends_.members.push_back(readFriend(answer.data()));

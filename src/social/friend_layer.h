@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "net/web_answer.h"
 #include "social/conversation.h"
 #include "widgets/layout_screen.h"
@@ -50,7 +48,6 @@ private:
     void flushRecommendFriend();
     void findFriend();
     void showCandidate(int card, JsonView player, int uid);
-    void showAddButtons();
 
     // friend_chat.cpp
     void buildChatPage();
@@ -68,7 +65,6 @@ private:
     Group recent_{"最近联系人"};
     Group friends_{"全部好友"};
     Conversation conversation_;
-    std::array<int, 5> candidateUids_{};  ///< The players on the add page's cards.
 };
 
 /// The little sign of a sex, as the friends screen shows it.

@@ -7,25 +7,15 @@
 #include "net/await_answer.h"
 #include "net/web_agent.h"
 #include "social/friend_layer.h"
-#include "social/friendship.h"
 #include "social/screen_parts.h"
 
 namespace game {
 namespace {
 
-constexpr int kCards = 5;  // as many as FriendLayer::candidateUids_
+constexpr int kCards = 5;
 
 void showCards(ui::Widget& page, int count) {
     for (int card = 0; card < kCards; ++card) page.node({"image_friend_{}", card})->setVisible(card < count);
-}
-
-// A player who is a friend already, or whose request is out, cannot be added again.
-void showAddButton(ui::Widget& cell, int uid) {
-    const bool added = friendship::exists(uid);
-    ui::Button& button = *cell.button("Button_add");
-    button.setText(added ? "已添加" : "加好友");
-    button.setEnabled(!added);
-    button.setBright(!added);
 }
 
 }  // namespace
@@ -70,11 +60,6 @@ void FriendLayer::findFriend() {
     awaitAnswer(*this, web().doNewUserInfo(uid), onAnswer, Spinner::Show);
 }
 
-void FriendLayer::showAddButtons() {
-    for (int card = 0; card < kCards; ++card)
-        showAddButton(*layout().widget({"image_friend_{}", card}), candidateUids_[card]);
-}
-
 void FriendLayer::showCandidate(int card, JsonView player, int uid) {
     ui::Widget& cell = *layout().widget({"image_friend_{}", card});
     const int sex = player["sex"].asInt();
@@ -84,12 +69,9 @@ void FriendLayer::showCandidate(int card, JsonView player, int uid) {
     cell.label("Label_gold")->setText(std::to_string(player["money"].asInt()));
     cell.label("Label_vip")->setText(fmt::format("VIP {}", player["vlevel_new"].asInt()));
     cell.label("Label_level")->setText(fmt::format("LV.{}", XOLModel::getLevel(player["exp"].asInt())));
-    candidateUids_[card] = uid;
-    showAddButton(cell, uid);
     cell.onTap("Button_add", withClick([this, uid] {
                    addFriend(uid);
-                   showAddButtons();
-                   // The answer itself goes to onFriendAdded; this keeps a second tap off until then.
+                   // The answer itself goes to onFriendAdded; the spinner waits for it.
                    awaitAnswer(
                        *this, WebTag::FriendsAdd, [](const WebAnswer&) {}, Spinner::Show);
                }));

@@ -63,13 +63,10 @@ TEST_F(Friends, BefriendAndChat) {
     befriendOther();
     EXPECT_EQ(host.lastToast(), "添加好友成功");
     EXPECT_TRUE(findText("全部好友(3/3)"));
-    auto* added = findName<ui::Button>("Button_add");
-    EXPECT_EQ(added->caption()->text(), "已添加");
-    EXPECT_FALSE(added->isTouchable());
     savePicture("social-friends-added");
-    enter("TextField_search", std::to_string(other.uid()));  // found again, the player is still a friend
-    click("Button_find");
-    EXPECT_EQ(findName<ui::Button>("Button_add")->caption()->text(), "已添加");
+    click("Button_add");
+    EXPECT_EQ(host.lastToast(), "您已添加该玩家为好友") << "the server says so";
+    EXPECT_TRUE(findText("全部好友(3/3)"));
 
     tap(friendRow(kOtherName));
     const std::string tricky = "It's \"好\"); drop table 😀";
