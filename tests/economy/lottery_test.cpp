@@ -4,6 +4,7 @@
 #include "economy/lottery/lottery_popups.h"
 #include "economy/lottery/new_lottery_layer.h"
 #include "money_scenario.h"
+#include "support/shown_gold.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(Lottery, BetsByHandWinByTheOddsAndCanBeRepeated) {
     press("Button_type3");
     press("Button_bet5");
     EXPECT_EQ(model().money, 890'000);
-    EXPECT_EQ(textOf("Label_mybet5"), Utils::parseNums6(100'000));
+    EXPECT_EQ(textOf("Label_mybet5"), "10.00万");
     savePicture("lottery-betting");
 
     await(LotteryPhase::Drawn);
@@ -141,7 +142,7 @@ TEST_F(Lottery, TheJackpotsWinnerIsListedAndItsPopupsShieldTheBoard) {
     press("Button_history");
     advance(0.5);
     ASSERT_TRUE(find<LotteryHistory>());
-    EXPECT_EQ(textOf("Label_value"), Utils::parseNums6(lottery().lastPrize));
+    EXPECT_THAT(textOf("Label_value"), ShowsGold(lottery().lastPrize));
     savePicture("lottery-winners");
     press(area);
     EXPECT_FALSE(find<LotteryHistory>());

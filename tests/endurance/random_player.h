@@ -14,6 +14,7 @@
 #include "net/clients.h"
 #include "support/memory.h"
 #include "support/scenario.h"
+#include "support/shown_gold.h"
 #include "widgets/my_button.h"
 #include "widgets/popup.h"
 
@@ -223,7 +224,7 @@ protected:
             [this] {
                 // Shown or not: a pop-up of the hall may cover it.
                 auto* label = inHall() ? mainLayer()->find<TextNode>("Label_money") : nullptr;
-                return model().money == serverGold() && label && label->text() == Utils::parseNums6(serverGold());
+                return model().money == serverGold() && label && showsGold(label->text(), serverGold());
             },
             180);
         EXPECT_TRUE(matches) << "model " << model().money << ", wallet " << serverGold();

@@ -7,6 +7,7 @@
 #include "hall/game_hall.h"
 #include "net/clients.h"
 #include "support/scenario.h"
+#include "support/shown_gold.h"
 #include "widgets/alert_dialog.h"
 
 namespace game {
@@ -109,7 +110,7 @@ protected:
         tap("Button_close");
         advance(0.5);
         EXPECT_FALSE(find<RechargeLayer>());
-        EXPECT_TRUE(findText(Utils::parseNums6(model().money))) << "the table's own gold";
+        EXPECT_THAT(texts(), testing::Contains(ShowsGold(model().money))) << "the table's own gold";
     }
 };
 

@@ -1,6 +1,7 @@
 #include "economy/trees/money_tree_layer.h"
 #include "economy/trees/tree_popups.h"
 #include "reward_scenario.h"
+#include "support/shown_gold.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(Trees, ATreeIsPlantedTendedPickedAndCleared) {
     savePicture("rewards-garden-tree");
     press("Button_shake");
     expectGain(122500);
-    EXPECT_EQ(textOf("Label_my_gold"), Utils::parseNums6(serverGold()));
+    EXPECT_THAT(textOf("Label_my_gold"), ShowsGold(serverGold()));
     expectRefused(web().doShakeTree(1, 1, 122500));
 
     visitAfter(kDay, "btn_bag");

@@ -6,6 +6,7 @@
 #include "core/utils.h"
 #include "rooms/crowd_table.h"
 #include "support/scenario.h"
+#include "support/shown_gold.h"
 #include "tables/betting/balance.h"
 #include "tables/betting/chip_layer.h"
 #include "tables/betting/chip_rules.h"
@@ -81,7 +82,7 @@ protected:
 
     void expectGoldOnScreen() {
         expectGoldInStep();
-        EXPECT_THAT(textsIn(findName("ownPanel")), testing::Contains(Utils::parseNums6(serverGold())));
+        EXPECT_THAT(textsIn(findName("ownPanel")), testing::Contains(ShowsGold(serverGold())));
     }
 
     /// The shown texts of one panel.

@@ -5,6 +5,7 @@
 #include "net/packet.h"
 #include "rooms/threecard/hand.h"
 #include "support/scenario.h"
+#include "support/shown_gold.h"
 #include "tables/kit/table_scene.h"
 #include "widgets/my_button.h"
 
@@ -72,7 +73,7 @@ protected:
     /// The model and a label on the screen both hold what the wallet does.
     void expectGoldShown() {
         expectGoldInStep();
-        EXPECT_TRUE(findText(Utils::parseNums6(serverGold())));
+        EXPECT_THAT(texts(), testing::Contains(ShowsGold(serverGold())));
     }
 
     /// As if the server had sent it.

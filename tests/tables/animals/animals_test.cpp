@@ -2,6 +2,7 @@
 #include "social/marquee.h"
 #include "social/user_info_layer.h"
 #include "support/betting_scenario.h"
+#include "support/shown_gold.h"
 #include "support/test_peer.h"
 #include "tables/animals/animals_countdown.h"
 #include "tables/animals/animals_scene.h"
@@ -149,7 +150,7 @@ TEST_F(Animals, AnOpenedJackpotPaysThoseOnTheWinningAreasAndKeepsTheRecord) {
     tap("jackpot");
     advance(0.5);
     ASSERT_TRUE(find<RoomAnimalsJackPot>());
-    EXPECT_TRUE(findText(Utils::parseNums6(static_cast<int>(share))));
+    EXPECT_THAT(texts(), Contains(ShowsGold(static_cast<std::int64_t>(share))));
     EXPECT_TRUE(findText(Utils::parseName(6, model().name)));
     savePicture("animals-jackpot");
 
@@ -205,7 +206,7 @@ TEST_F(Animals, TheSharksRecordsListItsWinnersAndAnEmptyListSaysSo) {
     tap("Button_shark");
     advance(0.5);
     EXPECT_FALSE(findText("暂无记录"));
-    EXPECT_TRUE(findText(Utils::parseNums6(800'000)));
+    EXPECT_TRUE(findText("80.00万"));
     savePicture("animals-shark-records");
 }
 
@@ -379,7 +380,7 @@ TEST_F(Animals, ARoundAmongTheCrowdWithTheBankAndThePopups) {
     advance(10);
     savePicture("animals-banker");
     EXPECT_NE(finishRound(), 0);
-    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(Utils::parseNums6(serverGold())));
+    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(ShowsGold(serverGold())));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "rooms/baccarat_room.h"
 #include "support/betting_scenario.h"
+#include "support/shown_gold.h"
 #include "support/test_peer.h"
 #include "tables/baccarat/baccarat_rules.h"
 #include "tables/baccarat/road_popup.h"
@@ -144,7 +145,7 @@ TEST_F(Baccarat, TheBankerPlaysAgainstTheCrowd) {
     takeTheBank();
     EXPECT_NE(finishRound(), 0);
     EXPECT_THAT(textsIn(find<betting::Balance>()), Contains(model().name));
-    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(Utils::parseNums6(serverGold())));
+    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(ShowsGold(serverGold())));
 }
 
 TEST_F(Baccarat, ABankerWhoWinsSeesTheGainRiseTwice) {

@@ -4,6 +4,7 @@
 #include "hall/set_game_scene.h"
 #include "rooms/dragon_tiger_room.h"
 #include "support/betting_scenario.h"
+#include "support/shown_gold.h"
 #include "support/test_peer.h"
 #include "tables/betting/countdown.h"
 #include "tables/betting/rules_page.h"
@@ -222,7 +223,7 @@ TEST_F(Betting, ItemsAndGiftsReachTheBankerAndAChair) {
     advance(0.9);
     savePicture("betting-gift");
     EXPECT_EQ(world().accounts.get(guest.uid()).charm, charm + 5);
-    EXPECT_THAT(textsIn(findName("chair3")), Contains(Utils::parseNums6(guest.gold())));
+    EXPECT_THAT(textsIn(findName("chair3")), Contains(ShowsGold(guest.gold())));
     EXPECT_EQ(serverGold(), kStartGold - 7000);
     expectGoldOnScreen();
 }

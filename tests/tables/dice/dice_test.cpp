@@ -1,5 +1,6 @@
 #include "rooms/dice_room.h"
 #include "support/betting_scenario.h"
+#include "support/shown_gold.h"
 #include "tables/betting/countdown.h"
 #include "tables/dice/dice_rules.h"
 #include "tables/dice/road_board.h"
@@ -104,7 +105,7 @@ TEST_F(Dice, TheBankerPlaysAgainstTheCrowd) {
     advance(15);
     savePicture("dice-banker");
     EXPECT_NE(finishRound(), 0);
-    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(Utils::parseNums6(serverGold())));
+    EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(ShowsGold(serverGold())));
 }
 
 TEST_F(Dice, ARoundAmongTheCrowd) {

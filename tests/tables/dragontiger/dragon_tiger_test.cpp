@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 #include "rooms/dragon_tiger_room.h"
 #include "support/betting_scenario.h"
+#include "support/shown_gold.h"
 #include "support/test_peer.h"
 #include "tables/dragontiger/dragon_tiger_rules.h"
 #include "tables/dragontiger/history_layer.h"
@@ -95,7 +96,7 @@ TEST_F(DragonTiger, TheBankerWinsWhatTheCrowdLosesAndResigns) {
 
         room().rig(round.dragon, round.tiger);
         EXPECT_EQ(finishRound(), -round.net);
-        EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(Utils::parseNums6(serverGold())));
+        EXPECT_THAT(textsIn(findName("bankerPanel")), Contains(ShowsGold(serverGold())));
     }
 
     waitFor(Phase::Betting);
