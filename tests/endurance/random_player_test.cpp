@@ -27,8 +27,11 @@ TEST_F(RandomPlay, NeverBreaksAlwaysFindsTheHallAndKeepsTheGold) {
         double megabytes;
     };
     std::vector<Mark> marks;
-    for (double next = stretch; next <= hours * 3600 + 1 && !HasFailure(); next += stretch) {
-        play(next - gameSeconds());
+    // Each stretch of play starts when the last mark is made, so that none is swallowed by the visits or by the way
+    // back to the hall.
+    const int stretches = static_cast<int>(std::lround(std::max(hours, 1.0) * 4));
+    for (int stretchDone = 0; stretchDone < stretches && !HasFailure(); ++stretchDone) {
+        play(stretch);
         ASSERT_TRUE(goHome()) << "no way back to the hall after " << actions() << " actions, from " << whereabouts();
         expectGoldComesBack();
         advance(5);
