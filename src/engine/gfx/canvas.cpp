@@ -44,8 +44,8 @@ void Canvas::draw(const Picture& picture, const Rect& area, const Affine& transf
     const Size texture = picture.texture->size();
     const float left = (paint.flipX ? rect.x + rect.width : rect.x) / texture.width;
     const float right = (paint.flipX ? rect.x : rect.x + rect.width) / texture.width;
-    const float bottom = (paint.flipY ? rect.y : rect.y + rect.height) / texture.height;
-    const float top = (paint.flipY ? rect.y + rect.height : rect.y) / texture.height;
+    const float bottom = (rect.y + rect.height) / texture.height;
+    const float top = rect.y / texture.height;
     const auto color = vertexColor(paint);
     vertices_.resize(vertices_.size() + 4);
     Vertex* quad = &vertices_.back() - 3;
@@ -64,7 +64,7 @@ void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, co
     const auto color = vertexColor(paint);
     for (const Vec2 corner : corners) {
         const Vec2 texel{rect.x + rect.width * (paint.flipX ? 1 - corner.x : corner.x),
-                         rect.y + rect.height * (paint.flipY ? corner.y : 1 - corner.y)};
+                         rect.y + rect.height * (1 - corner.y)};
         vertices_.push_back({transform.apply(corner), {texel.x / texture.width, texel.y / texture.height}, color});
     }
 }

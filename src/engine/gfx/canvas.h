@@ -14,7 +14,6 @@ struct Paint {
     float alpha = 1;
     bool additive = false;
     bool flipX = false;
-    bool flipY = false;
     const Shader* shader = nullptr;
 };
 

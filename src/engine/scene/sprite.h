@@ -23,7 +23,6 @@ public:
     /// Scales the sprite so that its picture has exactly that size.
     void stretchTo(Size size);
     void setFlipX(bool flipped) { paint_.flipX = flipped; }
-    void setFlipY(bool flipped) { paint_.flipY = flipped; }
     void setAdditive(bool additive) { paint_.additive = additive; }
     void setShader(const Shader* shader) { paint_.shader = shader; }
 
