@@ -42,7 +42,7 @@ std::string clipboardLine() {
 
 }  // namespace
 
-Window::Window(const std::string& title, Size size) {
+Window::Window(const std::string& title, Size size, bool keepBuffer) {
     // Blocks from this size on get mappings of their own, which go back to the system when freed. Left to itself the
     // allocator would keep every block that a picture or a label of a finished scene was ever decoded into.
     mallopt(M_MMAP_THRESHOLD, 64 << 10);
@@ -66,7 +66,9 @@ Window::Window(const std::string& title, Size size) {
 
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    renderer_ = std::make_unique<Renderer>();
+    buffer_ = std::make_unique<WindowBuffer>(window_, keepBuffer);
+    bufferSize_ = pixelSize();
+    renderer_ = std::make_unique<Renderer>(buffer_->keeps());
     director().window_ = this;
 }
 
@@ -100,10 +102,18 @@ void Window::run(Application& application) {
 bool Window::present() {
     if (minimised_ || hidden_) return false;
     record(frame_);
-    if (!damaged_ && drawnBefore_ && frame_ == shown_) return false;
+    if (!damaged_ && drawnBefore_ && frame_ == shown_ && !renderer_->hasUnshown()) return false;
+    if (lost_) renderer_->forgetWindow();
+    if (pixelSize() != bufferSize_) {
+        buffer_->resize();
+        bufferSize_ = pixelSize();
+    }
     draw();
-    SDL_GL_SwapWindow(window_);
+    std::vector<PixelBox> boxes = renderer_->takeUnshown();
+    if (damaged_ || lost_) boxes = {{0, 0, static_cast<int>(pixelSize().width), static_cast<int>(pixelSize().height)}};
+    buffer_->present(boxes);
     damaged_ = false;
+    lost_ = false;
     return true;
 }
 
@@ -117,14 +127,18 @@ void Window::draw() {
 Image Window::capture() {
     record(frame_);
     draw();
-    damaged_ = true;
     return renderer_->readPixels(pixelSize());
 }
 
 Image Window::captureWhole() {
     record(frame_);
-    damaged_ = true;
-    return renderer_->drawWhole(frame_, pixelSize());
+    Image whole = renderer_->drawWhole(frame_, pixelSize());
+    // A buffer that is kept now holds this frame; a picture of the renderer's own still holds the last one drawn.
+    if (buffer_->keeps()) {
+        std::swap(frame_, shown_);
+        drawnBefore_ = true;
+    }
+    return whole;
 }
 
 Renderer::Counts Window::drawnFrames() const {
@@ -197,6 +211,9 @@ void Window::handle(const SDL_Event& event, Application& application) {
 
 void Window::handleWindowEvent(int kind, Application& application) {
     invalidate();
+    // The buffer may have lost what was drawn into it; the screen's own losses only need it presented again.
+    lost_ = lost_ || kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_RESTORED ||
+            kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SIZE_CHANGED;
     if (kind == SDL_WINDOWEVENT_HIDDEN || kind == SDL_WINDOWEVENT_SHOWN) hidden_ = kind == SDL_WINDOWEVENT_HIDDEN;
     const bool minimised = kind == SDL_WINDOWEVENT_MINIMIZED;
     const bool restored = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/window_buffer.h"
 #include "engine/scene/director.h"
 
 struct SDL_Window;
@@ -19,8 +20,9 @@ struct NoDisplay : std::runtime_error {
 /// The program's one window, with its graphics context and its main loop.
 class Window {
 public:
-    /// Throws `NoDisplay`. SDL_VIDEODRIVER=offscreen gives a window without a display.
-    Window(const std::string& title, Size size);
+    /// Throws `NoDisplay`. SDL_VIDEODRIVER=offscreen gives a window without a display. With `keepBuffer` false the
+    /// window's buffer is swapped whole each frame even where the driver could keep it.
+    Window(const std::string& title, Size size, bool keepBuffer = true);
     Window(const Window&) = delete;
     ~Window();
 
@@ -29,11 +31,14 @@ public:
 
     /// Hands waiting events to the input and the application.
     void pumpEvents(Application& application);
-    /// Draws the stage, unless it looks as it did last time or the window is hidden or minimised; returns whether it
-    /// drew. Only what has changed since the last frame is drawn again, when that is little.
+    /// Draws the stage and shows it, unless it looks as it did last time or the window is hidden or minimised;
+    /// returns whether it presented. Only what has changed since the last frame is drawn again, when that is little,
+    /// and where the window keeps its buffer only that is presented.
     bool present();
-    /// Makes the next `present` draw in any case.
+    /// Makes the next `present` draw and present in any case.
     void invalidate() { damaged_ = true; }
+    /// How what is drawn reaches the screen.
+    WindowBuffer::Kind bufferKind() const { return buffer_->kind(); }
     /// The stage as the window will show it.
     Image capture();
     /// The stage drawn whole, as `capture` must show it to the byte.
@@ -56,11 +61,16 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<WindowBuffer> buffer_;
     std::unique_ptr<Renderer> renderer_;
+    /// The size of the window's buffer when it was last presented.
+    Size bufferSize_;
     Canvas frame_;
     Canvas shown_;
     std::optional<Rect> textArea_;
     bool damaged_ = true;
+    /// Whether the window may have lost what it showed, so that the next frame is drawn whole.
+    bool lost_ = false;
     /// Whether `shown_` holds the frame that was drawn last.
     bool drawnBefore_ = false;
     bool minimised_ = false;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,9 @@ Picture halfClear() {
 }
 
 struct DrawingTest : Driver {
+    DrawingTest() = default;
+    DrawingTest(const char* videoDriver, bool keepBuffer) : Driver(videoDriver, keepBuffer) {}
+
     std::string save(const char* name, const Image& image) {
         EXPECT_TRUE(image.savePng(scratch() / name));
         return scratch() / name;
@@ -75,8 +79,73 @@ TEST_F(DrawingTest, StencilsNestInsideEachOtherAndInsideAScissor) {
     }
 }
 
+/// A way for frames to reach the screen. Offscreen the window is swapped whole. On $DISPLAY the driver may keep the
+/// window's buffer: by copying boxes of it to the screen (GLX), or by keeping it when it is swapped (EGL); and the
+/// window is also tried swapped whole there, as on a driver that offers neither.
+struct Path {
+    const char* name;
+    bool onDisplay;
+    bool keepBuffer;
+    bool egl = false;
+};
+
+constexpr Path kPaths[] = {
+    {"Offscreen", false, true},
+    {"CopiedInBoxes", true, true},
+    {"PreservedOnSwap", true, true, true},
+    {"SwappedOnDisplay", true, false},
+};
+
+struct Presenting : DrawingTest, testing::WithParamInterface<Path> {
+    Presenting() : DrawingTest(videoDriver(GetParam()), GetParam().keepBuffer) {}
+
+    static const char* videoDriver(const Path& path) {
+        const bool display = path.onDisplay && std::getenv("DISPLAY");
+        path.egl&& display ? setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1) : unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+        return display ? "x11" : "offscreen";
+    }
+
+    void SetUp() override {
+        if (GetParam().onDisplay && !std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+        const WindowBuffer::Kind kind = window().bufferKind();
+        if (!GetParam().keepBuffer || !GetParam().onDisplay) {
+            ASSERT_EQ(kind, WindowBuffer::Kind::Swapped);
+        } else if (kind == WindowBuffer::Kind::Swapped) {
+            GTEST_SKIP() << "the display's driver cannot keep the window's buffer";
+        } else {
+            ASSERT_EQ(kind, GetParam().egl ? WindowBuffer::Kind::Preserved : WindowBuffer::Kind::CopiedInBoxes);
+        }
+    }
+
+    struct Events : Application {
+        bool onLaunch() override { return true; }
+        void onBackground() override { heard.emplace_back("background"); }
+        void onForeground() override { heard.emplace_back("foreground"); }
+        std::vector<std::string> heard;
+    } events;
+
+    Sprite* aStageWithAMovingPart() {
+        const std::string white = save("white.png", filled(40, kWhite));
+        scene().add<ColorLayer>({}, kBlue);
+        scene().add<Label>({.at = {640, 600}}, "金币 100");
+        auto* moving = scene().add<Sprite>({.at = {300, 300}}, white);
+        EXPECT_TRUE(window().present());
+        moving->setPosition({320, 300});
+        step();
+        expectDrawnAsWhole("before");
+        return moving;
+    }
+};
+
+void PrintTo(const Path& path, std::ostream* out) {
+    *out << path.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Presenting, testing::ValuesIn(kPaths),
+                         [](const testing::TestParamInfo<Path>& path) { return path.param.name; });
+
 /// After each change only what it touched is drawn again, and the frame is still the one drawn whole.
-TEST_F(DrawingTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+TEST_P(Presenting, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     const std::string white = save("white.png", filled(40, kWhite));
     scene().add<ColorLayer>({}, kBlue);
     auto* back = scene().add<Sprite>({.at = {300, 300}}, white);
@@ -132,6 +201,51 @@ TEST_F(DrawingTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
         expectDrawnAsWhole(what);
         EXPECT_EQ(window().drawnFrames().partial, partial + 1) << what << " is drawn in part";
     }
+}
+
+// The buffer is made anew at the new size, and what is on the screen is drawn again to fill it.
+TEST_P(Presenting, AResizedWindowIsDrawnWholeAtItsNewSize) {
+    Sprite* moving = aStageWithAMovingPart();
+    resizeWindow({1000, 600}, events);
+    EXPECT_TRUE(window().present());
+    EXPECT_EQ(capture().width, 1000);
+    expectDrawnAsWhole("resized");
+
+    const int partial = window().drawnFrames().partial;
+    moving->setPosition({500, 300});
+    step();
+    expectDrawnAsWhole("moved after the resize");
+    EXPECT_EQ(window().drawnFrames().partial, partial + 1) << "drawn in part again";
+    window().present();
+    EXPECT_FALSE(window().present()) << "nothing changed";
+}
+
+TEST_P(Presenting, AWindowRestoredFromTheBackgroundShowsWhatChangedMeanwhile) {
+    Sprite* moving = aStageWithAMovingPart();
+    changeWindow(WindowChange::Minimised, events);
+    moving->setPosition({700, 200});
+    step();
+    EXPECT_FALSE(window().present()) << "nothing is drawn in the background";
+
+    changeWindow(WindowChange::Restored, events);
+    EXPECT_TRUE(window().present());
+    expectDrawnAsWhole("restored");
+    EXPECT_THAT(events.heard, testing::ElementsAre("background", "foreground"));
+}
+
+// A window that is shown again has lost what the screen showed of it, and not only where the stage has changed.
+TEST_P(Presenting, AHiddenWindowPresentsNothingAndAllOfItWhenShownAgain) {
+    Sprite* moving = aStageWithAMovingPart();
+    changeWindow(WindowChange::Hidden, events);
+    moving->setPosition({700, 200});
+    step();
+    EXPECT_FALSE(window().present());
+
+    changeWindow(WindowChange::Shown, events);
+    EXPECT_TRUE(window().present());
+    expectDrawnAsWhole("shown again");
+    window().present();
+    EXPECT_FALSE(window().present()) << "nothing changed";
 }
 
 TEST_F(DrawingTest, ProgressShowsItsShare) {

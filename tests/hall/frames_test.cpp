@@ -15,10 +15,18 @@ constexpr const char* kHallButtons[] = {
     "btn_renwu",       "btn_fuli",      "btn_moneyPig",   "btn_friend",  "btn_tree",   "btn_bigwheel", "btn_red",
     "Button_activity", "btn_newplayer", "btn_onlineGift", "btn_bag",     "btn_avatar"};
 
-/// The window draws only what changed from one frame to the next; each frame must be the one drawn whole.
-class Frames : public Scenario {
+/// The window draws only what changed from one frame to the next; each frame must be the one drawn whole. Offscreen
+/// the changes are drawn into a picture that is copied to the window; on $DISPLAY, into the window's buffer where the
+/// driver keeps it, and the screen must show the same.
+class Frames : public Scenario, public testing::WithParamInterface<bool> {
 protected:
+    Frames() : Scenario(GetParam() && std::getenv("DISPLAY") ? "x11" : "offscreen") {}
+
     void SetUp() override {
+        if (GetParam() && !std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+        if (GetParam() && window().bufferKind() == WindowBuffer::Kind::Swapped) {
+            GTEST_SKIP() << "the display's driver cannot keep the window's buffer";
+        }
         config()["duwangchang_open_play"] = 0;
         config()["baccarat_open_play"] = 0;
         enterHall();
@@ -55,7 +63,12 @@ protected:
     }
 };
 
-TEST_F(Frames, EveryTableAndScreenWithItsPopUpsIsDrawnInPartAsWhole) {
+INSTANTIATE_TEST_SUITE_P(Paths, Frames, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& onDisplay) {
+                             return onDisplay.param ? "KeptOnDisplay" : "Offscreen";
+                         });
+
+TEST_P(Frames, EveryTableAndScreenWithItsPopUpsIsDrawnInPartAsWhole) {
     const auto before = window().drawnFrames();
     for (const int room : {kClassicRoom, +RoomType::Banker, +RoomType::Baccarat, +RoomType::Dice, +RoomType::Contest,
                            +RoomType::DragonTiger, +RoomType::Animals}) {

@@ -1,10 +1,15 @@
 #include "support/driver.h"
 
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "engine/services/audio.h"
 #include "engine/services/http.h"
+#include "support/screen.h"
 
 namespace engine {
 namespace {
@@ -27,7 +32,7 @@ void collectShown(Node& node, std::vector<Node*>& shown) {
 
 }  // namespace
 
-Driver::Driver(const char* videoDriver) {
+Driver::Driver(const char* videoDriver, bool keepBuffer) : onDisplay_(std::string_view{videoDriver} == "x11") {
     setenv("SDL_VIDEODRIVER", videoDriver, 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string folder = std::filesystem::temp_directory_path() / "gamehall-test-XXXXXX";
@@ -37,7 +42,7 @@ Driver::Driver(const char* videoDriver) {
     // A test before may have laid the design out otherwise.
     director().setDesignSize(kDesignSize, ResolutionPolicy::ExactFit);
     audio().setObserver([this](std::string_view file) { sounds_.emplace_back(file); });
-    window_ = std::make_unique<Window>("Test", screenSize());
+    window_ = std::make_unique<Window>("Test", screenSize(), keepBuffer);
 }
 
 Driver::~Driver() {
@@ -174,10 +179,15 @@ void Driver::savePicture(std::string_view name) {
     EXPECT_TRUE(expectDrawnAsWhole(name).savePng(folder / fmt::format("{}.png", name)));
 }
 
-Image Driver::expectDrawnAsWhole(std::string_view what) {
-    Image shown = capture();
-    const Image whole = window_->captureWhole();
-    if (shown.pixels == whole.pixels) return shown;
+namespace {
+
+void expectSame(const Image& shown, const Image& whole, std::string_view what) {
+    if (shown.width != whole.width || shown.height != whole.height) {
+        ADD_FAILURE() << what << ": " << shown.width << " x " << shown.height << " pixels shown, against "
+                      << whole.width << " x " << whole.height << " drawn whole";
+        return;
+    }
+    if (shown.pixels == whole.pixels) return;
 
     int differing = 0;
     std::array<int, 4> box{shown.width, shown.height, 0, 0};  // left, top, right, bottom
@@ -191,7 +201,50 @@ Image Driver::expectDrawnAsWhole(std::string_view what) {
     }
     ADD_FAILURE() << what << ": " << differing << " pixels differ from the frame drawn whole, within "
                   << fmt::format("x {} to {}, y {} to {} from the top", box[0], box[2], box[1], box[3]);
+}
+
+}  // namespace
+
+Image Driver::shownOnDisplay(const Image& drawn) {
+    window_->present();
+    glFinish();
+    // The driver may hand the frame to the display on a connection of its own, which the display serves apart.
+    std::optional<Image> shown = shownOnScreen(SDL_GL_GetCurrentWindow());
+    for (int tries = 0; tries < 20 && shown && shown->pixels != drawn.pixels; ++tries) {
+        std::this_thread::sleep_for(10ms);
+        shown = shownOnScreen(SDL_GL_GetCurrentWindow());
+    }
+    EXPECT_TRUE(shown) << "the display shows no window";
+    return shown.value_or(Image{});
+}
+
+Image Driver::expectDrawnAsWhole(std::string_view what) {
+    Image shown = capture();
+    const std::optional<Image> onScreen = onDisplay_ ? std::optional{shownOnDisplay(shown)} : std::nullopt;
+    const Image whole = window_->captureWhole();
+    expectSame(shown, whole, what);
+    if (onScreen) expectSame(*onScreen, whole, fmt::format("{}, on the screen", what));
     return shown;
+}
+
+void Driver::changeWindow(WindowChange change, Application& application) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (change == WindowChange::Hidden || change == WindowChange::Shown) {
+        change == WindowChange::Hidden ? SDL_HideWindow(window) : SDL_ShowWindow(window);
+    } else {
+        // Without a window manager nothing would minimise the window, so the event comes as it would from one.
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change == WindowChange::Minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+        event.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&event);
+    }
+    window_->pumpEvents(application);
+}
+
+void Driver::resizeWindow(Size size, Application& application) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), static_cast<int>(size.width), static_cast<int>(size.height));
+    window_->pumpEvents(application);
 }
 
 void PrintTo(Vec2 point, std::ostream* out) {

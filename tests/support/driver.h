@@ -14,8 +14,9 @@ namespace engine {
 class Driver : public testing::Test {
 protected:
     Driver() : Driver("offscreen") {}
-    /// With SDL's video driver of that name: "x11" shows the window on $DISPLAY.
-    explicit Driver(const char* videoDriver);
+    /// With SDL's video driver of that name: "x11" shows the window on $DISPLAY. With `keepBuffer` false the window
+    /// is swapped whole, as on a driver that cannot keep its buffer.
+    explicit Driver(const char* videoDriver, bool keepBuffer = true);
     ~Driver() override;
 
     /// The running scene; an empty one is started if none runs.
@@ -80,16 +81,25 @@ protected:
     /// Writes "screens/<name>.png" into the build folder, having checked that it is drawn as it would be whole.
     void savePicture(std::string_view name);
     /// The frame as the window shows it, which draws only what changed since the last, is to the byte the frame
-    /// drawn whole. Returns the picture.
+    /// drawn whole; on a display, so is what the screen shows once it is presented. Returns the picture.
     Image expectDrawnAsWhole(std::string_view what = {});
 
     Window& window() { return *window_; }
 
+    // --- The window, as the system changes it. The events go to `application`.
+
+    enum class WindowChange { Minimised, Restored, Hidden, Shown };
+    void changeWindow(WindowChange change, Application& application);
+    void resizeWindow(Size size, Application& application);
+
 private:
+    /// Presents the frame and reads what the display shows of the window, once that is `drawn`, or after a while.
+    Image shownOnDisplay(const Image& drawn);
     std::vector<Node*> shownNodes();
     Node* findShown(const std::function<bool(Node&)>& matches);
 
     files::Path scratch_;
+    bool onDisplay_;
     std::unique_ptr<Window> window_;
     std::vector<std::string> sounds_;
 };

@@ -13,7 +13,8 @@ namespace game {
 
 using namespace std::chrono_literals;
 
-Scenario::Scenario(const char* videoDriver) : Driver(videoDriver), server(files::resourceRoot()) {
+Scenario::Scenario(const char* videoDriver, bool keepBuffer)
+    : Driver(videoDriver, keepBuffer), server(files::resourceRoot()) {
     wall_clock::freezeAt(std::chrono::system_clock::from_time_t(world().clock.unixTime()));
     for (TcpClient* client : allTcpClients()) client->setRetryPause(0ms);
 

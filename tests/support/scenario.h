@@ -20,7 +20,7 @@ namespace game {
 class Scenario : public Driver {
 protected:
     Scenario() : Scenario("offscreen") {}
-    explicit Scenario(const char* videoDriver);
+    explicit Scenario(const char* videoDriver, bool keepBuffer = true);
 
     server::World& world() { return server.world(); }
     /// The configuration answer's constants; change them before the launch.

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -259,7 +260,7 @@ std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Si
     return boxes;
 }
 
-Renderer::Renderer() {
+Renderer::Renderer(bool windowKeeps) : windowKeeps_(windowKeeps) {
     std::vector<GLushort> indices;
     for (int quad = 0; quad < kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(4 * quad + corner));
@@ -284,17 +285,32 @@ void Renderer::draw(const Canvas& canvas, const Canvas* previous, Size pixels) {
     for (const Canvas::Batch& batch : canvas.batches()) batch.texture->prepare();
 
     const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    const bool known = previous && (!windowKeeps_ || windowHolds_ == pixels);
     const std::vector<PixelBox> boxes =
-        previous ? changedBoxes(*previous, canvas, pixels, kMostBoxes) : std::vector{frame};
+        known ? changedBoxes(*previous, canvas, pixels, kMostBoxes) : std::vector{frame};
     long changed = 0;
     for (const PixelBox& box : boxes) changed += box.area();
+    const bool much = changed > kMostPartialShare * static_cast<double>(frame.area());
 
-    // A frame that changes much is drawn straight into the window, as the picture would only have to be copied.
-    if (changed > kMostPartialShare * static_cast<double>(frame.area()) || !preparePicture(pixels)) {
+    if (windowKeeps_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (much) {
+            drawAll(canvas, pixels);
+            ++counts_.whole;
+            unshown_ = {frame};
+        } else if (!boxes.empty()) {
+            drawWithin(canvas, pixels, boxes);
+            ++counts_.partial;
+            for (const PixelBox& box : boxes) addUnshown(box, pixels);
+        }
+        windowHolds_ = pixels;
+    } else if (much || !preparePicture(pixels)) {
+        // A frame that changes much is drawn straight into the window, as the picture would only have to be copied.
         picture_.current = false;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         drawAll(canvas, pixels);
         ++counts_.whole;
+        unshown_ = {frame};
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, picture_.frameBuffer);
         if (!picture_.current) {
@@ -306,16 +322,39 @@ void Renderer::draw(const Canvas& canvas, const Canvas* previous, Size pixels) {
         }
         picture_.current = true;
         show(pixels);
+        unshown_ = {frame};
     }
     // An offscreen surface is never swapped, and its driver would go on collecting frames.
     glFlush();
     Texture::trim();
 }
 
+std::vector<PixelBox> Renderer::takeUnshown() {
+    return std::exchange(unshown_, {});
+}
+
+void Renderer::forgetWindow() {
+    windowHolds_.reset();
+    picture_.current = false;
+}
+
+// What is on the screen already needs no copy again, but boxes that were drawn and not yet shown add up.
+void Renderer::addUnshown(const PixelBox& box, Size pixels) {
+    addBox(unshown_, box);
+    mergeDown(unshown_, kMostBoxes);
+    long area = 0;
+    for (const PixelBox& each : unshown_) area += each.area();
+    const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    if (area >= frame.area()) unshown_ = {frame};
+}
+
 Image Renderer::drawWhole(const Canvas& canvas, Size pixels) {
     for (const Canvas::Batch& batch : canvas.batches()) batch.texture->prepare();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawAll(canvas, pixels);
+    const PixelBox frame{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    unshown_ = {frame};
+    if (windowKeeps_) windowHolds_ = pixels;
     return readFrom(0, pixels);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/gfx/canvas.h"
 
@@ -27,18 +28,24 @@ std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Si
 
 /// Turns recorded frames into OpenGL ES 2.0 calls. Its objects end with the context that it was made in.
 ///
-/// Where little has changed since the last frame, it redraws only the boxes that changed, into a picture of its own
-/// that it keeps between frames, and then copies that picture to the window. A frame drawn so is the same, to the
-/// byte, as one drawn whole.
+/// Where little has changed since the last frame, it redraws only the boxes that changed: straight into the window's
+/// buffer where that keeps what was drawn into it, else into a picture of its own that it keeps between frames, and
+/// then copies that picture to the window. A frame drawn so is the same, to the byte, as one drawn whole.
 class Renderer {
 public:
-    Renderer();
+    /// `windowKeeps`: the window's buffer keeps what was drawn into it from one frame to the next.
+    explicit Renderer(bool windowKeeps = false);
     Renderer(const Renderer&) = delete;
     ~Renderer();
 
-    /// Brings the current frame buffer, which is `pixels` large, to `canvas`. `previous` is the frame drawn last,
-    /// if it is known.
+    /// Brings the window's buffer, which is `pixels` large, to `canvas`. `previous` is the frame drawn last, if it is
+    /// known.
     void draw(const Canvas& canvas, const Canvas* previous, Size pixels);
+    /// The boxes of the window's buffer that were drawn since the last call and are not on the screen yet.
+    std::vector<PixelBox> takeUnshown();
+    bool hasUnshown() const { return !unshown_.empty(); }
+    /// What the window's buffer holds is no longer known: the next frame is drawn whole.
+    void forgetWindow();
     /// What the last `draw` has made; opaque.
     Image readPixels(Size pixels) const;
     /// Draws the whole of `canvas` straight into the window, leaving the kept picture as it is, and reads it.
@@ -72,6 +79,7 @@ private:
     void drawAll(const Canvas& canvas, Size pixels);
     void drawWithin(const Canvas& canvas, Size pixels, const std::vector<PixelBox>& boxes);
     void show(Size pixels);
+    void addUnshown(const PixelBox& box, Size pixels);
     static Image readFrom(unsigned frameBuffer, Size pixels);
     bool preparePicture(Size pixels);
     void releasePicture();
@@ -81,6 +89,10 @@ private:
     std::map<const Shader*, Program> programs_;
     Picture picture_;
     bool pictureWorks_ = true;
+    bool windowKeeps_;
+    /// The size of the window's buffer when it was drawn last, while it is known to hold that frame.
+    std::optional<Size> windowHolds_;
+    std::vector<PixelBox> unshown_;
     Counts counts_;
 };
 
