@@ -26,7 +26,14 @@ NewShopLayer::NewShopLayer(int tab)
     onClick("Button_forGet", {this, &NewShopLayer::btnVipItemCallback});
     onClick("btn_left", [this] { judgeRightLeftStatus(vipPage_ - 1); });
     onClick("btn_right", [this] { judgeRightLeftStatus(vipPage_ + 1); });
+    updateMyMoney();
     showShopInfo(tab);
+    everyFrame(&NewShopLayer::updateMyMoney);
+}
+
+void NewShopLayer::updateMyMoney() {
+    layout().label("Label_my_gold")->setText(std::to_string(model().money));
+    layout().label("Label_my_diamon")->setText(std::to_string(model().rmb));
 }
 
 void NewShopLayer::showShopInfo(int tab) {
@@ -96,8 +103,8 @@ void NewShopLayer::setVipViewContent() {
     const int needed = vipLevels()[vipPage_]["rmb"].asInt();
     ui::Widget& vip = page(ShopTab::Vip);
     vip.button("Button_forGet")->setEnabled(level > model().vlevelNew);
+    // A level that costs nothing would divide by zero.
     vip.progressBar("ProgreessBar_vip")->setPercent(needed > 0 ? std::int64_t{paid} * 100 / needed : 100);
-    vip.label("Label_vipTitle")->setText(fmt::format("累计充值{}元，即可成为VIP{}", needed, level));
     vip.label("Label_detail")->setText(fmt::format("{} / {}", paid, needed));
 
     ui::ImageView* icon = vip.image("Image_icon");

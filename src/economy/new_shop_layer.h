@@ -24,6 +24,7 @@ private:
     void setVipViewContent();
     void btnVipItemCallback();
     void initRecordView(JsonView records);
+    void updateMyMoney();
     void onBack() override;
 
     int vipPage_ = 0;  ///< Describes VIP level vipPage_ + 1.

@@ -56,7 +56,6 @@ void RechargeLayer::initRechargegolds() {
         cell.atlasLabel("AtlasLabel_shuzi")
             ->setText(pack.property < kWan ? std::to_string(pack.property) : fmt::format("{}:", pack.property / kWan));
         cell.label("Label_money")->setText(pack.name);
-        cell.image("Image_ico")->setPicture(goodsPicture(pack.icon));
         cell.button("Button_buy")->label("Label_money")->setText(std::to_string(pack.price));
         cell.onTap("Button_buy", withClick([this, pack] { btnBuyGoldCallback(pack); }));
     };

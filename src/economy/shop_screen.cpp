@@ -1,14 +1,10 @@
 #include "economy/shop_screen.h"
 
-#include "core/model.h"
-
 namespace game {
 
 ShopScreen::ShopScreen(std::string_view file, const PopupStyle& style, int tabs, Callback<int> onTab)
     : LayoutScreen(file, style), tabs_(tabs) {
     for (int tab = 0; tab < tabs; ++tab) onClick({"Button_oper_{}", tab}, [onTab, tab] { onTab(tab); });
-    updateMyMoney();
-    everyFrame(&ShopScreen::updateMyMoney);
 }
 
 void ShopScreen::selectTab(int tab) {
@@ -24,11 +20,6 @@ ui::Widget& ShopScreen::page(int tab) const {
 
 ui::ScrollView& ShopScreen::list(int tab) const {
     return *layout().scrollView({"ScrollView_content_{}", tab});
-}
-
-void ShopScreen::updateMyMoney() {
-    layout().label("Label_my_gold")->setText(std::to_string(model().money));
-    layout().label("Label_my_diamon")->setText(std::to_string(model().rmb));
 }
 
 }  // namespace game

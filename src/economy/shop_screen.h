@@ -4,8 +4,7 @@
 
 namespace game {
 
-/// What the shop and the recharge screen have in common: numbered tabs with a page and a list each, and the player's
-/// balances, kept current.
+/// What the shop and the recharge screen have in common: numbered tabs with a page and a list each.
 class ShopScreen : public LayoutScreen {
 protected:
     ShopScreen(std::string_view file, const PopupStyle& style, int tabs, Callback<int> onTab);
@@ -15,8 +14,6 @@ protected:
     ui::ScrollView& list(int tab) const;
 
 private:
-    void updateMyMoney();
-
     int tabs_;
 };
 

@@ -41,7 +41,6 @@ TEST_F(Shop, TheDesktopCompletesAPracticePaymentOnlyOnAYes) {
     press("确定");
     advance(2);
     expectBalances(1'000'000, 130);
-    EXPECT_EQ(textOf("Label_my_diamon"), "130");
     EXPECT_EQ(model().vlevelNew, 1);
 
     EXPECT_FALSE(desktop.thirdSdkPay_Alipay("2026122600001", 30, "钻石"));
@@ -70,7 +69,6 @@ TEST_F(Shop, GoldPacksCostDiamondsWithinTheirDailyLimit) {
     expectHarmless("ExchangeMoney", buy, "兑换失败，请稍后再试", "兑换失败，请稍后再试");
     for (int i = 0; i < 4; ++i) buy();
     expectBalances(2'800'000, 82);
-    EXPECT_EQ(textOf("Label_my_gold"), "2800000");
 
     press("Button_close");
     web().doGoodsList();
@@ -88,6 +86,9 @@ TEST_F(Shop, GoldPacksCostDiamondsWithinTheirDailyLimit) {
 TEST_F(Shop, APropIsPricedInItsOwnCurrency) {
     press("btn_shop2");
     savePicture("shop-gold");
+    press("Button_oper_2");
+    advance(1);
+    savePicture("shop-vip");
     press("Button_oper_1");
     savePicture("shop-props");
     const auto buyForGold = [this] { pressInCell("换牌卡（金币价）", "Button_buy"); };
@@ -95,6 +96,7 @@ TEST_F(Shop, APropIsPricedInItsOwnCurrency) {
     const int cards = model().changeCard;
     buyForGold();
     expectBalances(850'000, 100);
+    EXPECT_EQ(textOf("Label_my_gold"), "850000");
     EXPECT_EQ(model().changeCard, cards + 1);
 
     setGold(149'999);

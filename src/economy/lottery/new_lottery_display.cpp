@@ -46,7 +46,6 @@ void NewLotteryLayer::showStakes() {
         total->setText(Utils::parseNums6(state.areaTotals[area]));
         total->setVisible(!waiting && state.areaTotals[area] > 0);
     }
-    layout().label("Label_gold")->setText(Utils::parseNums6(model().money));
 }
 
 void NewLotteryLayer::showTimes() {
