@@ -124,6 +124,20 @@ TEST_F(Packets, ANewYearGrabBeyondTheGoldIsRefusedBehindTheSameShortBlock) {
     EXPECT_TRUE(find<RedPacketHelp>());
 }
 
+TEST_F(Packets, ANewYearListThatCameBeforeAReleaseIsShownThreeSecondsAfterIt) {
+    press("Button_newyear");
+    advance(15);  // the periodic refresh has stored the list anew and shown it
+    const Handle<Node> cell = findText("财神爷");
+    ASSERT_TRUE(cell);
+    const Rect list = findName("ScrollView_0")->screenBounds();
+    drag(list.center(), list.center() + Vec2{0, 4});
+    advance(2.5);
+    EXPECT_TRUE(cell);
+    advance(1);
+    EXPECT_FALSE(cell) << "the grid has been built again";
+    EXPECT_TRUE(findText("财神爷"));
+}
+
 TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
     world().data["new_year"]["win_percent"] = 0;
     press("Button_newyear");

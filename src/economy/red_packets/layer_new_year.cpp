@@ -19,7 +19,8 @@ constexpr int kTabs = 3;
 constexpr ui::Grid kCells{.columns = 4, .gap = {24, 0}, .margin = 4};
 constexpr int kEffectZ = 1000;
 constexpr float kRefreshSeconds = 14.5f;
-constexpr float kSettleSeconds = 3;
+/// Ticks of a second after a release before the grid is rebuilt, the release counting as one.
+constexpr int kSettleTicks = 3;
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kResultSeconds = 2;
 constexpr int kGrabGapSeconds = 3;
@@ -73,22 +74,20 @@ void LayerNewYear::selectTab(new_year::Tab tab) {
 }
 
 void LayerNewYear::requestList(bool rebuild) {
-    gridIsStale_ = listTouched_ = false;
+    dataLoaded_ = listTouched_ = false;
     awaitAnswer(*this, askFor(tab_), [this, rebuild](const WebAnswer& answer) {
         if (!storeList(answer)) return list_->setVisible(false);
-        gridIsStale_ = true;
+        dataLoaded_ = true;
         if (rebuild || !listTouched_) buildGrid();
     });
 }
 
 void LayerNewYear::buildGrid() {
-    gridIsStale_ = false;
     const std::vector<JsonView> packets = new_year::inDisplayOrder(model().redPacketList);
     list_->setVisible(true);
     list_->fill(
         "UI/RedPacketItem.json", std::ssize(packets), [&](ui::Widget& cell, int i) { fillCell(cell, packets[i]); },
         kCells);
-    layout().label("Label_empty")->setVisible(packets.empty());
 }
 
 void LayerNewYear::fillCell(ui::Widget& cell, JsonView packet) {
@@ -115,11 +114,20 @@ void LayerNewYear::fillCell(ui::Widget& cell, JsonView packet) {
 void LayerNewYear::scrollOnTouchCallback(ui::TouchPhase phase) {
     skipsRefresh_ = true;
     listTouched_ = phase == ui::TouchPhase::Began || phase == ui::TouchPhase::Moved;
-    after(kSettleSeconds, &LayerNewYear::rebuildAfterRelease);
+    if (listTouched_) {
+        releaseTicks_ = 0;
+        return;
+    }
+    ++releaseTicks_;
+    if (dataLoaded_) every(1, &LayerNewYear::rebuildAfterRelease);
 }
 
 void LayerNewYear::rebuildAfterRelease() {
-    if (gridIsStale_ && !listTouched_) buildGrid();
+    if (++releaseTicks_ <= kSettleTicks) return;
+    cancel(&LayerNewYear::rebuildAfterRelease);
+    releaseTicks_ = 0;
+    dataLoaded_ = false;
+    buildGrid();
 }
 
 void LayerNewYear::refresh() {
@@ -131,7 +139,7 @@ void LayerNewYear::refresh() {
 void LayerNewYear::grab(int id, int price) {
     // From the first press on, the list holds still until the panel is opened again, and for a moment nothing
     // takes a touch, whether or not the grab goes ahead.
-    listTouched_ = false;
+    dataLoaded_ = listTouched_ = false;
     list_->setScrollable(false);
     list_->onTouch({});
     add<TouchLayer>({.z = kPopupZ});
@@ -141,6 +149,7 @@ void LayerNewYear::grab(int id, int price) {
 }
 
 void LayerNewYear::takeBack(int id) {
+    dataLoaded_ = listTouched_ = false;
     add<TouchLayer>({.z = kPopupZ});
     openPacket([id] { return web().doRedPacketReturn(id, model().uid); }, true);
 }

@@ -34,7 +34,8 @@ private:
     ui::ScrollView* list_;
     new_year::Tab tab_ = new_year::Tab::OnOffer;
     bool listTouched_ = false;
-    bool gridIsStale_ = false;  ///< A list arrived under the player's finger.
+    bool dataLoaded_ = false;  ///< A list has been stored since the last grab or refresh.
+    int releaseTicks_ = 0;
     bool skipsRefresh_ = false;
     Handle<Node> effect_;
     Handle<Sprite> packet_;
