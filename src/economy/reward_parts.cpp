@@ -41,7 +41,7 @@ float percentOf(std::int64_t reached, std::int64_t goal) {
 }
 
 std::string progressText(std::int64_t reached, std::int64_t goal) {
-    return fmt::format("{}/{}", goal > 0 ? std::min(reached, goal) : reached, goal);
+    return fmt::format("{}/{}", reached, goal);
 }
 
 Label* addText(Node& parent, Vec2 at, std::string text, float size, Color color, Vec2 anchor) {

@@ -24,7 +24,7 @@ int ownVipFactor(std::string_view key);
 
 /// The share of a goal that is reached, for a progress bar. A goal of nothing is met.
 float percentOf(std::int64_t reached, std::int64_t goal);
-/// "reached/goal", where a count beyond its goal reads as the goal: a goal met is met, however far it was passed.
+/// "reached/goal", also past the goal ("150/100").
 std::string progressText(std::int64_t reached, std::int64_t goal);
 
 Label* addText(Node& parent, Vec2 at, std::string text, float size, Color color = ink::kBody,

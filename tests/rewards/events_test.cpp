@@ -52,15 +52,16 @@ TEST_F(Events, RechargingFromTheGiftPageLeadsBackToAReadyPack) {
     press("newevent_ljhl_b.png");
     press("newevent_chongzhi_a.png");
     EXPECT_FALSE(find<NewEventLayer>());
-    buyDiamonds(30);
+    buyDiamonds(98);
     advance(4);
     press("Button_close");
-    EXPECT_TRUE(findText("30/100"));
+    EXPECT_TRUE(findText("98/30")) << "a count past its goal reads as it is";
+    EXPECT_TRUE(findText("98/100"));
     savePicture("rewards-event-gifts");
 
     press("event_lingqu_a.png");
     expectGain(50000);
-    EXPECT_EQ(model().rmb, 235);
+    EXPECT_EQ(model().rmb, 303);
     press("event_ylq.png");
     EXPECT_EQ(host.lastToast(), "礼包已经领取");
     for (const int pack : {0, 1, 3}) expectRefused(web().doPayGiftsReward(pack));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <regex>
-
 #include "core/screens.h"
 #include "economy/money_scenario.h"
 #include "net/web_agent.h"
@@ -32,17 +30,6 @@ protected:
         model().requestCZ(1, -1, static_cast<float>(yuan));
         step();
         pay();
-    }
-
-    /// No count in sight reads as beyond its goal, as "6/5" would.
-    void expectNoCountPastItsGoal() {
-        static const std::regex kCount{R"((\d+)/(\d+))"};
-        for (const std::string& text : texts()) {
-            std::smatch count;
-            if (std::regex_match(text, count, kCount)) {
-                EXPECT_LE(std::stoll(count[1]), std::stoll(count[2])) << text;
-            }
-        }
     }
 
     /// Makes the server draw that entry of a list of prizes.
