@@ -7,7 +7,7 @@
 #include "core/table_kinds.h"
 #include "core/utils.h"
 #include "net/clients.h"
-#include "net/connection_loop.h"
+#include "net/connection_rules.h"
 #include "net/web_agent.h"
 #include "protocol/fields.h"
 
@@ -18,13 +18,6 @@ namespace field = protocol::field;
 namespace {
 
 constexpr float kPollSeconds = 0.5f;
-
-constexpr ConnectionRules kHallRules{
-    .onConnectFailed = OnFailure::Reconnect,
-    .onLoss = OnFailure::Count,
-    .silentPollsBeforeReconnect = 299,
-    .lossesBeforeGivingUp = 9000,
-};
 
 constexpr int kHornTopUpYuan = 10;
 
@@ -120,7 +113,7 @@ void XOLModel::getData() {
 
 Connection XOLModel::hallConnection() {
     return {
-        .rules = kHallRules,
+        .rules = connection_rules::kHall,
         .client = hallServer,
         .login =
             [this] {

@@ -12,7 +12,7 @@
 #include "hall/hall_rules.h"
 #include "hall/scenery.h"
 #include "net/clients.h"
-#include "net/connection_loop.h"
+#include "net/connection_rules.h"
 #include "net/web_agent.h"
 #include "protocol/fields.h"
 #include "widgets/alert_dialog.h"
@@ -26,9 +26,6 @@ namespace {
 using protocol::kLogin;
 using protocol::kLoginAccepted;
 using protocol::kMoved;
-
-/// The entry ends at the first failure of the room server's connection.
-constexpr ConnectionRules kEntryRules{.onConnectFailed = OnFailure::GiveUp, .onLoss = OnFailure::GiveUp};
 
 constexpr int kOverlayTag = 166223;
 constexpr int kOverlayZ = 20000;
@@ -80,7 +77,7 @@ void RoomLoader::pollPort() {
 void RoomLoader::pollRoomServer() {
     const auto handle = [this](const JPacket& reply) { onReply(reply); };
     pollConnection({
-        .rules = kEntryRules,
+        .rules = connection_rules::kRoomEntry,
         .client = []() -> TcpClient& { return tableClient(model().curRoomID); },
         .login =
             [] {

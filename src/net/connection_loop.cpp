@@ -61,6 +61,13 @@ void pollConnection(const Connection& connection, int& failures) {
     handleResponse(connection, failures, connection.client().get());
 }
 
+void drainConnection(const Connection& connection, const std::function<void(const JPacket&)>& take) {
+    while (auto response = connection.client().get()) {
+        JPacket packet;
+        if (response->code == TcpEvent::RECV_DATA_RES && packet.parse(std::move(response->data)) == 0) take(packet);
+    }
+}
+
 void pollConnection(const Connection& connection) {
     int failures = 0;
     pollConnection(connection, failures);

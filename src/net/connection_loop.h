@@ -59,6 +59,9 @@ struct Connection {
 void pollConnection(const Connection& connection, int& failures);
 /// For a connection that counts nothing.
 void pollConnection(const Connection& connection);
+/// Empties the client's queue, handing only its packets to `take`: what queued up while the game was away for long is
+/// out of date, but for what `take` keeps.
+void drainConnection(const Connection& connection, const std::function<void(const JPacket&)>& take);
 /// Handles one response, or the lack of one, as a poll does.
 void handleResponse(const Connection& connection, int& failures, std::optional<CCTcpResponse> response);
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "net/clients.h"
-#include "net/connection_loop.h"
+#include "net/connection_rules.h"
 
 namespace game {
 namespace {
@@ -67,25 +67,13 @@ TEST_F(ConnectionLoopTest, ARunOfLossesReconnectsThenWarnsThenGivesUp) {
         int countAfter;
     };
     const Case cases[] = {
-        {"classic table",
-         {.onLoss = Count, .lossesBeforeWarning = 59, .lossesBeforeGivingUp = 300},
-         301,
-         300,
-         241,
-         1,
-         0},
-        {"banker table",
-         {.onLoss = Count, .lossesBeforeWarning = 59, .lossesBeforeGivingUp = 180},
-         181,
-         180,
-         121,
-         1,
-         0},
-        {"contest table", {.onLoss = Count, .lossesBeforeWarning = 19, .lossesBeforeGivingUp = 40}, 41, 40, 21, 1, 0},
-        {"hall", {.onConnectFailed = Reconnect, .onLoss = Count, .lossesBeforeGivingUp = 9000}, 9001, 9000, 0, 1, 0},
-        {"lottery", {.onConnectFailed = Reconnect, .onLoss = Count}, 20'000, 20'000, 0, 0, 20'000},
-        {"room entry", {.onConnectFailed = GiveUp, .onLoss = GiveUp}, 1, 0, 0, 1, 0},
-        {"away from the banker table", {}, 50, 0, 0, 0, 0},
+        {"classic table, Dragon-Tiger and baccarat", connection_rules::kTable, 301, 300, 241, 1, 0},
+        {"hundred-player table, dice and animals", connection_rules::kQuickTable, 181, 180, 121, 1, 0},
+        {"contest table", connection_rules::kContestTable, 41, 40, 21, 1, 0},
+        {"hall", connection_rules::kHall, 9001, 9000, 0, 1, 0},
+        {"lottery", connection_rules::kLottery, 20'000, 20'000, 0, 0, 20'000},
+        {"room entry", connection_rules::kRoomEntry, 1, 0, 0, 1, 0},
+        {"away from the banker table", connection_rules::kAwayFromBankerTable, 50, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,8 +91,7 @@ TEST_F(ConnectionLoopTest, ARunOfLossesReconnectsThenWarnsThenGivesUp) {
 }
 
 TEST_F(ConnectionLoopTest, AfterGivingUpTheCountStartsAfreshAndAPacketEndsARun) {
-    const Connection connection =
-        connectionOf({.onLoss = Count, .lossesBeforeWarning = 59, .lossesBeforeGivingUp = 300});
+    const Connection connection = connectionOf(connection_rules::kTable);
     lose(connection, 301);
     lose(connection, 60);
     EXPECT_EQ(trace.warnings, 241 + 1);
@@ -120,7 +107,7 @@ TEST_F(ConnectionLoopTest, AfterGivingUpTheCountStartsAfreshAndAPacketEndsARun) 
 
 TEST_F(ConnectionLoopTest, SilenceCountsWithTheLossesOnlyWhereItHasALimit) {
     // The hall: past its limit every silent poll reconnects, until a packet arrives.
-    Connection hall = connectionOf({.onLoss = Count, .silentPollsBeforeReconnect = 299}, true);
+    Connection hall = connectionOf(connection_rules::kHall, true);
     silence(hall, 200);
     lose(hall, 99);
     EXPECT_EQ(trace.silentReconnects, 0);
@@ -135,8 +122,7 @@ TEST_F(ConnectionLoopTest, SilenceCountsWithTheLossesOnlyWhereItHasALimit) {
     // loss does.
     trace = {};
     failures = 0;
-    const Connection lottery =
-        connectionOf({.onLoss = Count, .silentPollsBeforeReconnect = 1799, .silenceRestartsCount = true});
+    const Connection lottery = connectionOf(connection_rules::kLottery);
     silence(lottery, 1800);
     EXPECT_EQ(trace.reconnects, 1);
     silence(lottery, 1799);
@@ -147,7 +133,7 @@ TEST_F(ConnectionLoopTest, SilenceCountsWithTheLossesOnlyWhereItHasALimit) {
     // A table: silence is not counted, so it brings no loss nearer to the warning.
     trace = {};
     failures = 0;
-    const Connection table = connectionOf({.onLoss = Count, .lossesBeforeWarning = 0});
+    const Connection table = connectionOf(connection_rules::table(0, ConnectionRules::kNever));
     silence(table, 10'000);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(trace.reconnects, 0);
@@ -155,14 +141,18 @@ TEST_F(ConnectionLoopTest, SilenceCountsWithTheLossesOnlyWhereItHasALimit) {
 
 TEST_F(ConnectionLoopTest, AFailedConnectIsTakenByItsOwnRule) {
     const CCTcpResponse failed{CONNECT_ERROR_RES};
-    feed(connectionOf({.onLoss = Count}), failed);
-    EXPECT_EQ(trace.reconnects, 0);
+    // At a table it counts as a loss, so a server that stays away is warned of and then asked about.
+    feed(connectionOf(connection_rules::kContestTable), failed, 41);
+    EXPECT_EQ(trace.reconnects, 40);
+    EXPECT_EQ(trace.warnings, 21);
+    EXPECT_THAT(trace.giveUps, ElementsAre(CONNECT_ERROR_RES));
 
-    feed(connectionOf({.onConnectFailed = Reconnect, .onLoss = Count, .lossesBeforeGivingUp = 1}), failed, 5);
+    trace = {};
+    feed(connectionOf(connection_rules::kHall), failed, 5);
     EXPECT_EQ(trace.reconnects, 5);
     EXPECT_EQ(failures, 0) << "a reconnect for a failed connect is not counted";
 
-    feed(connectionOf({.onConnectFailed = GiveUp, .onLoss = GiveUp}), failed);
+    feed(connectionOf(connection_rules::kRoomEntry), failed);
     EXPECT_THAT(trace.giveUps, ElementsAre(CONNECT_ERROR_RES));
 }
 

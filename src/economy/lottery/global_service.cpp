@@ -8,7 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/services/settings.h"
 #include "net/clients.h"
-#include "net/connection_loop.h"
+#include "net/connection_rules.h"
 #include "net/json.h"
 #include "protocol/fields.h"
 #include "protocol/lottery.h"
@@ -24,13 +24,6 @@ using protocol::lottery::Message;
 using protocol::lottery::Request;
 
 constexpr float kTickSeconds = 0.3f;
-
-constexpr ConnectionRules kLotteryRules{
-    .onConnectFailed = OnFailure::Reconnect,
-    .onLoss = OnFailure::Count,
-    .silentPollsBeforeReconnect = 1799,
-    .silenceRestartsCount = true,
-};
 
 const std::map<int, const char*> kRefusals{
     {BetRefusal::NotNow, "当前状态不能下注"},
@@ -105,7 +98,7 @@ void logPacket(const JPacket& packet) {
 
 const Connection& lotteryConnection() {
     static const Connection connection{
-        .rules = kLotteryRules,
+        .rules = connection_rules::kLottery,
         .client = client,
         .login = lotteryLogin,
         .receive =

@@ -107,7 +107,7 @@ TablePlan tablePlan() {
     const bool festival = model().redPacketOpen != 0;
     return {
         .roomType = RoomType::Animals,
-        .lossesBeforeDialog = 180,
+        .connection = connection_rules::kQuickTable,
         .sheets = {"newRes/DiceRoom/diceRoom", "newRes/AnimalsRoom/animals"},
         .seats = &TableValues::animalsSeats,
         .areas = areas(),

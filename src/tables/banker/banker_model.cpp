@@ -7,7 +7,7 @@
 #include "core/screens.h"
 #include "core/services.h"
 #include "net/clients.h"
-#include "net/connection_loop.h"
+#include "net/connection_rules.h"
 #include "protocol/fields.h"
 #include "tables/banker/banker_rules.h"
 
@@ -56,8 +56,8 @@ void RoomMillion2Model::setTVState(bool listening) {
 }
 
 void RoomMillion2Model::getData_tv() {
-    // Away from the table the connection is only listened to: its failures are neither counted nor mended.
     static const Connection away{
+        .rules = connection_rules::kAwayFromBankerTable,
         .client = client,
         .login =
             [] {

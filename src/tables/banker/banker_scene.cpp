@@ -32,7 +32,7 @@ RoomMillion2Scene::RoomMillion2Scene()
     : TableScene({.roomType = RoomType::Banker,
                   .resyncCommand = static_cast<int>(Request::Resync),
                   .waitsForSnapshot = true,
-                  .lossesBeforeDialog = 180,
+                  .rules = connection_rules::kQuickTable,
                   .sendsZid = true}) {
     bankerModel().setTVState(false);
     bankerModel().reset();

@@ -21,9 +21,8 @@ constexpr int kControlsDepth = 5;
 }  // namespace
 
 BettingScene::BettingScene(TablePlan plan)
-    : TableScene({.roomType = plan.roomType,
-                  .resyncCommand = static_cast<int>(Request::Resync),
-                  .lossesBeforeDialog = plan.lossesBeforeDialog}),
+    : TableScene(
+          {.roomType = plan.roomType, .resyncCommand = static_cast<int>(Request::Resync), .rules = plan.connection}),
       plan_(std::move(plan)),
       seats_(model().*plan_.seats),
       tally_(static_cast<int>(plan_.areas.size()), plan_.keepsChairGold),

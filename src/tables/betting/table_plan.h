@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/connection_rules.h"
 #include "tables/betting/balance.h"
 #include "tables/betting/banners.h"
 #include "tables/betting/bet_board.h"
@@ -49,7 +50,7 @@ struct RoundTiming {
 /// Everything in which one betting table differs from another, short of its game.
 struct TablePlan {
     int roomType;
-    int lossesBeforeDialog = 300;
+    ConnectionRules connection = connection_rules::kTable;
     std::vector<const char*> sheets;  ///< Beyond those that the launch has loaded.
     std::array<PlayerModel, 10> TableValues::*seats = &TableValues::chairSeats;
     int festivalKind = 5;

@@ -23,8 +23,7 @@ constexpr TableLink kLink{.roomType = RoomType::Contest,
                           .waitsForSnapshot = true,
                           .departureCommand = static_cast<int>(Message::Left),
                           .resumeFrames = 40,
-                          .lossesBeforeToast = 19,
-                          .lossesBeforeDialog = 40};
+                          .rules = connection_rules::kContestTable};
 constexpr TableTerms kTerms{
     .seats = kContestSeats, .raiseTop = 270, .offerYuan = 30, .showdownAt = 2, .balanceAt = 4, .resetAt = 4.5f};
 

@@ -102,7 +102,7 @@ TablePlan tablePlan() {
     const bool festival = model().redPacketOpen != 0;
     return {
         .roomType = RoomType::Dice,
-        .lossesBeforeDialog = 180,
+        .connection = connection_rules::kQuickTable,
         .sheets = {"newRes/DiceRoom/diceRoom"},
         .areas = areas(),
         .chips = chips(),

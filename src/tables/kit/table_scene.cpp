@@ -69,12 +69,9 @@ void TableScene::catchUpAfterAbsence() {
     model().resumedInTable = false;
     if (wall_clock::seconds() - model().backgroundTime <= kLongestAbsence) return;
     std::vector<JPacket> departures;
-    while (auto response = client().get()) {
-        JPacket packet;
-        if (response->code != TcpEvent::RECV_DATA_RES || packet.parse(std::move(response->data)) != 0) continue;
-        if (link_.departureCommand != 0 && packet.cmd() == link_.departureCommand)
-            departures.push_back(std::move(packet));
-    }
+    drainConnection(connection_, [&](const JPacket& packet) {
+        if (link_.departureCommand != 0 && packet.cmd() == link_.departureCommand) departures.push_back(packet);
+    });
     for (const JPacket& packet : departures) handler_cmd(packet);
     if (!leaving_) resynchronise();
 }
@@ -98,12 +95,7 @@ JPacket TableScene::loginGame() const {
 Connection TableScene::describeConnection() {
     const bool betting = RoomType::usesBettingCommands(link_.roomType);
     return {
-        // A failed connect counts as a loss: were it dropped, a server that stays away would leave the table frozen,
-        // with no warning and no question.
-        .rules = {.onConnectFailed = OnFailure::Count,
-                  .onLoss = OnFailure::Count,
-                  .lossesBeforeWarning = link_.lossesBeforeToast,
-                  .lossesBeforeGivingUp = link_.lossesBeforeDialog},
+        .rules = link_.rules,
         .client = [this]() -> TcpClient& { return client(); },
         .login = [this] { return loginGame(); },
         .receive = [this](const JPacket& packet) { receive(packet); },

@@ -3,7 +3,7 @@
 #include "core/prelude.h"
 #include "core/records.h"
 #include "core/table_kinds.h"
-#include "net/connection_loop.h"
+#include "net/connection_rules.h"
 #include "tables/kit/effects.h"
 
 namespace game {
@@ -18,8 +18,7 @@ struct TableLink {
     /// player put out of the room meanwhile gets no answer to the request to resynchronise.
     int departureCommand = 0;
     int resumeFrames = 60;
-    int lossesBeforeToast = 59;
-    int lossesBeforeDialog = 300;
+    ConnectionRules rules = connection_rules::kTable;
     bool sendsZid = false;
 };
 
