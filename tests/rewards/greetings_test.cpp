@@ -42,11 +42,11 @@ TEST_F(Greetings, TheDailyBonusPaysWhatItShowsOnceADayAndGrowsWithTheRun) {
         const auto total = [&] {
             return find<AtlasLabel>([&](AtlasLabel& shown) { return shown.text() == std::to_string(gold); });
         };
-        EXPECT_TRUE(findText("今日可领") && total());
+        EXPECT_TRUE(total());
         press("load_get01.png");
         expectGain(gold);
-        EXPECT_TRUE(findPicture("load_get03.png"));
-        EXPECT_FALSE(findText("今日可领") || total()) << "nothing is left to take today";
+        EXPECT_TRUE(findPicture("load_get03.png")) << "nothing is left to take today";
+        EXPECT_TRUE(total()) << "the total stays in sight";
         expectRefused(web().doDayLoginReward(gold));
     };
     claim(2000 + 200 + 2000);

@@ -21,8 +21,7 @@ constexpr float kAmountY = 243;
 constexpr float kNoteY = 184;
 constexpr float kNoteWidth = 196;
 constexpr Vec2 kVipTag{502, 446};
-constexpr Vec2 kTodayCaption{90, 118};
-constexpr Vec2 kTotal{146, 118};
+constexpr Vec2 kTotal{122, 122};
 constexpr Vec2 kTomorrow{38, 64};
 constexpr Vec2 kClaim{486, 80};
 constexpr Vec2 kClose{946, 512};
@@ -38,10 +37,8 @@ NewBonus::NewBonus() : Popup({.depth = 50, .closesOutside = false, .backKey = Ba
 
     Sprite& panel = *addPanel("newRes/LoadRward/load_rewardbg.png", {.at = kPanel});
     addParts(terms, state.loginDays);
-    todayCaption_ = panel.add<Label>({.at = kTodayCaption}, "今日可领",
-                                     TextStyle{.size = 26, .color = ink::kCaption, .bold = true, .fitWidth = 110});
-    todayTotal_ = panel.add<AtlasLabel>({.at = kTotal, .anchor = anchor::kLeft}, std::to_string(total_),
-                                        "newRes/LoadRward/load_nums.png", Size{21, 29}, '0');
+    panel.add<AtlasLabel>({.at = kTotal, .anchor = anchor::kLeft}, std::to_string(total_),
+                          "newRes/LoadRward/load_nums.png", Size{21, 29}, '0');
     const std::int64_t tomorrow = terms.getCurdayReward(saturate(state.loginDays + 1LL)).total();
     panel.add<Label>({.at = kTomorrow, .anchor = anchor::kLeft}, fmt::format("明日签到可领取{}金币", tomorrow),
                      TextStyle{.size = 28, .color = ink::kCaption, .fitWidth = 320});
@@ -49,15 +46,7 @@ NewBonus::NewBonus() : Popup({.depth = 50, .closesOutside = false, .backKey = Ba
     addButton(panel, {.at = kClose}, kCloseFaces, {}, {this, &NewBonus::dismiss}, ButtonSound::Close);
     claim_ = addButton(panel, {.at = kClaim, .tag = kClaimTag}, {"load_get01.png", "load_get02.png", "load_get03.png"},
                        {}, {this, &NewBonus::getCallBack});
-    showToday();
-}
-
-/// Today's amount is offered only while it is still to be taken.
-void NewBonus::showToday() {
-    const bool open = model().isGet == 0;
-    todayCaption_->setVisible(open);
-    todayTotal_->setVisible(open);
-    claim_->setEnabled(open);
+    claim_->setEnabled(model().isGet == 0);
 }
 
 void NewBonus::addParts(const DailyBonusTerms& terms, int day) {
@@ -110,7 +99,7 @@ void NewBonus::onClaimed(const WebAnswer& answer) {
     model().money = answer.data()["money"].asInt();
     XOLModel::showSomeAdd(RewardKind::Gold, answer.data()["add_money"].asInt(), 0);
     showToast(kClaimed);
-    showToday();
+    claim_->setEnabled(false);
 }
 
 }  // namespace game

@@ -17,13 +17,10 @@ private:
     void addParts(const DailyBonusTerms& terms, int day);
     void addColumn(float x, std::string heading, std::string_view picture, std::string note);
     void showNewBonusDay(const DailyBonusTerms& terms, int day);
-    void showToday();
     void getCallBack();
     void onClaimed(const WebAnswer& answer);
 
     int total_ = 0;
-    Label* todayCaption_;
-    AtlasLabel* todayTotal_;
     MyButton* claim_;
 };
 
