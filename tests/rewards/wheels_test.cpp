@@ -41,23 +41,31 @@ TEST_F(Wheels, ThePrizeWheelRestsOnTheServersPrizeTimesTheMultiplier) {
     savePicture("rewards-wheel");
     expectHarmless(
         "RouletteReward", [this] { press("bigwheel_start_a.png"); }, "不行", "您网络异常,稍后再试!");
-    server->refuseOnce("RouletteReward", 100, "不行");
-    host.toasts.clear();
-    press("bigwheel_start_a.png");
-    EXPECT_TRUE(host.toasts.empty()) << "too little gold after all: the purse says so";
-    EXPECT_TRUE(findPicture("bigwheel_start_a.png"));
-
     rig(config()["roulette"]["list"], 4);
     press("bigwheel_time5_a.png");
+    host.toasts.clear();
     press("bigwheel_start_a.png");
     press("bigwheel_time2_a.png");
     EXPECT_TRUE(findPicture("bigwheel_time5_b.png")) << "locked during the spin";
     waitForRest();
     EXPECT_EQ(prizeAtTop(find<WheelView>()->disc()), "10万金币");
     EXPECT_TRUE(findText(":500000"));
-    EXPECT_EQ(host.lastToast(), "恭喜获得10万金币 ×5");
+    EXPECT_TRUE(host.toasts.empty()) << "the fly-in says what was won";
     expectGain(450000);
     savePicture("rewards-wheel-won");
+
+    // Too little gold after all: the start is free again, but the spin is still under way.
+    server->refuseOnce("RouletteReward", 100, "不行");
+    press("bigwheel_start_a.png");
+    EXPECT_TRUE(host.toasts.empty());
+    EXPECT_TRUE(findPicture("bigwheel_start_a.png"));
+    press("bigwheel_time2_a.png");
+    EXPECT_TRUE(findPicture("bigwheel_time5_b.png")) << "still locked";
+    pressBack();
+    advance(0.5);
+    EXPECT_TRUE(findText(XOLModel::getStr("bigWheel_quitLabel")));
+    press("game_quxiao_a.png");
+    EXPECT_TRUE(find<BigWheelNewScene>());
 
     config()["roulette"]["list"][4]["id"] = 99;
     press("bigwheel_start_a.png");

@@ -20,12 +20,11 @@ constexpr float kWheelScale = 0.84f;
 constexpr Size kSector{176.6f, 225};
 constexpr Vec2 kSectorIcon{88.3f, 148};
 constexpr Vec2 kSectorName{88.3f, 198};
-constexpr Vec2 kStake{410, 556};
 constexpr Vec2 kHint{750, 148};
 constexpr std::pair<int, Vec2> kMultipliers[] = {{1, {530, 95}}, {2, {750, 95}}, {5, {970, 95}}};
 
 constexpr int kTopUpYuan = 5;
-/// The server found too little gold after all: the player may press again, and the gold shown says why.
+/// The server found too little gold after all: the player may press again.
 using protocol::web::kSpinRefused;
 
 enum WheelTab { kWheelTab, kMallTab, kRecordTab };
@@ -62,7 +61,6 @@ BigWheelNewModel::BigWheelNewModel() {
     drive_ = add<WheelDrive>({}, disc, [](int) { sound().playGameEffect(GameEffectId::Celebration); });
     start_ = addButton(*this, {.at = kWheel}, {"bigwheel_start_a.png", "bigwheel_start_b.png", "bigwheel_start_c.png"},
                        {130, 130}, {this, &BigWheelNewModel::ScollToolCallBack});
-    addText(*this, kStake, fmt::format("每倍{}金币", model().rouletteMinBet), 22, ink::kCaption, anchor::kLeft);
     add<Sprite>({.at = kHint}, "heng_bg3.png");
     addText(*this, kHint, "选择加倍，消耗翻倍回报也加倍！", 22, ink::kCaption);
 
@@ -86,14 +84,17 @@ void BigWheelNewModel::ScollToolCallBack() {
     state.payKind = PayKind::Recharge;
     if (state.checkNoMoney(std::int64_t{state.rouletteMinBet} * multiplier_, kTopUpYuan)) return;
     start_->setEnabled(false);
+    spinState_ = SpinState::Asking;
     awaitAnswer(*this, web().doBigWheelStart(multiplier_), &BigWheelNewModel::listenServerCallBack);
 }
 
 void BigWheelNewModel::listenServerCallBack(const WebAnswer& answer) {
+    start_->setEnabled(true);
+    if (answer.ret() == kSpinRefused) return;
     if (!answer.ok()) {
-        start_->setEnabled(true);
-        if (answer.ret() != kSpinRefused) showToast(answer.desc(kRequestFailed));
-        return;
+        // Any other refusal, or none at all, names no prize: the wheel would turn for ever, and nothing said why.
+        spinState_ = SpinState::Idle;
+        return showToast(answer.desc(kRequestFailed));
     }
     const JsonView data = answer.data();
     XOLModel& state = model();
@@ -106,13 +107,13 @@ void BigWheelNewModel::listenServerCallBack(const WebAnswer& answer) {
 
     const bool spins = drive_->spinTo(prizes(), data["id"].asInt(), [this](JsonView prize) {
         start_->setEnabled(true);
+        spinState_ = SpinState::Idle;
         const int amount = saturate(std::int64_t{prize["property"].asInt()} * multiplier_);
         XOLModel::showSomeAdd(prize["type"].asInt(), amount, WheelDrive::kBurstGapSeconds);
-        // The fly-in passes quickly over the busy wheel; the prize is also said in words.
-        const std::string times = multiplier_ > 1 ? fmt::format(" ×{}", multiplier_) : "";
-        showToast(fmt::format("恭喜获得{}{}", prize["name"].asString(), times));
     });
+    // A prize that no sector shows would keep the wheel turning for ever, with the start locked.
     start_->setEnabled(!spins);
+    spinState_ = spins ? SpinState::Turning : SpinState::Idle;
 }
 
 // --- The screen

@@ -21,18 +21,21 @@ class BigWheelNewModel : public Layer {
 public:
     BigWheelNewModel();
 
-    /// From the press to the wheel's rest.
-    bool isSpinning() const { return !start_->isEnabled(); }
+    /// From the press to the wheel's rest, and after the server found the gold short until a spin goes through.
+    bool isSpinning() const { return spinState_ != SpinState::Idle; }
 
 private:
     void tabCallBack(int multiplier);
     void ScollToolCallBack();
     void listenServerCallBack(const WebAnswer& answer);
 
+    enum class SpinState { Idle = 0, Asking = 1, Turning = 3 };
+
     WheelDrive* drive_;
     MyButton* start_;
     Tab* multipliers_;
     int multiplier_ = 1;
+    SpinState spinState_ = SpinState::Idle;
 };
 
 /// The prize wheel, the mall where its tickets are spent, and the record of that.
