@@ -3,6 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -42,11 +46,17 @@ Driver::Driver(const char* videoDriver, bool keepBuffer) : onDisplay_(std::strin
     // A test before may have laid the design out otherwise.
     director().setDesignSize(kDesignSize, ResolutionPolicy::ExactFit);
     audio().setObserver([this](std::string_view file) { sounds_.emplace_back(file); });
+    if (const char* display = std::getenv("DISPLAY"); onDisplay_ && display) {
+        const auto lock = std::filesystem::temp_directory_path() / fmt::format("gamehall-display-{}.lock", display);
+        displayLock_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_EQ(flock(displayLock_, LOCK_EX), 0) << lock;
+    }
     window_ = std::make_unique<Window>("Test", screenSize(), keepBuffer);
 }
 
 Driver::~Driver() {
     window_.reset();
+    if (displayLock_ >= 0) close(displayLock_);
     audio().setObserver({});
     EXPECT_THAT(takeMissing(), testing::IsEmpty());
     std::error_code ignored;

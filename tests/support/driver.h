@@ -100,6 +100,8 @@ private:
 
     files::Path scratch_;
     bool onDisplay_;
+    /// Held while the window is on the display, where another test's window would cover it.
+    int displayLock_ = -1;
     std::unique_ptr<Window> window_;
     std::vector<std::string> sounds_;
 };
