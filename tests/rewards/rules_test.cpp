@@ -55,7 +55,17 @@ TEST(RewardRules, ATreeGrowsThroughSixStagesAndPaysWholeHours) {
 TEST(RewardRules, SeedsFertiliserAndTheHourlyTree) {
     const Seed seed{.cycle = 24, .hourMoney = 5000, .ferLimit = 1000, .waterLimit = 2000, .ferEach = 100};
     EXPECT_EQ(seed.advertisedBonus(), 1250);
-    EXPECT_EQ(seed.advertisedTotal(), 150000);
+    struct Totals {
+        Seed seed;
+        std::int64_t panel, picker;
+    };
+    for (const Totals& c : {Totals{seed, 150000, 150000},
+                            // The panel cuts each hour's bonus to whole gold; the picker cuts only the total.
+                            {{.cycle = 24, .hourMoney = 333, .ferLimit = 1000}, 8376, 8391},
+                            {{.cycle = 8, .hourMoney = 2'000'000, .waterLimit = 5000}, 24'000'000, 24'000'000}}) {
+        EXPECT_EQ(c.seed.advertisedTotal(), c.panel) << c.seed.hourMoney;
+        EXPECT_EQ(c.seed.pickerTotal(), c.picker) << c.seed.hourMoney;
+    }
     for (const auto& [owned, units] : {std::pair{10, 8}, {5, 5}, {0, 1}}) {
         EXPECT_EQ(unitsToFill({.fera = 250}, seed, owned), units);
     }

@@ -44,7 +44,7 @@ void TreeSeed::fillItem(ui::Widget& item, int number) {
     item.atlasLabel("AtlasLabel_price")->setText(std::to_string(seed.price));
     item.label("Label_seed")->setText(seed.name);
     item.label("Label_hour")->setText("每小时" + Utils::parseNums6(seed.hourMoney));
-    item.label("Label_all")->setText(Utils::parseNums6(seed.advertisedTotal()));
+    item.label("Label_all")->setText(Utils::parseNums6(seed.pickerTotal()));
     item.label("Label_life")->setText(fmt::format("{}小时", seed.cycle));
     item.image("Image_seed")->setPicture(fmt::format("UI/xol/LayerCornucopia/zhongzi{}.png", number));
     item.onTap("Button_plant", withClick([this, number] { itemBtnCallback(number); }));

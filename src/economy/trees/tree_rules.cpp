@@ -32,6 +32,11 @@ std::int64_t Seed::advertisedTotal() const {
     return cycle * (advertisedBonus() + hourMoney);
 }
 
+std::int64_t Seed::pickerTotal() const {
+    const float care = 1 + static_cast<float>(ferLimit) / 20000 + static_cast<float>(waterLimit) / 10000;
+    return static_cast<std::int64_t>(static_cast<float>(std::int64_t{hourMoney} * cycle) * care);
+}
+
 Tree Tree::read(JsonView entry) {
     return {entry["sid"].asInt(), entry["hour"].asInt(),   entry["score"].asInt(), entry["start"].asInt(),
             entry["end"].asInt(), entry["watera"].asInt(), entry["fera"].asInt(),  entry["watert"].asInt()};

@@ -21,7 +21,10 @@ struct Seed {
 
     /// What full care is said to add to an hour's gold. Fertiliser is advertised at half of what it does.
     std::int64_t advertisedBonus() const;
+    /// A life of hours with that bonus, each cut to whole gold: the seed panel's figure.
     std::int64_t advertisedTotal() const;
+    /// The same life with the bonus reckoned over the whole of it: the seed picker's figure.
+    std::int64_t pickerTotal() const;
 };
 
 /// A planted tree. Times are the server's seconds.
