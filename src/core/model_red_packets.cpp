@@ -120,7 +120,8 @@ void XOLModel::addRedPackets(Node& layer, int uuid, int tid, int veneu, int inde
 // --- Fireworks
 
 void XOLModel::checkFrieWorks(int tag, const std::string& name) {
-    if (Node* layer = mainLayer()) playFrieWorks(*layer, tag, name);
+    // Over the whole scene, not inside its main layer: the buyer's fireworks offer stays open above that layer.
+    if (Node* layer = mainLayer()) playFrieWorks(*layer->parent(), tag, name);
 }
 
 void XOLModel::delayFireWorksData() {

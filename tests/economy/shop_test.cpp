@@ -202,6 +202,24 @@ TEST_F(Shop, TheBuyersOwnFireworksStartEightSecondsAfterTheirPacket) {
     EXPECT_EQ(model().fireworksSoundId, 0);
 }
 
+TEST_F(Shop, TheBuyersFireworksGoOffAboveTheOfferLeftOpen) {
+    press("btn_bg.png");
+    press("light_btn1.png");
+    pay();
+    ASSERT_TRUE(waitUntil([this] { return findText("点燃了烟花"); }, 10));
+    ASSERT_TRUE(find<FireWorksScene>());
+    advance(0.5);
+    savePicture("fireworks-over-offer");
+    const std::vector<std::string> shown = texts();
+    const auto drawnAt = [&](std::string_view part) {
+        return std::ranges::find_if(shown,
+                                    [&](const std::string& text) { return text.find(part) != std::string::npos; }) -
+               shown.begin();
+    };
+    EXPECT_LT(drawnAt("点燃即可全服放烟花"), drawnAt("点燃了烟花"));
+    EXPECT_EQ(find<Sprite>(), findTag<Sprite>(17)) << "the show is drawn last";
+}
+
 TEST_F(Shop, ACodeGivesEachOfItsRewardsOnce) {
     press("Button_14");
     savePicture("redeem-code");
