@@ -33,8 +33,8 @@ protected:
     Json::Value recordOf(int uid);
     /// What the piggy bank holds, which grows with every stake.
     int piggyMoneyOf(int uid) const;
-    /// A snapshot's "face_price".
-    const Json::Value& magicPrices() const;
+    /// A snapshot's "face_price": the gold that each magic item costs here.
+    virtual const Json::Value& magicPrices() const;
     /// Tells the table what the player owns now.
     void broadcastMoney(int uid);
 

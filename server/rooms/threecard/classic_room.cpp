@@ -73,6 +73,9 @@ private:
         return found == tables_.end() ? nullptr : found->get();
     }
 
+    /// The classic table's player card offers every magic item free, so none costs anything here.
+    const Json::Value& magicPrices() const override { return freeMagic_; }
+
     Place placeOf(int uid) const override {
         const CardTable* table = tableOf(uid);
         return {table ? table->seatOf(uid) : -1};
@@ -328,6 +331,7 @@ private:
 
     bool fiveCards_;
     bool matches_;
+    const Json::Value freeMagic_ = arrayOf(std::vector<int>(Table::magicPrices().size(), 0));
     std::list<std::unique_ptr<OpenTable>> tables_;
     int lastTableId_ = 0;
 };

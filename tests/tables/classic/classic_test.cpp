@@ -731,23 +731,23 @@ TEST_F(ClassicChat, AVoiceRowPlaysWhenItsBubbleIsTappedAndTheLongestTextStandsWh
     EXPECT_THAT(takeSounds(), testing::Not(Contains(Utils::getVoice(address)))) << "gone from the table's history";
 }
 
-TEST_F(ClassicChat, GiftsAndMagicItemsCostTheirSender) {
+TEST_F(ClassicChat, GiftsCostTheirSenderAndMagicItemsAreAsFreeAsTheCardShows) {
     peer->send(1032, server::object({{"target_seatid", model().mySeat}, {"gift_id", 1}}));
     step(5);
     EXPECT_GT(model().charmCount, 0);
-    expectGoldShown();
-
-    const int before = serverGold();
-    CCTcpClient::getInstance().send(1011, {{"target_seatid", peerSeat}, {"type", 6}});
-    awaitPicture("Room/bigface/bomb/bomb1.png", 1);
-    step(3);
-    EXPECT_LT(serverGold(), before);
     expectGoldShown();
 
     tap(fmt::format("seat{}", threecard::positionOf(peerSeat, model().mySeat)));
     advance(0.5);
     EXPECT_TRUE(findText(std::to_string(peer->uid())));
     savePicture("classic-player-card");
+    const int before = serverGold();
+    ASSERT_TRUE(findText("免费"));
+    tap("magic_item_5");
+    awaitPicture("Room/bigface/bomb/bomb1.png", 1);
+    step(3);
+    EXPECT_EQ(serverGold(), before);
+    expectGoldShown();
 }
 
 }  // namespace
