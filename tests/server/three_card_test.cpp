@@ -91,6 +91,49 @@ TEST_F(ClassicRoom, OnlyThoseWhoGetReadyAreDealtInAndTheTooPoorAreRefused) {
     EXPECT_EQ(peer.await(4008)["code"], 1);
 }
 
+TEST_F(ClassicRoom, TheUnreadyAreWaitedForAsLongAsTheClientCountsAndOnlyIdleHandsDealtInSendThemAway) {
+    constexpr double kReadyTime = 10;
+    server.world().events.on<threecard::CardsDealt>([&](const auto& dealt) {
+        const auto& players = dealt.play.players;
+        const auto own = std::ranges::find(players, peer.uid(), &Player::uid);
+        if (own != players.end()) dealt.play.opener = static_cast<int>(own - players.begin());
+    });
+    int handsWhenSentAway = -1;
+    int handsEnded = 0;
+    server.world().events.on<PacketSent>([&](const PacketSent& sent) {
+        const int command = intOf(sent.packet, "cmd");
+        if (sent.uid == peer.uid() && command == 4014) ++handsEnded;
+        if (sent.uid == peer.uid() && command == 4004 && intOf(sent.packet, "uid") == peer.uid() &&
+            intOf(sent.packet, "type") == 1)
+            handsWhenSentAway = handsEnded;
+    });
+    peer.join(1);
+    const int seat = intOf(peer.await(4006), "seatid");
+    for (int hand = 0; hand < 4; ++hand) {
+        ASSERT_FALSE(peer.await(4015, 60).isNull());
+        ASSERT_FALSE(peer.await(4007, 5).isNull());
+        ASSERT_FALSE(peer.await(4007, 5).isNull());
+        const double countdown = server.world().clock.now();
+        const Json::Value start = peer.await(4009, 30);
+        ASSERT_FALSE(start.isNull());
+        EXPECT_GE(server.world().clock.now() - countdown, kReadyTime - 0.1) << "the second ready mark starts it";
+        EXPECT_EQ(std::ranges::count(start["seatids"], Json::Value{seat}), 0);
+        ASSERT_FALSE(peer.await(4014, 400).isNull());
+    }
+
+    // Dealt in, the player lets each turn run out; in the first hand after a look at the cards, which is a move.
+    ASSERT_FALSE(peer.await(4015, 60).isNull());
+    for (int hand = 0; hand < 4 && handsWhenSentAway < 0; ++hand) {
+        peer.send(1003);
+        const Json::Value start = peer.await(4009, 30);
+        ASSERT_EQ(std::ranges::count(start["seatids"], Json::Value{seat}), 1);
+        if (hand == 0) peer.send(1004, object({{"action", 2004}}));
+        ASSERT_FALSE(peer.await(4014, 400).isNull());
+        peer.await(4015, 10);
+    }
+    EXPECT_EQ(handsWhenSentAway, 8) << "four hands sat out, one played and three let go by";
+}
+
 TEST_F(ClassicRoom, WhoGetsReadyDuringAMatchPlaysTheNextOne) {
     server.world().data["venue_lists"]["venue_playoffs"][0]["start_time"] = 0;
     peer.join(6);

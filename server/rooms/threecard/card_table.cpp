@@ -119,17 +119,13 @@ bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly, Hand::OnDecided o
     }
     if (seats.size() < 2) return false;
 
-    // Somebody who could have played, and would not get ready, has let the hand go by.
-    std::array<bool, kTableSeats> sitsOut{};
-    for (int seat = 0; seat < kTableSeats; ++seat) {
-        const bool ready = std::exchange(seats_[seat].ready, false);
-        sitsOut[seat] = readyOnly && at(seat) != 0 && !ready && purseOf(at(seat)) >= ante();
-    }
-    const auto conclude = [this, sitsOut, onOver = std::move(onOver)](int winner, Json::Value report) {
+    for (Seat& seat : seats_) seat.ready = false;
+    // Only the hands that somebody was dealt into and let go by without a move count against them; sitting out
+    // unready counts for nothing, as a newcomer may not know yet how to get ready.
+    const auto conclude = [this, seats, onOver = std::move(onOver)](int winner, Json::Value report) {
         dealer_ = winner;
-        for (int seat = 0; seat < kTableSeats; ++seat) {
-            const bool idle = hand_->hasTimedOut(seat) || sitsOut[seat];
-            seats_[seat].idleHands = idle ? seats_[seat].idleHands + 1 : 0;
+        for (const int seat : seats) {
+            seats_[seat].idleHands = hand_->wasIdle(seat) ? seats_[seat].idleHands + 1 : 0;
         }
         onOver(winner, std::move(report));
     };

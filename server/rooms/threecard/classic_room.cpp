@@ -23,8 +23,9 @@ using protocol::threecard::ReadyRefusal;
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
 constexpr double kReadySeconds = 4;
-/// Those who have not got ready by then are left out of the hand; as long as the client counts down.
-constexpr double kLongestReadySeconds = 10;
+/// The table's "readyTime": once two are ready, the client counts it down, and who is not ready by its end is left
+/// out of the hand.
+constexpr double kReadyTime = 10;
 constexpr double kReadyCheckSeconds = 0.5;
 constexpr double kClosedMatchSeconds = 30;
 constexpr double kSettlementSeconds = 4.8;
@@ -66,6 +67,8 @@ private:
         const int id;
         /// Who has entered the matches of this table, and takes part in each new one while seated.
         std::set<int> entrants;
+        /// When the second of those waiting for the next hand got ready, which starts the client's countdown.
+        std::optional<double> countdownStart;
     };
 
     OpenTable* tableOf(int uid) const override {
@@ -164,7 +167,17 @@ private:
         if (world_.wallet.gold(uid) < leastGold()) return refuseReady(uid, ReadyRefusal::TooPoor);
         if (!isOpen()) return refuseReady(uid, ReadyRefusal::MatchClosed);
         if (matches_) table->entrants.insert(uid);
-        if (!table->isPlaying(uid)) table->markReady(table->seatOf(uid));
+        if (!table->isPlaying(uid)) markReady(*table, table->seatOf(uid));
+    }
+
+    void markReady(OpenTable& table, int seat) {
+        table.markReady(seat);
+        startCountdown(table);
+    }
+
+    void startCountdown(OpenTable& table) {
+        const auto ready = std::ranges::count_if(table.occupiedSeats(), [&](int each) { return table.isReady(each); });
+        if (ready >= 2 && !table.countdownStart) table.countdownStart = world_.clock.now();
     }
 
     void refuseReady(int uid, int why) { send(uid, Message::ReadyRefused, object({{field::kCode, why}})); }
@@ -175,8 +188,8 @@ private:
             const int uid = table.at(seat);
             const bool bot = world_.bots.contains(uid);
             if (!bot && !(table.entrants.contains(uid) && (table.match || isOpen()))) continue;
-            timers_.after(world_.random.real(0.2, 2), [&table, seat, uid] {
-                if (table.at(seat) == uid) table.markReady(seat);
+            timers_.after(world_.random.real(0.2, 2), [this, &table, seat, uid] {
+                if (table.at(seat) == uid) markReady(table, seat);
             });
         }
     }
@@ -189,9 +202,11 @@ private:
         });
     }
 
-    void awaitReady(OpenTable& table, double waited) {
-        if (waited >= kLongestReadySeconds || allReady(table)) return deal(table);
-        timers_.after(kReadyCheckSeconds, [this, &table, waited] { awaitReady(table, waited + kReadyCheckSeconds); });
+    void awaitReady(OpenTable& table) {
+        const auto& start = table.countdownStart;
+        if (!hasPeople(table) || allReady(table) || (start && world_.clock.now() - *start >= kReadyTime))
+            return deal(table);
+        timers_.after(kReadyCheckSeconds, [this, &table] { awaitReady(table); });
     }
 
     void unseat(CardTable& table, int seat, int why) {
@@ -245,8 +260,10 @@ private:
                 if (!table.entrants.contains(uid)) sendSnapshot(uid);
             }
         }
+        table.countdownStart.reset();
+        startCountdown(table);
         offerReady(table);
-        timers_.after(kReadySeconds, [this, &table] { awaitReady(table, kReadySeconds); });
+        timers_.after(kReadySeconds, [this, &table] { awaitReady(table); });
     }
 
     void deal(OpenTable& table) {

@@ -132,7 +132,10 @@ void Hand::playBot() {
 }
 
 void Hand::request(int seat, const Json::Value& packet) {
-    if (make(seat, moveOf(packet))) return;
+    if (make(seat, moveOf(packet))) {
+        acted_[seat] = true;
+        return;
+    }
     const int uid = play_.players[seat].uid;
     table_.send(uid, Message::MoveRefused, {});
     // The client has disabled its buttons, and only a turn enables them again.

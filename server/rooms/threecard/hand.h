@@ -43,7 +43,8 @@ public:
     bool isOver() const { return over_; }
     /// The seat whose move is awaited; -1 while cards are dealt or compared.
     int awaitedSeat() const { return awaiting_ ? play_.turn : -1; }
-    bool hasTimedOut(int seat) const { return timedOut_[seat]; }
+    /// Whether the seat was dealt in and let its turn run out without a move of its own.
+    bool wasIdle(int seat) const { return timedOut_[seat] && !acted_[seat]; }
 
     void request(int seat, const Json::Value& packet);
     void useProp(int seat, const Json::Value& packet);
@@ -89,6 +90,7 @@ private:
     rules::Play play_;
     std::vector<rules::Card> deck_;
     std::array<bool, rules::kTableSeats> timedOut_{};
+    std::array<bool, rules::kTableSeats> acted_{};
     bool awaiting_ = false;
     bool allCardsOut_ = false;
     bool over_ = false;

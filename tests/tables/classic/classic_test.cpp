@@ -270,7 +270,13 @@ TEST_F(Classic, AnIdlePlayerIsHurriedFoldedAndAtLastSentAway) {
     EXPECT_THAT(sounds, Contains("Sound/sound_tishichupai.mp3").Times(1));
     EXPECT_THAT(host.calls, Contains("setVibrate"));
     EXPECT_FALSE(find<threecard::RoomRaise>());
-    ASSERT_TRUE(waitForHall(150));
+    // Only the hands that the player is dealt into count: ready, and letting each turn run out.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            getReadyIfAsked();
+            return dynamic_cast<GameHall*>(mainLayer()) && !director().inTransition();
+        },
+        200));
     EXPECT_THAT(host.toasts, Contains(XOLModel::getStr("room_be_logout")));
 }
 
@@ -458,6 +464,7 @@ TEST_F(Classic, TheMenuShowsHelpAndSettingsChangesTableAndLeaves) {
 
 TEST_F(Classic, TheSwitcherLeadsToAnotherGameAndToAnotherClassicRoom) {
     config()["baccarat_open_play"] = 50;
+    config()["guide"] = server::arrayOf(std::vector{0, 0, 0, 0, 0});
     sitDown(201);
     tap("switcher");
     advance(0.2);
