@@ -74,6 +74,15 @@ TEST_F(Hall, TheRoomListSendsEachPurseToItsRoom) {
     EXPECT_THAT(host.toasts, Contains("金币不足，请充值"));
 }
 
+TEST_F(Hall, QuickStartTakesEachPurseWhereTheConfigurationGuidesIt) {
+    enterHall();
+    for (const auto& [gold, room] :
+         {std::pair{2'000, 501}, {200'000, 502}, {3'000'000, 503}, {10'000'000, 504}, {30'000'000, 5}}) {
+        setGold(gold);
+        EXPECT_EQ(roomAskedFor([&] { tap("btn_bjl"); }), room) << gold;
+    }
+}
+
 TEST_F(Hall, OnlyTheSecondBackKeyAsksToLeaveAndOnlyOnce) {
     enterHall();
     pressBack();

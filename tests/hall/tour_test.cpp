@@ -37,6 +37,8 @@ protected:
     void SetUp() override {
         config()["duwangchang_open_play"] = 0;
         config()["baccarat_open_play"] = 0;
+        // Where the configuration guides a purse to another kind of classic room, the switcher does not lead there.
+        config()["guide"] = server::arrayOf(std::vector{0, 0, 0, 0, 0});
         enterHall();
         setDiamonds(100);
     }

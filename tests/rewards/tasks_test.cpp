@@ -82,7 +82,7 @@ TEST_F(Tasks, GoLeadsToWhereTheTaskIsDone) {
     EXPECT_EQ(host.lastToast(), "必须在拼三张玩够10局才会解锁");
     pressInCell("小试身手", "Button_go");
     EXPECT_FALSE(find<NewTaskLayer>());
-    EXPECT_EQ(model().curRoomID, 3);
+    EXPECT_EQ(model().curRoomID, 503) << "the configuration guides this purse to the five-card room";
 }
 
 using Welfare = RewardScenario;

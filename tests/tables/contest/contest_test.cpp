@@ -317,6 +317,7 @@ TEST_F(Contest, SpectatorsChatGiveAndFlop) {
 
 TEST_F(Contest, TheSwitcherHoldsASeatedPlayerAndLetsASpectatorGo) {
     botMove = wonBy(0);
+    config()["guide"] = server::arrayOf(std::vector{0, 0, 0, 0, 0});
     enter();
     takeASeat();
     const auto pick = [&] {
