@@ -59,7 +59,11 @@ int main(int argc, char** argv) try {
     app.add_option("--write-config", configFile, "Write a file for gamehall --config")->type_name("FILE");
     app.add_option("--offer-update", options.updateOffer, "Announce a newer version that may or must be installed")
         ->transform(CLI::CheckedTransformer(server::kUpdateOfferNames))
-        ->type_name("optional|forced");
+        ->type_name("optional|forced|install");
+    app.add_option("--out-of-service", options.outage,
+                   "Tell clients at their update check or sign-in that it is closed")
+        ->transform(CLI::CheckedTransformer(server::kOutageNames))
+        ->type_name("update-check|sign-in");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -16,11 +16,22 @@ enum class UpdateOffer {
     None,      ///< It is the newest.
     Optional,  ///< A newer one may be installed.
     Forced,    ///< A newer one must be installed before playing.
+    Install,   ///< This version may no longer play: the update check says only to install the new one.
 };
 
 /// The names that the command lines give the offers.
-inline const std::map<std::string, UpdateOffer> kUpdateOfferNames{{"optional", UpdateOffer::Optional},
-                                                                  {"forced", UpdateOffer::Forced}};
+inline const std::map<std::string, UpdateOffer> kUpdateOfferNames{
+    {"optional", UpdateOffer::Optional}, {"forced", UpdateOffer::Forced}, {"install", UpdateOffer::Install}};
+
+/// Where a client learns that the service is closed, and so ends the game.
+enum class Outage {
+    None,
+    UpdateCheck,  ///< The update check says so.
+    SignIn,       ///< Every sign-in is answered with the notice.
+};
+
+inline const std::map<std::string, Outage> kOutageNames{{"update-check", Outage::UpdateCheck},
+                                                        {"sign-in", Outage::SignIn}};
 
 struct Options {
     std::filesystem::path dataDir;
@@ -34,6 +45,7 @@ struct Options {
     std::optional<double> startTime;
     HashCost hashCost = HashCost::Full;
     UpdateOffer updateOffer = UpdateOffer::None;
+    Outage outage = Outage::None;
     /// Hears, on the server's thread, of every write that the disk refused; the failure is also thrown as usual.
     std::function<void()> onStorageFault;
 };

@@ -1,9 +1,12 @@
 // What a client asks before it can play: the update check, the configuration, the venues and their ports.
 
+#include "protocol/web.h"
 #include "rooms/room.h"
 
 namespace server {
 namespace {
+
+using protocol::web::AppStatus;
 
 class Configuration {
 public:
@@ -26,8 +29,18 @@ private:
     /// The newer version is announced only when the server was started to offer one.
     Json::Value update() const {
         Json::Value answer = world_.data["update"];
-        if (world_.options.updateOffer == UpdateOffer::None) return answer;
         const Json::Value& newer = world_.data["newer_version"];
+        if (world_.options.outage == Outage::UpdateCheck) {
+            merge(answer, object({{"app_status", AppStatus::OutOfService}, {"app_desc", world_.data["outage"]}}));
+            return answer;
+        }
+        if (world_.options.updateOffer == UpdateOffer::Install) {
+            merge(answer, object({{"app_status", AppStatus::MustInstall},
+                                  {"app_desc", newer["install"]},
+                                  {"url", world_.web.origin() + kDownloads + kDownloadPage}}));
+            return answer;
+        }
+        if (world_.options.updateOffer == UpdateOffer::None) return answer;
         merge(answer, object({{"verCode", intOf(answer, "verCode") + 1},
                               {"verName", newer["verName"]},
                               {"features", newer["features"]},

@@ -40,7 +40,13 @@ public:
 private:
     // Passwords are hashed and checked away from the loop (WebRequest::later): each takes a while, on purpose.
 
+    /// While the service is closed, every sign-in is answered with the notice that ends the game.
+    void checkOpen() const {
+        if (world_.options.outage == Outage::SignIn) throw Refusal(textOf(world_.data, "outage"), SignInResult::Notice);
+    }
+
     Json::Value autoRegister(WebRequest& request) {
+        checkOpen();
         checkSignature(request.param,
                        {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
         std::string password = randomHex(kGuestPasswordDigits);
@@ -58,6 +64,7 @@ private:
     }
 
     Json::Value login(WebRequest& request) {
+        checkOpen();
         checkSignature(request.param, {"user", "password", "phonemac", "phoneimei"});
         const auto account = world_.accounts.findByUser(textOf(request.param, "user"));
         if (!account) throw Refusal("帐号或密码错误", SignInResult::AskForLogin);

@@ -25,8 +25,8 @@ Deployment deploymentOf(const server::PracticeServer& practice) {
             .stableName = "practice-" + MD5::MD5Str(settings.signKey)};
 }
 
-void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder,
-          server::UpdateOffer updateOffer) {
+void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder, server::UpdateOffer updateOffer,
+          server::Outage outage) {
     if (configFile) setDeployment(loadDeployment(*configFile));
     useDataFolder(dataFolder);
 
@@ -36,6 +36,7 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
         practice.emplace(server::Options{.dataDir = files::writablePath() / "practice",
                                          .resourceDir = files::resourceRoot(),
                                          .updateOffer = updateOffer,
+                                         .outage = outage,
                                          .onStorageFault = files::reportWriteFailure});
     });
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) try {
     std::optional<files::Path> configFile;
     files::Path dataFolder = defaultDataFolder();
     server::UpdateOffer updateOffer = server::UpdateOffer::None;
+    server::Outage outage = server::Outage::None;
 
     CLI::App app("Game Hall: cards and casino tables, played for virtual gold.", "gamehall");
     app.set_version_flag("--version", GAMEHALL_VERSION);
@@ -68,7 +70,12 @@ int main(int argc, char** argv) try {
     app.add_option("--offer-update", updateOffer,
                    "Let the built-in practice server announce a newer version that may or must be installed")
         ->transform(CLI::CheckedTransformer(server::kUpdateOfferNames))
-        ->type_name("optional|forced")
+        ->type_name("optional|forced|install")
+        ->excludes("--config");
+    app.add_option("--out-of-service", outage,
+                   "Let the built-in practice server say at the update check or at sign-in that it is closed")
+        ->transform(CLI::CheckedTransformer(server::kOutageNames))
+        ->type_name("update-check|sign-in")
         ->excludes("--config");
     try {
         app.parse(argc, argv);
@@ -76,7 +83,7 @@ int main(int argc, char** argv) try {
         return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
     }
 
-    play(configFile, dataFolder, updateOffer);
+    play(configFile, dataFolder, updateOffer, outage);
     return EXIT_SUCCESS;
 } catch (const DeploymentError& error) {
     return fail(error, kBadUsage);

@@ -26,7 +26,7 @@ constexpr int kOwnAvatarSlot = 0;
 constexpr const char* kDamagedSignIn =
     "保存的登录信息已损坏，无法自动登录。\n确定：用帐号和密码登录\n取消：以新游客身份进入";
 
-enum class AppStatus { OutOfService = 1, MustInstall = 2 };
+using protocol::web::AppStatus;
 using protocol::web::SignInResult;
 
 /// The back key asks whether to quit at every moment of the start-up, also while one of its dialogs waits.
@@ -156,10 +156,10 @@ void GameLoadScene::failStep(const WebAnswer& answer) {
 
 void GameLoadScene::onUpdateAnswer(const WebAnswer& answer) {
     const JsonView data = answer.data();
-    const AppStatus status{data["app_status"].asInt()};
+    const int status = data["app_status"].asInt();
     if (status == AppStatus::OutOfService || status == AppStatus::MustInstall) {
         const std::string text = data["app_desc"].asString();
-        reportUpdateCheck(fmt::format("status=3, ret={}, app_desc={}", static_cast<int>(status), text));
+        reportUpdateCheck(fmt::format("status=3, ret={}, app_desc={}", status, text));
         if (status == AppStatus::OutOfService) return showDialog(AlertDialogKind::Message, text, exitCallBack);
         return showDialog(AlertDialogKind::Question, text, updateCallBack);
     }

@@ -183,6 +183,35 @@ TEST_F(StartUp, AForcedUpdateBarsTheWayAndAnOptionalOneDoesNot) {
     EXPECT_TRUE(host.exited);
 }
 
+TEST_F(StartUp, AClosedServiceOrAVersionThatMustBeReplacedEndsTheGame) {
+    const std::string outage = server::textOf(world().data, "outage");
+    const std::string install = server::textOf(world().data["newer_version"], "install");
+    const struct {
+        server::UpdateOffer offer;
+        server::Outage outage;
+        const std::string& notice;
+        const char* ok;
+        bool opensTheDownload;
+    } cases[] = {{server::UpdateOffer::None, server::Outage::UpdateCheck, outage, "common_queding_a.png", false},
+                 {server::UpdateOffer::None, server::Outage::SignIn, outage, "common_queding_a.png", false},
+                 {server::UpdateOffer::Install, server::Outage::None, install, kOk, true}};
+    enterHall();
+    for (const auto& each : cases) {
+        host.exited = false;
+        host.calls.clear();
+        server.offerUpdate(each.offer);
+        server.closeService(each.outage);
+        signInAgain();
+        ASSERT_TRUE(waitForDialog(each.notice)) << each.notice;
+        EXPECT_FALSE(waitForHall(2));
+        if (each.opensTheDownload) savePicture("must-install");
+        tap(each.ok);
+        EXPECT_TRUE(host.exited);
+        EXPECT_EQ(std::ranges::count(host.calls, "openURL " + world().web.origin() + "/download/index.html"),
+                  each.opensTheDownload ? 1 : 0);
+    }
+}
+
 TEST_F(StartUp, TheHallSocketComesBackAfterADrop) {
     enterHall();
     drop(server::Channel::kHall);

@@ -33,6 +33,11 @@ public:
         options_.updateOffer = offer;
         restart();
     }
+    /// The same, closing the service from now on.
+    void closeService(server::Outage outage) {
+        options_.outage = outage;
+        restart();
+    }
 
 private:
     server::Options options_;

@@ -4,6 +4,11 @@
 /// is a failure that the answer's "desc" explains.
 namespace protocol::web {
 
+/// The update check's "app_status": any other value lets the client go on to sign in.
+struct AppStatus {
+    enum : int { OutOfService = 1, MustInstall = 2 };
+};
+
 /// Login, AutoRegister and Register.
 struct SignInResult {
     enum : int { Accepted = 0, Notice = 100, AskForLogin = 105, Banned = 110, NameTaken = 313 };
