@@ -172,12 +172,16 @@ private:
         }
         const bool daily = id == kDailyBox;
         const int needed = daily && intOf(config(), "box_count") > 0 ? intOf(config(), "box_count") : listed;
-        return pay(uid, daily, id, taken >= needed, world_.data["task_boxes"][list].asInt());
+        // The box says in its own words how many rewards are still to be taken.
+        const std::string missing = fmt::format("再领取{}个任务奖励才能打开宝箱", needed - taken);
+        return pay(uid, daily, id, taken >= needed, world_.data["task_boxes"][list].asInt(),
+                   Refusal(missing, RewardRefusal::BoxNotEarned));
     }
 
-    Json::Value pay(int uid, bool daily, int id, bool earned, int gold) {
+    Json::Value pay(int uid, bool daily, int id, bool earned, int gold,
+                    const Refusal& notEarned = Refusal("还没有达到领取条件", RewardRefusal::NotEarned)) {
         if (isTaken(uid, daily, id)) throw Refusal("奖励已经领取过了", RewardRefusal::AlreadyTaken);
-        if (!earned) throw Refusal("还没有达到领取条件", RewardRefusal::NotEarned);
+        if (!earned) throw notEarned;
         count(uid, daily, takenKey(id));
         grant(world_, uid, PrizeKind::Gold, gold);
         return withBalances(world_, uid,

@@ -27,7 +27,7 @@ TEST_F(Tasks, DailyTasksAndTheirBoxPayOnceAndStartAfreshTomorrow) {
     EXPECT_TRUE(findName("Image_tip1") && findText("2/3"));
     EXPECT_TRUE(findText("5/1")) << "a count past its goal reads as it is";
     press("Button_allComplete");
-    EXPECT_EQ(host.lastToast(), XOLModel::getStr("tasklayer_tip2"));
+    EXPECT_EQ(host.lastToast(), "再领取3个任务奖励才能打开宝箱");
     savePicture("rewards-tasks");
 
     for (const auto& [title, gold] : {std::pair{"小试身手", 5000}, {"旗开得胜", 3000}, {"试试手气", 3000}}) {

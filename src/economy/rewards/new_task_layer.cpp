@@ -24,7 +24,6 @@ constexpr int kPropRoom = 6;
 constexpr int kGoldForYuan = 10000;
 
 using protocol::web::RewardRefusal;
-constexpr int kBoxRefused = 323;
 
 std::vector<Task> currentTasks(int tab) {
     return tasksOfTab(tab, model().achievements, web().cachedData(WebTag::AchievementList)["achlist"]);
@@ -149,7 +148,8 @@ void NewTaskLayer::claim(int id) {
 }
 
 void NewTaskLayer::listenServerCallBack(const WebAnswer& answer) {
-    if (answer.ret() == RewardRefusal::AlreadyTaken || answer.ret() == kBoxRefused) return showToast(answer.desc());
+    if (answer.ret() == RewardRefusal::AlreadyTaken || answer.ret() == RewardRefusal::BoxNotEarned)
+        return showToast(answer.desc());
     if (answer.ret() == RewardRefusal::NotEarned) return showToast(XOLModel::getStr("tasklayer_tip2"));
     if (!answer.ok()) return;
 

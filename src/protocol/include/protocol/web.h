@@ -21,7 +21,7 @@ struct FriendRefusal {
 
 /// AchievementReward: a task, a box or a time window.
 struct RewardRefusal {
-    enum : int { NotEarned = 101, AlreadyTaken = 102 };
+    enum : int { NotEarned = 101, AlreadyTaken = 102, BoxNotEarned = 323 };
 };
 
 /// CardGetNew.
