@@ -38,7 +38,7 @@ void runGame(Size windowSize, const Callback<>& beforeLaunch) {
     srand48(std::random_device()());
     // Opening the window takes the graphics driver a while, and what needs none is read meanwhile.
     auto readingAhead = std::async(std::launch::async, &AppDelegate::readAhead);
-    Window window("鹤汀斋", windowSize);
+    Window window(kWindowTitle, windowSize);
     readingAhead.get();
     audio().openDevice();
     beforeLaunch();

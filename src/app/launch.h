@@ -10,6 +10,9 @@ files::Path defaultDataFolder();
 /// Makes this the writable folder, creating it for its owner alone. Throws if nothing can be written there.
 void useDataFolder(const files::Path& folder);
 
+/// The title of the game's windows.
+inline constexpr const char* kWindowTitle = "鹤汀斋";
+
 /// Opens the window and the sound device, and runs the game on this thread until it ends. Throws NoDisplay.
 /// `beforeLaunch` runs once the window is there: the place to wait for what has been starting up meanwhile.
 void runGame(Size windowSize, const Callback<>& beforeLaunch = {});

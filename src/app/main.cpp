@@ -4,6 +4,7 @@
 #include "app/app_delegate.h"
 #include "app/launch.h"
 #include "core/deployment.h"
+#include "engine/window.h"
 #include "host/desktop/desktop_host.h"
 #include "net/md5.h"
 #include "practice_server.h"
@@ -48,8 +49,10 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
     });
 }
 
+/// Whoever started the game from a desktop's menu sees no error stream: the sentence goes to a message window too.
 int fail(const std::exception& error, int status) {
     fmt::print(stderr, "gamehall: {}\n", error.what());
+    engine::Window::showMessage(kWindowTitle, error.what());
     return status;
 }
 

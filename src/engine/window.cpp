@@ -72,6 +72,10 @@ Window::Window(const std::string& title, Size size, bool keepBuffer) {
     director().window_ = this;
 }
 
+bool Window::showMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 Window::~Window() {
     director().clear();
     director().window_ = nullptr;

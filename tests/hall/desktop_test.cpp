@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -138,6 +139,26 @@ TEST_F(Desktop, APlayerRegistersWithMouseAndKeyboardAndLeaves) {
         return game.exitStatus().has_value();
     }));
     EXPECT_EQ(game.exitStatus(), 0);
+}
+
+// A failure at start that the player must mend is told in a message window too, since one who started the game from
+// a desktop's menu sees no error stream. The window holds the program until it is answered; the status stays.
+TEST_F(Desktop, AFailureAtStartIsShownInAMessageWindow) {
+    fs::create_directories(file("game") + "/practice");
+    std::ofstream(file("game") + "/practice/practice.db") << std::string(5000, 'x');
+    Process game = startGame();
+    ASSERT_TRUE(eventually([&] { return read("log").find("is not a database") != std::string::npos; })) << read("log");
+    std::this_thread::sleep_for(1s);
+    ASSERT_FALSE(game.exitStatus()) << "the game ended without a word on the screen";
+
+    // The root comes first, then the message window.
+    xdotool(fmt::format("search --onlyvisible --class '' >'{}'", file("windows")));
+    std::istringstream windows(read("windows"));
+    std::string window;
+    for (std::string line; std::getline(windows, line);) window = line;
+    xdotool("windowfocus " + window + " key Return");
+    ASSERT_TRUE(eventually([&] { return game.exitStatus().has_value(); }));
+    EXPECT_EQ(WEXITSTATUS(*game.exitStatus()), EXIT_FAILURE);
 }
 
 }  // namespace
