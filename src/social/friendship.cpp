@@ -19,6 +19,7 @@ void request(int uid, Callback<const WebAnswer&> onAnswer) {
     const bool isNew = !exists(uid);
     if (isNew) model().friendUids.push_back(uid);
     awaitAnswer(waiting, web().doAddFirend(uid), [=](const WebAnswer& answer) {
+        // A refused request would otherwise leave a stranger counted among the friends.
         if (isNew && !answer.ok() && answer.ret() != protocol::web::FriendRefusal::AlreadyFriend)
             std::erase(model().friendUids, uid);
         onAnswer(answer);
