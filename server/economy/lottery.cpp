@@ -54,6 +54,10 @@ Json::Value Lottery::checkLogin(int uid, const Json::Value&) {
     return account && !account->isBot() ? Json::Value() : object();
 }
 
+CommandId Lottery::loginRefusal() const {
+    return Message::LoginRefused;
+}
+
 void Lottery::onLogin(int uid) {
     send(uid, Message::LoggedIn);
     send(uid, Message::Snapshot, snapshot(uid));

@@ -22,6 +22,7 @@ private:
     using Stakes = std::array<int, rules::kLotteryAreas.size()>;
 
     Json::Value checkLogin(int uid, const Json::Value& packet) override;
+    CommandId loginRefusal() const override;
     void onLogin(int uid) override;
     void bet(int uid, const Json::Value& packet);
 

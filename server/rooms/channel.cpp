@@ -26,7 +26,7 @@ Channel::Channel(World& world, int id) : world_(world), id_(id) {
     world.addChannel(*this);
     world.events.on<SignedIn>([this](const SignedIn& event) {
         if (!event.displacedAnother) return;
-        send(event.uid, kLoginRefused, object({{field::kCode, kSignedInElsewhere}}));
+        send(event.uid, loginRefusal(), object({{field::kCode, kSignedInElsewhere}}));
         expel(event.uid);
     });
 }
@@ -60,6 +60,10 @@ Json::Value Channel::checkLogin(int uid, const Json::Value& packet) {
     return {};
 }
 
+CommandId Channel::loginRefusal() const {
+    return kLoginRefused;
+}
+
 void Channel::expel(int uid) {
     if (members_.erase(uid) > 0) onLeave(uid);
 }
@@ -79,7 +83,7 @@ void Channel::receive(ConnectionId connection, const std::string& body) {
 void Channel::login(ConnectionId connection, const Json::Value& packet) {
     const int uid = intOf(packet, field::kUid);
     if (Json::Value refusal = checkLogin(uid, packet); !refusal.isNull()) {
-        return write(connection, uid, kLoginRefused, std::move(refusal));
+        return write(connection, uid, loginRefusal(), std::move(refusal));
     }
     if (const int previous = memberOn(connection); previous != uid) expel(previous);
     members_[uid] = connection;

@@ -57,6 +57,8 @@ public:
 protected:
     /// The body of the packet that turns a login down, or null to let it in. By default checks "vid" and "skey".
     virtual Json::Value checkLogin(int uid, const Json::Value& packet);
+    /// The command of that packet, which also tells a member who has signed in elsewhere.
+    virtual CommandId loginRefusal() const;
     /// The login is in. Also called for a member who logs in again over a new connection.
     virtual void onLogin(int uid) = 0;
     /// A member is gone without having been dismissed: the connection broke, or the player went elsewhere.

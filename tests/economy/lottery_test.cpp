@@ -5,6 +5,7 @@
 #include "economy/lottery/new_lottery_layer.h"
 #include "money_scenario.h"
 #include "support/shown_gold.h"
+#include "support/test_peer.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,20 @@ TEST_F(Lottery, RefusedBetsChangeNothingAndALostConnectionLosesNoStake) {
     EXPECT_EQ(lottery().ownBets, (AreaValues{0, 10'000}));
     EXPECT_EQ(model().money, 990'000);
     expectGoldInStep();
+}
+
+TEST_F(Lottery, ASignInElsewhereRefusesTheLoginThatTheLotteryThenTriesAgain) {
+    int refusals = 0;
+    int logins = 0;
+    world().events.on<server::PacketSent>([&](const server::PacketSent& sent) {
+        if (sent.channel != server::Channel::kLottery || sent.uid != model().uid) return;
+        refusals += server::intOf(sent.packet, "cmd") == 5002 ? 1 : 0;
+        logins += server::intOf(sent.packet, "cmd") == 5000 ? 1 : 0;
+    });
+    support::TestPeer elsewhere(server);
+    elsewhere.login(host.credentials.account, host.credentials.password);
+    ASSERT_TRUE(waitUntil([&] { return logins > 0 && lottery().loggedIn; }, 5));
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(Lottery, TenFollowedRoundsPlaceTenBetsWithTheScreenClosed) {
