@@ -46,10 +46,17 @@ void serveUntilStopped(const server::Options& options, const fs::path& configFil
     sigwait(&stopSignals, &received);
 }
 
+/// Beside the program, as it is built; or where `cmake --install` puts them, from the program's own folder.
+fs::path resourceFolder() {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = program.parent_path() / "share" / "gamehall" / "resources";
+    return !fs::is_directory(program / "resources") && fs::is_directory(installed) ? installed : program / "resources";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-    server::Options options{.resourceDir = fs::read_symlink("/proc/self/exe").parent_path() / "resources"};
+    server::Options options{.resourceDir = resourceFolder()};
     fs::path configFile;
 
     CLI::App app("Game Hall's practice server. It listens on loopback only.", "gamehall-server");

@@ -161,4 +161,34 @@ TEST_F(Desktop, AFailureAtStartIsShownInAMessageWindow) {
     EXPECT_EQ(WEXITSTATUS(*game.exitStatus()), EXIT_FAILURE);
 }
 
+// Installed as desktop games are, the game finds its resources from wherever it is started, and the desktop finds its
+// menu entry and icon.
+TEST(Installed, TheGameRunsFromAnyFolder) {
+    const fs::path build = engine::files::resourceRoot().parent_path();
+    support::TestServer scratch;  // For its temporary folder.
+    const fs::path prefix = scratch.world().options.dataDir / "prefix";
+    const std::string log = (prefix / "log").string();
+    Process install(fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", build.string(), prefix.string()));
+    const auto within = [](std::chrono::seconds limit, const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        return condition();
+    };
+    ASSERT_TRUE(within(60s, [&] { return install.exitStatus().has_value(); }));
+    ASSERT_EQ(install.exitStatus(), 0);
+    for (const char* file : {"bin/gamehall", "bin/gamehall-server", "share/applications/gamehall.desktop",
+                             "share/icons/hicolor/256x256/apps/gamehall.png"}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    }
+
+    // The sign-in ends with the hall's socket, which connects only once the practice server has read its resources.
+    Process game(fmt::format("env -C / SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}' --data-dir '{}' 2>'{}'",
+                             (prefix / "bin/gamehall").string(), (prefix / "data").string(), log));
+    EXPECT_TRUE(within(60s, [&] {
+        return engine::files::read(log).value_or("").find("connect is ok") != std::string::npos || game.exitStatus();
+    }));
+    EXPECT_THAT(engine::files::read(log).value_or(""), testing::HasSubstr("connect is ok"));
+    EXPECT_FALSE(game.exitStatus());
+}
+
 }  // namespace

@@ -21,9 +21,15 @@ struct Folders {
     Path writable;
     int generation = 0;
 
+    /// Beside the program, as it is built; or where `cmake --install` puts them, from the program's own folder.
     Folders() {
         std::error_code error;
-        resources = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "resources";
+        const Path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+        resources = program / "resources";
+        if (const Path installed = program.parent_path() / "share" / "gamehall" / "resources";
+            !std::filesystem::is_directory(resources, error) && std::filesystem::is_directory(installed, error)) {
+            resources = installed;
+        }
     }
 };
 
