@@ -169,7 +169,7 @@ void BankerRoom::sendSnapshot(int uid) {
     merge(snapshot, object({{field::kBankerUid, bank_.holder()},
                             {field::kSeatid, placeOf(uid).seat},
                             {field::kState, open ? kBettingState : kClosedState},
-                            {field::kBettingType, 0},
+                            {field::kBettingType, oneAreaOnly() ? 1 : 0},
                             {field::kBettingTimerStamp, game().bettingSeconds},
                             {field::kPrereadyTimerStamp, preparing},
                             {field::kEndTimerStamp, preparing + kCountdownSeconds},
@@ -197,7 +197,12 @@ void BankerRoom::announcePreparation() {
 }
 
 void BankerRoom::announceBetting() {
-    broadcast(Message::BettingOpens, object({{field::kBettingType, 0}}));
+    broadcast(Message::BettingOpens, object({{field::kBettingType, oneAreaOnly() ? 1 : 0}}));
+}
+
+// Now and then a round takes bets on one area from each player.
+bool BankerRoom::takesOneAreaOnly() {
+    return world_.random.between(1, 100) <= figure("one_area_percent");
 }
 
 void BankerRoom::announceBets() {

@@ -33,6 +33,7 @@ private:
     void announceBanker(int former) override;
     void announcePreparation() override;
     void announceBetting() override;
+    bool takesOneAreaOnly() override;
     void announceBets() override;
     void announceDraw(const Draw& draw) override;
     void announceSettlement(const Draw& draw, const Settlement& settlement) override;

@@ -87,6 +87,7 @@ void CrowdTable::prepare() {
 }
 
 void CrowdTable::openBetting() {
+    oneAreaOnly_ = takesOneAreaOnly();
     enter(Phase::Betting, game_.bettingSeconds, [this] { show(); });
     bettingTimers_.every(kBotBeat, [this] { letBotsBet(); });
     bettingTimers_.every(kBetsBeat, [this] { flushBets(); });
@@ -129,6 +130,7 @@ void CrowdTable::conclude(const Draw& draw, const Settlement& settlement) {
     remember(draw);
     announceSettlement(draw, settlement);
     bets_.clear();
+    oneAreaOnly_ = false;
     totals_ = noBets_;
 }
 
@@ -165,6 +167,7 @@ CrowdTable::BetVerdict CrowdTable::placeBet(int uid, int area, int amount) {
     if (phase_ != Phase::Betting) return BetVerdict::NotNow;
     if (uid == bank_.holder()) return BetVerdict::IsBanker;
     if (area < 0 || area >= areas() || amount <= 0) return BetVerdict::NoSuchArea;
+    if (oneAreaOnly_ && stakeOf(uid) > stakeOf(uid, area)) return BetVerdict::NoSuchArea;
     if (world_.wallet.gold(uid) < setting("least_gold")) return BetVerdict::TooPoor;
 
     rules::Stakes raised = totals_.gold;

@@ -73,6 +73,9 @@ protected:
     virtual void announceSettlement(const Draw& draw, const Settlement& settlement) = 0;
 
     BetVerdict placeBet(int uid, int area, int amount);
+    /// Asked as betting opens: whether each player may bet on one area only this round, the first they bet on.
+    virtual bool takesOneAreaOnly() { return false; }
+    bool oneAreaOnly() const { return oneAreaOnly_; }
 
     const Game& game() const { return game_; }
     int areas() const { return static_cast<int>(game_.appeal.size()); }
@@ -103,6 +106,7 @@ protected:
     Bank bank_;
 
 private:
+    bool oneAreaOnly_ = false;
     // The round (crowd_table.cpp)
     void open();
     void close();

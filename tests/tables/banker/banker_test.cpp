@@ -52,6 +52,7 @@ protected:
         setPayAllPercent(0);
         setChance("box_percent", 0);
         setChance("red_packet_percent", 0);
+        setChance("one_area_percent", 0);
     }
 
     void setPayAllPercent(int percent) { world().data["crowd_tables"]["pay_all_percent"] = percent; }
@@ -104,6 +105,27 @@ TEST_F(Banker, ABettorIsPaidByTheMultiplesAndRepeatsTheStakes) {
     for (Node* mark : std::span(marks).last(4))
         won.push_back(dynamic_cast<Sprite*>(mark)->pictureName() == "Throughfiel_win.png");
     EXPECT_THAT(won, ElementsAre(false, false, true, false));
+}
+
+TEST_F(Banker, ARoundOfOneAreaShowsOnlyTheAreaFirstBetOnAndTakesNoOther) {
+    setChance("one_area_percent", 100);
+    enter();
+    betOn(2, 100'000);
+    for (int area = 0; area < rule::kAreas; ++area) {
+        EXPECT_EQ(findName(fmt::format("area{}", area)) != nullptr, area == 1) << area;
+    }
+    savePicture("banker-one-area");
+    RoomMillion2TcpClient::getInstance().send(protocol::banker::Request::Bet,
+                                              {{"seatid", 3}, {"my_cout", 1}, {"my_money", 100'000}});
+    advance(0.5);
+    EXPECT_THAT(host.toasts, Contains("不是下注的区域"));
+    EXPECT_EQ(world().wallet.staked(model().uid, RoomType::Banker), 100'000);
+
+    waitFor(Phase::Preparing);
+    setChance("one_area_percent", 0);
+    waitFor(Phase::Betting);
+    betOn(2, 100'000);
+    EXPECT_TRUE(findName("area0") && findName("area3")) << "an ordinary round";
 }
 
 TEST_F(Banker, APlayerTakesAChairThenTheBankAndGivesItUp) {
