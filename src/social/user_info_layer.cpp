@@ -79,8 +79,6 @@ void UserInfoLayer::buildOwnHeader() {
     layout().onTap("CheckBox_sex1", [this] { chooseSex(kMale); });
     layout().textField("Label_name")->setTouchable(!inTable_);
     layout().node("Image_editName")->setVisible(!inTable_);
-    // The pencil beside the name is a way into it too.
-    if (!inTable_) layout().onTap("Image_editName", [this] { layout().textField("Label_name")->beginEditing(); });
     layout().node("btn_repairHead")->setVisible(!inTable_);
     onClick("btn_repairHead", [this] {
         changeAvatar(*this, [this] {

@@ -36,8 +36,11 @@ protected:
 TEST_F(PlayerCard, TheOwnCardChecksAndSavesEditsOnClosing) {
     click("btn_avatar");
     savePicture("social-card-own");
+    auto* name = findName<ui::TextField>("Label_name");
     click("Image_editName");
-    EXPECT_TRUE(findName<ui::TextField>("Label_name")->isEditing()) << "the pencil opens the name for typing";
+    EXPECT_FALSE(name->isEditing()) << "the pencil is only a picture";
+    click("Label_name");
+    EXPECT_TRUE(name->isEditing()) << "the name box itself takes the typing";
     for (const auto& [name, signature, fault] : {std::tuple{"王", "", "useredit_erro_tip1"},
                                                  {"大傻逼", "", "useredit_erro_tip2"},
                                                  {"老王", "傻逼", "useredit_erro_tip3"}}) {
