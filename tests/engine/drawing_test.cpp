@@ -203,6 +203,40 @@ TEST_P(Presenting, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     }
 }
 
+// Where a picture that both frames share paints over a change in full, nothing beneath it is drawn again.
+TEST_P(Presenting, AChangeUnderAnOpaquePictureIsNotDrawn) {
+    const std::string white = save("white.png", filled(40, kWhite));
+    scene().add<ColorLayer>({}, kBlue);
+    auto* under = scene().add<Sprite>({.at = {300, 300}}, white);
+    auto* cover = scene().add<Sprite>({.at = {320, 320}}, white);
+    cover->stretchTo({200, 200});
+    cover->setColor(kRed);
+    auto* label = scene().add<Label>({.at = {320, 320}}, "金币 100");
+    capture();
+    expectDrawnAsWhole("at first");
+
+    const int partial = window().drawnFrames().partial;
+    under->setPosition({330, 310});
+    under->setScale(1.5f);
+    step();
+    expectDrawnAsWhole("changed under the cover");
+    EXPECT_EQ(window().drawnFrames().partial, partial) << "nothing is drawn again";
+
+    for (const auto& [what, change] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"given new text over the cover", [&] { label->setText("金币 2000"); }},
+             {"moved half out from under the cover",
+              [&] {
+                  under->setPosition({215, 320});
+              }},
+             {"under a cover that fades", [&] { cover->setOpacity(250); }},
+         }) {
+        change();
+        step();
+        expectDrawnAsWhole(what);
+    }
+    EXPECT_EQ(window().drawnFrames().partial, partial + 3);
+}
+
 // The buffer is made anew at the new size, and what is on the screen is drawn again to fill it.
 TEST_P(Presenting, AResizedWindowIsDrawnWholeAtItsNewSize) {
     Sprite* moving = aStageWithAMovingPart();

@@ -92,6 +92,24 @@ struct PixelGrid {
     int row(float y) const { return static_cast<int>(std::lround((y - view.y) * scale.y)); }
     PixelBox of(const Rect& rect) const { return {column(rect.x), row(rect.y), column(rect.right()), row(rect.top())}; }
 
+    /// The pixels that lie wholly within the quad's bounds.
+    PixelBox inside(const Canvas::Vertex* quad) const {
+        float left = quad[0].position.x;
+        float right = left;
+        float bottom = quad[0].position.y;
+        float top = bottom;
+        for (int corner = 1; corner < 4; ++corner) {
+            left = std::min(left, quad[corner].position.x);
+            right = std::max(right, quad[corner].position.x);
+            bottom = std::min(bottom, quad[corner].position.y);
+            top = std::max(top, quad[corner].position.y);
+        }
+        const auto up = [](float value) { return static_cast<int>(std::clamp(std::ceil(value), -1e6f, 1e6f)); };
+        const auto down = [](float value) { return static_cast<int>(std::clamp(std::floor(value), -1e6f, 1e6f)); };
+        return {up((left - view.x) * scale.x), up((bottom - view.y) * scale.y), down((right - view.x) * scale.x),
+                down((top - view.y) * scale.y)};
+    }
+
     /// Every pixel whose centre the quad could cover, and one more on each side.
     PixelBox around(const Canvas::Vertex* quad) const {
         float left = quad[0].position.x;
@@ -167,6 +185,64 @@ bool same(const Canvas& one, const Quads& ones, std::size_t a, const Canvas& oth
            std::memcmp(&one.vertices()[4 * a], &other.vertices()[4 * b], 4 * sizeof(Canvas::Vertex)) == 0;
 }
 
+/// Whether a quad paints every pixel of `box` opaque, whatever lies beneath: an upright rectangle over all of the box,
+/// within its scissor, with the plain program and no mask, in full alpha, from pixels of its picture that are opaque
+/// wherever the box samples them. Such a pixel's colour is the quad's alone, to the byte, as the blending then takes
+/// nothing from below.
+bool hides(const Canvas& canvas, const Quads& quads, std::size_t quad, const PixelBox& box) {
+    const Canvas::Batch& batch = canvas.batches()[quads.batch[quad]];
+    const Canvas::State& state = batch.state;
+    if (state.shader || state.mask != Canvas::Mask::Test || state.maskDepth != 0 || !batch.texture) return false;
+    const PixelGrid grid{canvas.view(), canvas.pixelScale()};
+    if ((grid.of(state.scissor) & box) != box) return false;
+
+    const Canvas::Vertex* corners = &canvas.vertices()[4 * quad];
+    std::array<Vec2, 4> at{};
+    for (int corner = 0; corner < 4; ++corner) {
+        if (corners[corner].color[3] != 255) return false;
+        at[corner] = {(corners[corner].position.x - grid.view.x) * grid.scale.x,
+                      (corners[corner].position.y - grid.view.y) * grid.scale.y};
+    }
+    const auto [left, right] = std::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
+    const auto [bottom, top] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
+    if (left > static_cast<float>(box.left) || right < static_cast<float>(box.right) ||
+        bottom > static_cast<float>(box.bottom) || top < static_cast<float>(box.top)) {
+        return false;
+    }
+    // Upright: one corner at each of the four.
+    const auto cornerAt = [&](float x, float y) {
+        return std::ranges::find_if(at, [&](Vec2 point) { return point.x == x && point.y == y; }) - at.begin();
+    };
+    const auto origin = cornerAt(left, bottom);
+    const auto across = cornerAt(right, bottom);
+    const auto up = cornerAt(left, top);
+    const auto far = cornerAt(right, top);
+    if (origin == 4 || across == 4 || up == 4 || far == 4) return false;
+    const Vec2 start = corners[origin].texCoord;
+    const Vec2 alongX = corners[across].texCoord - start;
+    const Vec2 alongY = corners[up].texCoord - start;
+    const Vec2 farEnd = start + alongX + alongY - corners[far].texCoord;
+    if (std::abs(farEnd.x) > 1e-5f || std::abs(farEnd.y) > 1e-5f) return false;
+
+    // The picture's pixels under the box's corners, and one more on each side for the filtering.
+    const Size texels = batch.texture->size();
+    float least[2] = {1e9f, 1e9f};
+    float most[2] = {-1e9f, -1e9f};
+    for (const int x : {box.left, box.right}) {
+        for (const int y : {box.bottom, box.top}) {
+            const Vec2 uv = start + alongX * ((static_cast<float>(x) - left) / (right - left)) +
+                            alongY * ((static_cast<float>(y) - bottom) / (top - bottom));
+            const float column = uv.x * texels.width;
+            const float row = uv.y * texels.height;
+            least[0] = std::min(least[0], column);
+            least[1] = std::min(least[1], row);
+            most[0] = std::max(most[0], column);
+            most[1] = std::max(most[1], row);
+        }
+    }
+    return batch.texture->isOpaqueWithin({least[0] - 1, least[1] - 1, most[0] - least[0] + 2, most[1] - least[1] + 2});
+}
+
 /// Adds a box to a few, merging it with one that it overlaps or lies close to.
 void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
     if (box.empty()) return;
@@ -174,7 +250,7 @@ void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
         merged = false;
         for (auto it = boxes.begin(); it != boxes.end(); ++it) {
             const PixelBox both = *it | box;
-            if (!(*it & box).empty() || both.area() <= (it->area() + box.area()) * 5 / 4) {
+            if (!(*it & box).empty() || both.area() <= (it->area() + box.area()) * 21 / 20) {
                 box = both;
                 boxes.erase(it);
                 merged = true;
@@ -226,14 +302,20 @@ std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Si
 
     const Quads old(before, pixels);
     const Quads now(after, pixels);
-    std::vector<PixelBox> boxes;
+    // What either frame has and the other has not, by its place in its own frame's order.
+    struct Change {
+        PixelBox box;
+        bool old;
+        std::size_t index;
+    };
+    std::vector<Change> changes;
+    std::vector<std::pair<std::size_t, std::size_t>> shared;
     const auto matches = [&](std::size_t a, std::size_t b) { return same(before, old, a, after, now, b); };
     std::size_t a = 0;
     std::size_t b = 0;
     while (a < old.size() && b < now.size()) {
         if (matches(a, b)) {
-            ++a;
-            ++b;
+            shared.emplace_back(a++, b++);
             continue;
         }
         // The nearest quad ahead in either frame that matches the other's next one marks what was added or removed.
@@ -244,16 +326,63 @@ std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Si
             if (a + ahead < old.size() && matches(a + ahead, b)) removed = ahead;
         }
         if (added && (!removed || added <= removed)) {
-            for (; added > 0; --added) addBox(boxes, now.box[b++]);
+            for (; added > 0; --added, ++b) changes.push_back({now.box[b], false, b});
         } else if (removed) {
-            for (; removed > 0; --removed) addBox(boxes, old.box[a++]);
+            for (; removed > 0; --removed, ++a) changes.push_back({old.box[a], true, a});
         } else {
-            addBox(boxes, old.box[a++]);
-            addBox(boxes, now.box[b++]);
+            changes.push_back({old.box[a], true, a++});
+            changes.push_back({now.box[b], false, b++});
         }
     }
-    for (; a < old.size(); ++a) addBox(boxes, old.box[a]);
-    for (; b < now.size(); ++b) addBox(boxes, now.box[b]);
+    for (; a < old.size(); ++a) changes.push_back({old.box[a], true, a});
+    for (; b < now.size(); ++b) changes.push_back({now.box[b], false, b});
+
+    // A change is not seen where a quad that both frames share, drawn after it in both, paints over it: its box loses
+    // what such a quad paints over in full, along the whole of one side. A mask's own quads are always drawn again, as
+    // they change what the stencil lets through after them.
+    const PixelGrid grid{after.view(), after.pixelScale()};
+    struct Cover {
+        std::size_t old;
+        std::size_t now;
+        PixelBox inside;
+    };
+    std::vector<Cover> covers;
+    for (const auto& [first, second] : shared) {
+        const Canvas::Batch& batch = after.batches()[now.batch[second]];
+        const Canvas::Vertex* corners = &after.vertices()[4 * second];
+        if (batch.state.shader || batch.state.mask != Canvas::Mask::Test || batch.state.maskDepth ||
+            std::any_of(corners, corners + 4, [](const Canvas::Vertex& corner) { return corner.color[3] != 255; })) {
+            continue;
+        }
+        covers.push_back({first, second, grid.inside(corners)});
+    }
+    std::vector<PixelBox> boxes;
+    for (const Change& change : changes) {
+        const Canvas& canvas = change.old ? before : after;
+        const Quads& quads = change.old ? old : now;
+        PixelBox box = change.box;
+        const bool drawsMask = canvas.batches()[quads.batch[change.index]].state.mask != Canvas::Mask::Test;
+        for (const Cover& cover : covers) {
+            if (drawsMask || box.empty()) break;
+            if ((change.old ? cover.old : cover.now) <= change.index) continue;
+            const PixelBox over = box & cover.inside;
+            const bool rows = over.bottom == box.bottom && over.top == box.top;
+            const bool columns = over.left == box.left && over.right == box.right;
+            if (over.empty() || (!rows && !columns) || !hides(after, now, cover.now, over)) continue;
+            if (over == box) {
+                box = {};
+            } else if (rows && over.left == box.left) {
+                box.left = over.right;
+            } else if (rows && over.right == box.right) {
+                box.right = over.left;
+            } else if (columns && over.bottom == box.bottom) {
+                box.bottom = over.top;
+            } else if (columns && over.top == box.top) {
+                box.top = over.bottom;
+            }
+        }
+        addBox(boxes, box);
+    }
     mergeDown(boxes, mostBoxes);
     for (PixelBox& box : boxes) box = box & frame;
     std::erase_if(boxes, [](const PixelBox& box) { return box.empty(); });
@@ -395,6 +524,14 @@ void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<P
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         glDisable(GL_STENCIL_TEST);
         glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+        // What a quad paints over in full need not be drawn beneath it, unless it is a mask, or within one.
+        int from = static_cast<int>(quads.size());
+        while (from > 0 && !((quads.box[from - 1] & box) == box && hides(canvas, quads, from - 1, box))) --from;
+        from = std::max(from - 1, 0);
+        for (int quad = 0; quad < from; ++quad) {
+            const Canvas::State& state = canvas.batches()[quads.batch[quad]].state;
+            if ((state.mask != Canvas::Mask::Test || state.maskDepth) && !(quads.box[quad] & box).empty()) from = 0;
+        }
 
         int first = 0;
         const Canvas::Batch* applied = nullptr;
@@ -411,7 +548,7 @@ void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<P
                 run = 0;
             };
             for (int quad = first; quad < first + batch.quads; ++quad) {
-                if ((quads.box[quad] & box).empty()) {
+                if (quad < from || (quads.box[quad] & box).empty()) {
                     flush(quad);
                 } else {
                     ++run;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/clock.h"
 
@@ -24,6 +25,25 @@ struct Device {
 Device& device() {
     static auto* const instance = new Device;
     return *instance;
+}
+
+/// The side of the blocks whose opacity a texture keeps.
+constexpr int kOpaqueBlock = 8;
+
+int blocksOver(int pixels) {
+    return (pixels + kOpaqueBlock - 1) / kOpaqueBlock;
+}
+
+std::vector<bool> opaqueBlocksOf(const Image& image) {
+    const int columns = blocksOver(image.width);
+    std::vector<bool> opaque(static_cast<std::size_t>(columns) * blocksOver(image.height), true);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* alpha = &image.pixels[4 * static_cast<std::size_t>(y) * image.width + 3];
+        for (int x = 0; x < image.width; ++x, alpha += 4) {
+            if (*alpha != 255) opaque[static_cast<std::size_t>(y / kOpaqueBlock) * columns + x / kOpaqueBlock] = false;
+        }
+    }
+    return opaque;
 }
 
 float bytesOf(const Texture& texture) {
@@ -69,13 +89,33 @@ bool Texture::bind() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->pixels.data());
+    if (image->width == size_.width && image->height == size_.height) opaqueBlocks_ = opaqueBlocksOf(*image);
     device().loaded.push_back(this);
     device().bytes += bytesOf(*this);
     return true;
 }
 
+bool Texture::isOpaqueWithin(const Rect& area) const {
+    if (opaqueBlocks_.empty()) return false;
+    const int width = static_cast<int>(size_.width);
+    const int height = static_cast<int>(size_.height);
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(area.y));
+    const int right = static_cast<int>(std::ceil(area.right()));
+    const int bottom = static_cast<int>(std::ceil(area.top()));
+    if (left < 0 || top < 0 || right > width || bottom > height || right <= left || bottom <= top) return false;
+    const int columns = blocksOver(width);
+    for (int row = top / kOpaqueBlock; row <= (bottom - 1) / kOpaqueBlock; ++row) {
+        for (int column = left / kOpaqueBlock; column <= (right - 1) / kOpaqueBlock; ++column) {
+            if (!opaqueBlocks_[static_cast<std::size_t>(row) * columns + column]) return false;
+        }
+    }
+    return true;
+}
+
 void Texture::unload() {
     if (!isLoaded()) return;
+    opaqueBlocks_.clear();
     glDeleteTextures(1, &name_);
     name_ = 0;
     std::erase(device().loaded, this);

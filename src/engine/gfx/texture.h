@@ -32,6 +32,9 @@ public:
     bool bind();
     /// Counts it as drawn in this frame, as it is still on the screen, without binding it.
     void markUsed();
+    /// Whether every pixel within `area` (in pixels from the top left) is known to be opaque: false while it is not
+    /// loaded.
+    bool isOpaqueWithin(const Rect& area) const;
 
     /// Ends a drawn frame: while the textures take more than their budget, the longest unused are unloaded.
     static void trim();
@@ -49,6 +52,8 @@ private:
     std::chrono::system_clock::time_point lastBoundAt_;
     unsigned name_ = 0;
     bool broken_ = false;
+    /// For each block of kOpaqueBlock by kOpaqueBlock pixels, row by row from the top, whether all of it is opaque.
+    std::vector<bool> opaqueBlocks_;
 };
 
 /// A rectangle of a texture, in pixels from its top left corner.
