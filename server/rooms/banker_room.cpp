@@ -52,6 +52,7 @@ BankerRoom::BankerRoom(World& world)
       jackpot_(world) {
     on(Request::Bet, std::bind_front(&BankerRoom::bet, this));
     on(Request::Leave, [this](int uid, const Json::Value&) { leave(uid); });
+    on(Request::LookAway, std::bind_front(&BankerRoom::lookAway, this));
     on(Request::Resync, [this](int uid, const Json::Value&) { sendSnapshot(uid); });
     on(Request::Apply, [this](int uid, const Json::Value&) { apply(uid); });
     on(Request::Queue, [this](int uid, const Json::Value&) { send(uid, Message::Queue, queueFor(uid)); });
@@ -111,6 +112,7 @@ std::int64_t BankerRoom::promiseShares(int hand, std::int64_t jackpot) {
 // --- Requests
 
 void BankerRoom::onJoin(int uid) {
+    leavers_.erase(uid);
     away_.erase(uid);
     CrowdTable::onJoin(uid);
 }
@@ -118,8 +120,14 @@ void BankerRoom::onJoin(int uid) {
 void BankerRoom::leave(int uid) {
     send(uid, Message::Left, object({{field::kSeatid, placeOf(uid).seat}}));
     if (!allBets().contains(uid)) return expel(uid);
-    away_.insert(uid);
+    leavers_.insert(uid);
     onLeave(uid);
+}
+
+// Whoever looks away keeps the connection but is no longer at the table: off the chair and out of the queue.
+void BankerRoom::lookAway(int uid, const Json::Value& request) {
+    if (intOf(request, field::kActive) != 0) return static_cast<void>(away_.erase(uid));
+    if (away_.insert(uid).second) onLeave(uid);
 }
 
 void BankerRoom::bet(int uid, const Json::Value& request) {
@@ -240,7 +248,7 @@ void BankerRoom::announceSettlement(const Draw& /*draw*/, const Settlement& sett
     for (const auto& [uid, share] : std::exchange(shares_, {})) {
         send(uid, Message::JackpotShare, object({{field::kPotMoney, share}, {field::kMoney, world_.wallet.gold(uid)}}));
     }
-    for (const int uid : std::exchange(away_, {})) dismiss(uid);
+    for (const int uid : std::exchange(leavers_, {})) dismiss(uid);
 
     payAll_ = false;
     const int fed = jackpot_.feed(rules::sumOf(totals().gold) * rule::kJackpotFeed / 100);
@@ -254,7 +262,7 @@ void BankerRoom::tellResult(int uid, std::int64_t net) {
                                        {field::kLoseMoney, std::max<std::int64_t>(0, -net)},
                                        {field::kMoney, world_.wallet.gold(uid)},
                                        {field::kExp, world_.wallet.balance(uid, Asset::Experience)}});
-    if (away_.contains(uid)) return send(uid, Message::AwayResult, result);
+    if (away_.contains(uid) || leavers_.contains(uid)) return send(uid, Message::AwayResult, result);
     send(uid, Message::OwnResult, result);
     if (payAll_)
         send(uid, Message::PayAllResult, object({{field::kAddmoney, net}, {field::kMoney, result[field::kMoney]}}));

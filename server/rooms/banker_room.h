@@ -28,6 +28,8 @@ private:
     int refusalCode(BetVerdict verdict, int area, int amount) const;
     void apply(int uid);
     void leave(int uid);
+    /// A player who has left the table's screen and still listens on its connection.
+    void lookAway(int uid, const Json::Value& request);
 
     void sendSnapshot(int uid) override;
     void announceBanker(int former) override;
@@ -58,7 +60,8 @@ private:
     Hands hands_{};
     bool payAll_ = false;
     std::map<int, std::int64_t> shares_;  ///< Of the jackpot in this round, by uid.
-    std::set<int> away_;                  ///< They have left, and stay connected only to hear their result.
+    std::set<int> leavers_;               ///< They have left with a stake, and stay only to hear their result.
+    std::set<int> away_;                  ///< They have left the screen, and hear their results and red packets.
 };
 
 }  // namespace server

@@ -29,6 +29,9 @@ void XOLModel::listnerGameResum() {
         resumedInTable = false;  // No table is left to clear it, and it would keep every effect silent.
         CCTcpClient::getInstance().reset_connect();
         CCTcpClient::getInstance().reset_response_queue();
+        // Mends stale gold: the hundred-player table's away listening would read out what the absence queued up,
+        // and put its old balances over the new one. Its connection stays.
+        RoomMillion2TcpClient::getInstance().reset_response_queue();
         return screens::goToLoading();
     }
 

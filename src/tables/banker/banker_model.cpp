@@ -26,7 +26,7 @@ TcpClient& client() {
 }
 
 void lookAway() {
-    client().send(Request::LookAway, {{"active", 0}});
+    client().send(Request::LookAway, {{field::kActive, 0}});
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void RoomMillion2Model::reset() {
 }
 
 void RoomMillion2Model::gameHeartBeat() {
-    client().send(Request::Heartbeat, {{"active", 0}});
+    client().send(Request::Heartbeat, {{field::kActive, 0}});
 }
 
 void RoomMillion2Model::setTVState(bool listening) {

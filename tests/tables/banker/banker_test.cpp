@@ -1,3 +1,5 @@
+#include "economy/new_shop_layer.h"
+#include "economy/recharge_layer.h"
 #include "net/clients.h"
 #include "rooms/banker_room.h"
 #include "support/betting_scenario.h"
@@ -223,6 +225,54 @@ TEST_F(Banker, AStakeLeftOnTheTableIsSettledAfterThePlayerHasGone) {
     EXPECT_FALSE(findPicture("newRes/common/tishi_jiesuan.png"));
     betOn(4, 10'000);
     expectGoldOnScreen();
+}
+
+// The shop that sent the player to the recharge screen comes back when that screen is next closed, here at the table,
+// and its back key leads to the hall: the table is left with its connection open, and listens from there.
+TEST_F(Banker, AStakeLeftOnTheWayToTheHallIsToldOfThereWithARedPacket) {
+    setChance("red_packet_percent", 100);
+    enterHall();
+    setGold(kStartGold);
+    open("btn_vip");
+    open("Button_forGet");
+    ASSERT_TRUE(find<RechargeLayer>());
+    pressBack();
+    advance(0.5);
+    enterRoom(RoomType::Banker);
+    advance(0.3);
+
+    room().rig(kMixed);
+    betOn(1, 100'000);
+    open("recharge");
+    open("Button_close");
+    ASSERT_TRUE(find<NewShopLayer>());
+    pressBack();
+    ASSERT_TRUE(waitForHall());
+    EXPECT_TRUE(RoomMillion2TcpClient::getInstance().isConnect());
+
+    waitFor(Phase::Resting);
+    ASSERT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 2));
+    EXPECT_THAT(host.toasts, Contains("恭喜你，百人场赢得300000"));
+    savePicture("banker-away-result");
+    expectGoldInStep();
+    EXPECT_GT(serverGold(), kStartGold + 300'000) << "the round's win and a share of the packet";
+}
+
+TEST_F(Banker, AfterALongAbsenceThePlayerSignsInAgainAndTheTableIsStillListenedTo) {
+    setChance("red_packet_percent", 100);
+    enter();
+    beAway(601);
+    advance(1.5);
+    ASSERT_TRUE(waitForHall(15));
+    EXPECT_TRUE(RoomMillion2TcpClient::getInstance().isConnect());
+    advance(2);
+    expectGoldInStep();
+
+    waitFor(Phase::Betting);
+    room().rig(kMixed);
+    waitFor(Phase::Resting);
+    EXPECT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 2));
+    expectGoldInStep();
 }
 
 TEST_F(Banker, ATreasureBoxFallsOnTheBackedAreaAndPaysItsBackers) {

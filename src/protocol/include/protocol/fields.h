@@ -118,6 +118,7 @@ inline constexpr const char* kWinAnimal = "win_animal";
 inline constexpr const char* kWinSeatid = "win_seatid";
 
 // The hundred-player table.
+inline constexpr const char* kActive = "active";
 inline constexpr const char* kAddmoney = "addmoney";
 inline constexpr const char* kBankerCards = "banker_cards";
 inline constexpr const char* kBankerPot = "banker_pot";
