@@ -63,7 +63,7 @@ TEST_F(Idle, HallAndTables) {
         report(what, processorSeconds(kSeconds), limit);
     };
     // The hall as the program shows it, with its practice server and the pop-ups that greet the player.
-    report("idle in the hall", processorSeconds({"gamehall", "--data-dir", scratch() / "hall"}, 5s), 1.5);
+    report("idle in the hall", processorSeconds({"gamehall", "--data-dir", scratch() / "hall"}, 5s), 0.75);
 
     // One dialog over the hall, against the hall alone, both in the test driver: the dialog's cover and panel are
     // drawn once and kept, so they should cost next to nothing.
@@ -80,7 +80,7 @@ TEST_F(Idle, HallAndTables) {
     advance(0.4);
 
     enterRoom(RoomType::Contest);
-    figure("idle at the contest table", 3);
+    figure("idle at the contest table", 1.25);
 
     screens::goToHall();
     ASSERT_TRUE(waitForHall());
@@ -89,10 +89,10 @@ TEST_F(Idle, HallAndTables) {
     auto& room = world().feature<server::AnimalsRoom>();
     ASSERT_TRUE(waitUntil([&] { return room.phase() == server::CrowdTable::Phase::Resting; }, 90));
     advance(0.5);
-    figure("at the animal table between rounds", 3);
+    figure("at the animal table between rounds", 1.5);
     ASSERT_TRUE(waitUntil([&] { return room.phase() == server::CrowdTable::Phase::Betting; }, 90));
     advance(0.5);
-    figure("at the animal table while bots bet", 3);
+    figure("at the animal table while bots bet", 1.5);
 }
 
 }  // namespace

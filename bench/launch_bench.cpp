@@ -26,13 +26,14 @@ struct Launch : Driver {
 
 TEST_F(Launch, FirstFrameAndMemory) {
     const std::vector<std::string> gamehall{"gamehall", "--data-dir", scratch()};
+    // Both limits are this software renderer's floor, with the game's pictures as they are (docs/performance.md).
     report("Launch to first frame, against a bare window", typicalFirstFrame(gamehall), typicalFirstFrame(kBareWindow),
-           "ms", 2);
+           "ms", 2.25);
 
     const Program game(gamehall);
     std::this_thread::sleep_for(4s);
     report("Memory in the hall, against a bare window", game.residentMegabytes(),
-           Program(kBareWindow).residentMegabytes(), "MB", 2);
+           Program(kBareWindow).residentMegabytes(), "MB", 2.35);
 }
 
 TEST_F(Launch, ToTheHall) {

@@ -108,10 +108,6 @@ bool Window::present() {
     record(frame_);
     if (!damaged_ && drawnBefore_ && frame_ == shown_ && !renderer_->hasUnshown()) return false;
     if (lost_) renderer_->forgetWindow();
-    if (pixelSize() != bufferSize_) {
-        buffer_->resize();
-        bufferSize_ = pixelSize();
-    }
     draw();
     std::vector<PixelBox> boxes = renderer_->takeUnshown();
     if (damaged_ || lost_) boxes = {{0, 0, static_cast<int>(pixelSize().width), static_cast<int>(pixelSize().height)}};
@@ -121,7 +117,15 @@ bool Window::present() {
     return true;
 }
 
+void Window::fitBuffer() {
+    if (pixelSize() == bufferSize_) return;
+    buffer_->resize();
+    renderer_->forgetWindow();
+    bufferSize_ = pixelSize();
+}
+
 void Window::draw() {
+    fitBuffer();
     renderer_->draw(frame_, drawnBefore_ ? &shown_ : nullptr, pixelSize());
     std::swap(frame_, shown_);
     drawnBefore_ = true;
@@ -136,6 +140,7 @@ Image Window::capture() {
 
 Image Window::captureWhole() {
     record(frame_);
+    fitBuffer();
     Image whole = renderer_->drawWhole(frame_, pixelSize());
     // A buffer that is kept now holds this frame; a picture of the renderer's own still holds the last one drawn.
     if (buffer_->keeps()) {

@@ -56,6 +56,8 @@ private:
     void handleKey(int key, int modifiers, bool repeated);
     void followTextFocus();
     void record(Canvas& canvas) const;
+    /// After the window's size has changed, has the buffer made anew at the new size; it holds nothing known.
+    void fitBuffer();
     /// Draws `frame_`, which then becomes `shown_`.
     void draw();
     Size pixelSize() const;

@@ -241,14 +241,15 @@ TEST_P(Presenting, AChangeUnderAnOpaquePictureIsNotDrawn) {
 TEST_P(Presenting, AResizedWindowIsDrawnWholeAtItsNewSize) {
     Sprite* moving = aStageWithAMovingPart();
     resizeWindow({1000, 600}, events);
-    EXPECT_TRUE(window().present());
-    EXPECT_EQ(capture().width, 1000);
-    expectDrawnAsWhole("resized");
+    EXPECT_EQ(expectDrawnAsWhole("resized, in a picture taken before it is presented").width, 1000);
 
-    const int partial = window().drawnFrames().partial;
     moving->setPosition({500, 300});
     step();
     expectDrawnAsWhole("moved after the resize");
+    const int partial = window().drawnFrames().partial;
+    moving->setPosition({520, 300});
+    step();
+    expectDrawnAsWhole("moved again");
     EXPECT_EQ(window().drawnFrames().partial, partial + 1) << "drawn in part again";
     window().present();
     EXPECT_FALSE(window().present()) << "nothing changed";

@@ -97,8 +97,10 @@ bool WindowBuffer::preserveOnSwap() {
            querySurface(display, surface, kEglSwapBehavior, &behaviour) && behaviour == kEglBufferPreserved;
 }
 
+// The driver may go on drawing into the buffer of the old size until the window is swapped, and the first frame
+// swapped then would be shown out of place.
 void WindowBuffer::resize() {
-    if (keeps()) SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(window_);
 }
 
 void WindowBuffer::present(const std::vector<PixelBox>& boxes) {

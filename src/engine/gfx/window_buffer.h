@@ -27,7 +27,7 @@ public:
     Kind kind() const { return kind_; }
     /// Whether what was drawn into it stays there after it has been presented.
     bool keeps() const { return kind_ != Kind::Swapped; }
-    /// The window's size has changed: the driver makes its buffer anew, holding nothing known, when it is swapped.
+    /// The window's size has changed: has the driver make its buffer anew, which then holds nothing known.
     void resize();
     /// Brings these boxes of the buffer to the screen, which together hold all that changed since the last time.
     void present(const std::vector<PixelBox>& boxes);
