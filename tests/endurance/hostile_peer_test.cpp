@@ -5,11 +5,15 @@
 #include "endurance/mangle.h"
 #include "endurance/random_player.h"
 #include "net/web_agent.h"
+#include "support/memory.h"
 #include "support/test_peer.h"
 #include "tables/kit/table_scene.h"
 
 namespace game {
 namespace {
+
+/// What a table may still hold, once a flood of mangled packets is over and a calm minute has passed.
+constexpr double kMostMegabytesKept = 40;
 
 /// What the practice server sends on a channel to a player who stays a while: the packets of real rounds.
 std::vector<Json::Value> record(support::TestServer& server, int channel, double seconds) {
@@ -40,6 +44,8 @@ protected:
             ++packets_;
             if (fed % 50 == 49) {
                 step();
+                // Drawn, as a player's screen would be: what a label shows becomes a picture only then.
+                window().present();
                 // A packet that raised a question would otherwise wait for an answer for ever.
                 if (fed % 1000 == 999) {
                     advance(5);
@@ -269,6 +275,7 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
         auto* scene = dynamic_cast<TableScene*>(mainLayer());
         ASSERT_NE(scene, nullptr);
         const int calm = nodeCount();
+        const double calmMegabytes = support::residentMegabytes();
         // The table may leave by itself, as on a refused login; the handler is then the hall's.
         const int most = feed(recordings[table + 2].second, perHandler, [&](const JPacket& packet) {
             if (auto* table = dynamic_cast<TableScene*>(mainLayer())) {
@@ -277,9 +284,24 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
                 model().handler_cmd(packet);
             }
         });
-        std::cout << fmt::format("[ figures  ] {}: {} nodes when calm, {} at most\n", tableKinds()[table].name, calm,
-                                 most);
+        const double floodMegabytes = support::residentMegabytes();
+        // A calm minute lets what the flood started play out and leave the screen.
+        closePopups();
+        for (int frame = 0; frame < 60 * 30; frame += 50) {
+            step(50);
+            window().present();
+        }
+        closePopups();
+        step();
+        window().present();
+        const double afterMegabytes = support::residentMegabytes();
+        std::cout << fmt::format(
+            "[ figures  ] {}: {} nodes when calm, {} at most; {:.0f} MB when calm, {:.0f} after the flood, {:.0f} "
+            "after "
+            "a calm minute\n",
+            tableKinds()[table].name, calm, most, calmMegabytes, floodMegabytes, afterMegabytes);
         EXPECT_LE(most, calm * 12 + 1000);
+        EXPECT_LE(afterMegabytes, calmMegabytes + kMostMegabytesKept);
     }
     ASSERT_TRUE(goHome());
     std::cout << fmt::format("[ figures  ] {} mangled packets fed\n", packets_);

@@ -16,10 +16,14 @@ void logLine(std::string_view line) {
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {
-    // Some names are built from a server's numbers, so the record of them needs a bound.
+    // Some names are built from a server's numbers or texts, so the record of them needs a bound, in count and in
+    // length: a thousand names of a hundred kilobytes each were a hundred megabytes kept for good.
     constexpr std::size_t kMostReports = 1000;
+    constexpr std::size_t kLongestName = 200;
     if (missing.size() >= kMostReports) return;
-    const auto [report, isNew] = missing.insert(fmt::format("missing {}: {}", kind, name));
+    const std::string_view shown = name.substr(0, kLongestName);
+    const auto [report, isNew] =
+        missing.insert(fmt::format("missing {}: {}{}", kind, shown, shown.size() < name.size() ? "…" : ""));
     if (isNew) logLine(*report);
 }
 

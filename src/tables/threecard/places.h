@@ -12,9 +12,10 @@ constexpr bool isOnTheRight(int position) {
     return position == 1 || position == 2;
 }
 
-/// 0 is the back.
+/// 0 is the back, and so is a code that names no card: a server's mangled number is not a picture to look for.
 inline std::string cardPicture(int card) {
-    return fmt::format("Room/card/card_{:02x}.png", card & 0xFF);
+    std::string face = fmt::format("Room/card/card_{:02x}.png", card & 0xFF);
+    return pictures::exists(face) ? face : "Room/card/card_00.png";
 }
 
 }  // namespace game::threecard
