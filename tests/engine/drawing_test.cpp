@@ -208,7 +208,10 @@ TEST_P(Presenting, AChangeUnderAnOpaquePictureIsNotDrawn) {
     const std::string white = save("white.png", filled(40, kWhite));
     scene().add<ColorLayer>({}, kBlue);
     auto* under = scene().add<Sprite>({.at = {300, 300}}, white);
-    auto* cover = scene().add<Sprite>({.at = {320, 320}}, white);
+    Image rimmed = filled(40, kWhite);  // Clear along its right edge.
+    for (int y = 0; y < 40; ++y) std::fill_n(&rimmed.pixels[4 * (40 * y + 32)], 4 * 8, 0);
+    const Picture coverPicture{std::make_shared<Texture>(Size{40, 40}, [rimmed] { return rimmed; }), {0, 0, 40, 40}};
+    auto* cover = scene().add<Sprite>({.at = {320, 320}}, coverPicture);
     cover->stretchTo({200, 200});
     cover->setColor(kRed);
     auto* label = scene().add<Label>({.at = {320, 320}}, "金币 100");
@@ -228,13 +231,17 @@ TEST_P(Presenting, AChangeUnderAnOpaquePictureIsNotDrawn) {
               [&] {
                   under->setPosition({215, 320});
               }},
+             {"moved half out from under its clear edge",
+              [&] {
+                  under->setPosition({400, 320});
+              }},
              {"under a cover that fades", [&] { cover->setOpacity(250); }},
          }) {
         change();
         step();
         expectDrawnAsWhole(what);
     }
-    EXPECT_EQ(window().drawnFrames().partial, partial + 3);
+    EXPECT_EQ(window().drawnFrames().partial, partial + 4);
 }
 
 // The buffer is made anew at the new size, and what is on the screen is drawn again to fill it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -280,6 +281,52 @@ void mergeDown(std::vector<PixelBox>& boxes, int most) {
     }
 }
 
+/// What is left of `box` once the widest strip along one whole side of it is taken away that lies within `over` and
+/// that `hidden` says is painted over; the strip is found by halving, as every part of a hidden strip is hidden too.
+PixelBox uncovered(PixelBox box, const PixelBox& over, const std::function<bool(const PixelBox&)>& hidden) {
+    const bool rows = over.bottom == box.bottom && over.top == box.top;
+    const bool columns = over.left == box.left && over.right == box.right;
+    // Each side that the strip may lie along: the strip of a given depth, and the box that it leaves.
+    const std::array<std::pair<bool, std::function<std::pair<PixelBox, PixelBox>(int)>>, 4> sides{{
+        {rows && over.left == box.left,
+         [&](int depth) {
+             return std::pair{PixelBox{over.left, over.bottom, over.left + depth, over.top},
+                              PixelBox{over.left + depth, box.bottom, box.right, box.top}};
+         }},
+        {rows && over.right == box.right,
+         [&](int depth) {
+             return std::pair{PixelBox{over.right - depth, over.bottom, over.right, over.top},
+                              PixelBox{box.left, box.bottom, over.right - depth, box.top}};
+         }},
+        {columns && over.bottom == box.bottom,
+         [&](int depth) {
+             return std::pair{PixelBox{over.left, over.bottom, over.right, over.bottom + depth},
+                              PixelBox{box.left, over.bottom + depth, box.right, box.top}};
+         }},
+        {columns && over.top == box.top,
+         [&](int depth) {
+             return std::pair{PixelBox{over.left, over.top - depth, over.right, over.top},
+                              PixelBox{box.left, box.bottom, box.right, over.top - depth}};
+         }},
+    }};
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const auto& [possible, strip] = sides[side];
+        if (!possible) continue;
+        int least = 0;  // Hidden at this depth; not at `most` + 1.
+        int most = side < 2 ? over.right - over.left : over.top - over.bottom;
+        while (least < most) {
+            const int depth = (least + most + 1) / 2;
+            if (hidden(strip(depth).first)) {
+                least = depth;
+            } else {
+                most = depth - 1;
+            }
+        }
+        if (least > 0) return strip(least).second;
+    }
+    return box;
+}
+
 }  // namespace
 
 PixelBox PixelBox::operator&(const PixelBox& other) const {
@@ -366,20 +413,12 @@ std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Si
             if (drawsMask || box.empty()) break;
             if ((change.old ? cover.old : cover.now) <= change.index) continue;
             const PixelBox over = box & cover.inside;
-            const bool rows = over.bottom == box.bottom && over.top == box.top;
-            const bool columns = over.left == box.left && over.right == box.right;
-            if (over.empty() || (!rows && !columns) || !hides(after, now, cover.now, over)) continue;
-            if (over == box) {
+            if (over.empty()) continue;
+            if (over == box && hides(after, now, cover.now, over)) {
                 box = {};
-            } else if (rows && over.left == box.left) {
-                box.left = over.right;
-            } else if (rows && over.right == box.right) {
-                box.right = over.left;
-            } else if (columns && over.bottom == box.bottom) {
-                box.bottom = over.top;
-            } else if (columns && over.top == box.top) {
-                box.top = over.bottom;
+                break;
             }
+            box = uncovered(box, over, [&](const PixelBox& part) { return hides(after, now, cover.now, part); });
         }
         addBox(boxes, box);
     }
