@@ -23,6 +23,7 @@ constexpr Places kBubbles{{{540, 270}, {1060, 325}, {1060, 550}, {215, 550}, {21
 constexpr Vec2 kFactorOffset{70, 5};
 constexpr Vec2 kCountdownAt{640, 480};
 constexpr int kBannerZ = 10000000;
+constexpr Vec2 kMultiplierTipAt{400, 25};
 
 }  // namespace
 
@@ -31,6 +32,10 @@ RoomMillionTipLayer::RoomMillionTipLayer()
       sideChips_(add<SideChips>({.z = 1})),
       banners_(add<betting::Banners>({.z = kBannerZ}, betting::Banners::Look{})) {
     addOwnPanel();
+    multiplierTip_ =
+        add<Label>({.at = kMultiplierTipAt}, "获胜玩家所赢金币根据牌型再翻倍结算，豹子5倍，顺金4倍，金花3倍，顺子2倍",
+                   TextStyle{.size = 18, .color = ink::kBody});
+    multiplierTip_->setVisible(false);
     setMyInfo(model().money);
     setMyExpInfo(model().exp);
 }

@@ -21,6 +21,8 @@ public:
     void setMyInfo(int gold);
     void setMyExpInfo(int exp);
     void setMyInfoVisible(bool visible);
+    /// The line that says how a winner's gain is multiplied; hidden until asked for.
+    void setMyTipVisible(bool visible) { multiplierTip_->setVisible(visible); }
 
     void showChat(int position, const std::string& text) override;
     void showWinPlayerCardType(int cardType, int position, bool won) override;
@@ -39,6 +41,7 @@ private:
     Label* gold_ = nullptr;
     Label* level_ = nullptr;
     Progress* expBar_ = nullptr;
+    Label* multiplierTip_ = nullptr;
 };
 
 /// Whether the winner's gain is multiplied for a hand of this type, which then has a badge.
