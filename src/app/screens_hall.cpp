@@ -36,6 +36,10 @@ void goToRoomLoader() {
     director().replaceScene(LoadTable::scene());
 }
 
+bool enteringRoom() {
+    return newLoadTabel::shown() != nullptr;
+}
+
 void openGameSwitcher() {
     SetGameScene::startSetGameScene();
 }

@@ -39,7 +39,9 @@ void XOLModel::listnerGameResum() {
     constexpr int kLastWatchedClassicRoom = 6;
     const bool watchedRoom =
         !RoomType::isClassic(curRoomID) || (curRoomID >= 1 && curRoomID <= kLastWatchedClassicRoom);
-    if (inTable && watchedRoom && !tableClient(curRoomID).isConnect()) {
+    // Mends a switch that ended in the hall: a switch to another game made just before the check has closed the old
+    // table's connection and not yet opened the new one's, which is the entry's to open, or to give up on.
+    if (inTable && watchedRoom && !tableClient(curRoomID).isConnect() && !screens::enteringRoom()) {
         resumedInTable = false;
         screens::goToHall();
         showToast(getStr("xolmodel_relogin_room_link_out"));

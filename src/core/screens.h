@@ -31,6 +31,8 @@ void refreshHallMoney();
 void openRoomLoader();
 /// The same, as a scene of its own.
 void goToRoomLoader();
+/// Whether the room-entry loader is on the running scene, connecting to a room.
+bool enteringRoom();
 void openGameSwitcher();
 void openProfile();
 /// From the profile, to which it leads back.

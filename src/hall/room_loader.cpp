@@ -131,15 +131,19 @@ void RoomLoader::giveUp(const std::string& toast, const std::string& report) {
 }
 
 newLoadTabel* newLoadTabel::startRoomLoadTabel() {
-    Scene& scene = *director().runningScene();
-    if (auto* shown = scene.child<newLoadTabel>(kOverlayTag)) return shown;
-    return scene.add<newLoadTabel>({.z = kOverlayZ, .tag = kOverlayTag});
+    if (auto* loader = shown()) return loader;
+    return director().runningScene()->add<newLoadTabel>({.z = kOverlayZ, .tag = kOverlayTag});
+}
+
+newLoadTabel* newLoadTabel::shown() {
+    Scene* scene = director().runningScene();
+    return scene ? scene->child<newLoadTabel>(kOverlayTag) : nullptr;
 }
 
 void newLoadTabel::enter(int roomType, bool propShortcut) {
     // The loader takes its answers for the current room: another room asked for meanwhile would be connected to the
     // first one's port, and keep it.
-    if (director().runningScene()->child<newLoadTabel>(kOverlayTag)) return;
+    if (shown()) return;
     XOLModel& state = model();
     state.curRoomID = roomType;
     state.matchEntry = 0;

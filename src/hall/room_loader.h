@@ -32,6 +32,8 @@ class newLoadTabel : public RoomLoader {
 public:
     /// Returns the overlay that is already there, or adds one.
     static newLoadTabel* startRoomLoadTabel();
+    /// The overlay on the running scene; null when there is none.
+    static newLoadTabel* shown();
     /// Sets the room and its entry flags, then starts the overlay; does nothing while a room is loading.
     static void enter(int roomType, bool propShortcut);
 

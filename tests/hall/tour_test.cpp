@@ -145,6 +145,25 @@ TEST_F(Tour, AClassicTableWhoseConnectionDiedMeanwhileSendsThePlayerBackToTheHal
     EXPECT_EQ(host.lastToast(), XOLModel::getStr("xolmodel_relogin_room_link_out"));
 }
 
+// A second after coming back, the table's connection is checked, and a second later the table catches up with the
+// server. A switch begun just before has closed the baccarat table's connection and not yet opened the dice table's:
+// neither the check nor the table left behind may undo it, and the player reaches the dice.
+TEST_F(Tour, ASwitchJustAfterComingBackReachesTheChosenTable) {
+    enterRoom(RoomType::Baccarat);
+    beAway(16);
+    advance(0.6);
+    const Handle<Scene> left = &scene();
+    tap("switcher");
+    advance(0.2);
+    tap("yanhuizhan.png");
+    ASSERT_TRUE(waitUntil([&] { return left != &scene() && !director().inTransition(); }, 15));
+    advance(1);
+    EXPECT_FALSE(find<GameHall>()) << host.lastToast();
+    EXPECT_TRUE(atTable(RoomType::Dice));
+    EXPECT_TRUE(world().channel(RoomType::Dice)->has(model().uid));
+    EXPECT_FALSE(world().channel(RoomType::Baccarat)->has(model().uid)) << "the table that was left";
+}
+
 TEST_F(Tour, AnAbsenceOfMoreThanTenMinutesAtATableSignsInAgainWithTheGoldInStep) {
     for (const int room : {3, int{RoomType::DragonTiger}, int{RoomType::Contest}}) {
         enterRoom(room);

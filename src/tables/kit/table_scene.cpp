@@ -54,6 +54,9 @@ void TableScene::updateGame() {
     if (model().resumedInTable) return catchUpAfterAbsence();
     // From one classic room to another, the loader needs this very connection.
     if (model().switchingTable == 1 && &tableClient(model().curRoomID) == &client()) return stopPolling();
+    // Mends a switch undone: the table that was left, caught up after an absence, would reconnect and sign in again,
+    // and the server would take the player back from the next. Should the entry fail, the table carries on from here.
+    if (screens::enteringRoom()) return;
 
     pollConnection(connection_, losses_);
 }
