@@ -1,5 +1,7 @@
 #include <json/writer.h>
 
+#include <cstdlib>
+
 #include "economy/lottery/global_service.h"
 #include "economy/lottery/lottery_popups.h"
 #include "endurance/mangle.h"
@@ -265,6 +267,11 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
 
     for (std::size_t table = 0; table < tableKinds().size(); ++table) {
         SCOPED_TRACE(tableKinds()[table].name);
+        // GAMEHALL_HOSTILE_TABLE, when set, names the one table to flood.
+        if (const char* only = std::getenv("GAMEHALL_HOSTILE_TABLE");
+            only && tableKinds()[table].name != std::string_view(only)) {
+            continue;
+        }
         ASSERT_TRUE(goHome()) << whereabouts();
         setGold(kRichGold);
         enterRoom(tableKinds()[table].roomType);

@@ -10,7 +10,6 @@
 namespace game::betting {
 namespace {
 
-constexpr std::size_t kMostChips = 2500;
 constexpr float kChairWait = 3;
 constexpr int kPayoutZ = 1;
 
@@ -52,7 +51,7 @@ void ChipLayer::showBetAnimation(int area, int holder, int uid, std::int64_t gol
 }
 
 void ChipLayer::throwChip(const std::string& picture, int area, int holder, int uid) {
-    if (chips_.size() >= kMostChips) return;
+    if (full()) return;
     const Vec2 from = style_.holders[holder];
     const Vec2 to = randomPointIn(areas_[area].landing);
     auto* sprite = add<Sprite>({.at = from, .scale = style_.scale}, picture);
@@ -111,6 +110,7 @@ void ChipLayer::sendHome(const Chip& chip, float wait) {
 
 /// A twin of the chip comes from the banker, rests on the area, and follows it home.
 void ChipLayer::payOut(const Chip& chip) {
+    if (full()) return;
     const float seconds = drawFlightSeconds();
     const Vec2 rest = randomPointIn(areas_[chip.area].payoutLanding);
     const Action arrive = act::moveTo(seconds, rest);

@@ -29,6 +29,10 @@ struct ChipStyle {
 /// The chips on a table, from the bet to the settlement. A holder is a chair; any other number is the crowd.
 class ChipLayer : public Layer {
 public:
+    /// The most chips on the layer at once, lying, flying home or paid out. A server that announces absurd bets or
+    /// settles again and again while the last settlement still flies would otherwise pile chips up without end.
+    static constexpr std::size_t kMostChips = 2500;
+
     ChipLayer(BetAreas areas, ChipStyle style);
 
     /// Throws `bets` plain chips, or the chips that make up `gold`, as the style has it.
@@ -56,6 +60,7 @@ private:
     /// Each kind of flight is heard once in a settlement.
     enum Flight { kToBanker, kToChair, kPayoutIn, kPayoutToChair, kToCrowd, kPayoutToCrowd, kFlights };
 
+    bool full() const { return childCount() >= kMostChips; }
     int crowd() const { return static_cast<int>(style_.holders.size()) - 1; }
     void throwChip(const std::string& picture, int area, int holder, int uid);
     void sendHome(const Chip& chip, float wait);

@@ -1,5 +1,7 @@
 // What all betting tables do alike, tried at Dragon-Tiger.
 
+#include <functional>
+
 #include "economy/red_packets/red_packets.h"
 #include "hall/set_game_scene.h"
 #include "rooms/dragon_tiger_room.h"
@@ -305,6 +307,46 @@ TEST_F(Betting, NoPacketBreaksTheTable) {
         advance(9);
     }
     EXPECT_LT(chipsOnTable(), 1000u);
+}
+
+/// What a server that makes no sense sends many times in a row; the chips on the table stay within the layer's bound.
+TEST_F(Betting, NoFloodPilesChipsUp) {
+    enter();
+    int sent = 0;
+    // Absurd bets on the three areas: each broadcast rises again after the one before fell back.
+    const auto absurdBets = [&](int times) {
+        for (int time = 0; time < times; ++time, ++sent) {
+            JPacket packet(4014);
+            for (int area = 0; area < 3; ++area) {
+                Json::Value& entry = packet.tojson()["bets"][area];
+                entry["seatid"] = area;
+                entry["bet_money"] = sent % 2 == 0 ? 2'000'000'000 : 0;
+                entry["bet_count"] = 1;
+            }
+            table().receive(packet);
+        }
+    };
+    // A result that every area wins, with its settlement under way (twins of the chips come from the banker).
+    const auto settle = [&] {
+        receive(4011, {});
+        advance(0.5 + 4 + 0.2);
+    };
+    const struct {
+        const char* flood;
+        std::function<void()> send;
+    } floods[] = {
+        {"bets without end", [&] { absurdBets(400); }},
+        {"bets again while the settlement flies", [&] { absurdBets(200), settle(), absurdBets(200); }},
+        {"settlement after settlement",
+         [&] {
+             for (int round = 0; round < 3; ++round) absurdBets(200), settle();
+         }},
+    };
+    for (const auto& [flood, send] : floods) {
+        SCOPED_TRACE(flood);
+        send();
+        EXPECT_LE(chipsOnTable(), ChipLayer::kMostChips);
+    }
 }
 
 TEST_F(Betting, ChatAndTheMenu) {
