@@ -24,8 +24,7 @@ std::optional<Image> shownOnScreen(SDL_Window* window) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const unsigned long pixel = XGetPixel(shown, x, y);
-            image.pixels.insert(image.pixels.end(), {channel(pixel, shown->red_mask),
-                                                     channel(pixel, shown->green_mask),
+            image.pixels.insert(image.pixels.end(), {channel(pixel, shown->red_mask), channel(pixel, shown->green_mask),
                                                      channel(pixel, shown->blue_mask), 255});
         }
     }
