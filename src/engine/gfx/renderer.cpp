@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -93,8 +94,8 @@ struct PixelGrid {
     int row(float y) const { return static_cast<int>(std::lround((y - view.y) * scale.y)); }
     PixelBox of(const Rect& rect) const { return {column(rect.x), row(rect.y), column(rect.right()), row(rect.top())}; }
 
-    /// The pixels that lie wholly within the quad's bounds.
-    PixelBox inside(const Canvas::Vertex* quad) const {
+    /// The quad's bounds in pixels, unrounded: left, bottom, right, top.
+    std::array<float, 4> bounds(const Canvas::Vertex* quad) const {
         float left = quad[0].position.x;
         float right = left;
         float bottom = quad[0].position.y;
@@ -105,28 +106,24 @@ struct PixelGrid {
             bottom = std::min(bottom, quad[corner].position.y);
             top = std::max(top, quad[corner].position.y);
         }
+        return {(left - view.x) * scale.x, (bottom - view.y) * scale.y, (right - view.x) * scale.x,
+                (top - view.y) * scale.y};
+    }
+
+    /// The pixels that lie wholly within the quad's bounds.
+    PixelBox inside(const Canvas::Vertex* quad) const {
+        const auto [left, bottom, right, top] = bounds(quad);
         const auto up = [](float value) { return static_cast<int>(std::clamp(std::ceil(value), -1e6f, 1e6f)); };
         const auto down = [](float value) { return static_cast<int>(std::clamp(std::floor(value), -1e6f, 1e6f)); };
-        return {up((left - view.x) * scale.x), up((bottom - view.y) * scale.y), down((right - view.x) * scale.x),
-                down((top - view.y) * scale.y)};
+        return {up(left), up(bottom), down(right), down(top)};
     }
 
     /// Every pixel whose centre the quad could cover, and one more on each side.
     PixelBox around(const Canvas::Vertex* quad) const {
-        float left = quad[0].position.x;
-        float right = left;
-        float bottom = quad[0].position.y;
-        float top = bottom;
-        for (int corner = 1; corner < 4; ++corner) {
-            left = std::min(left, quad[corner].position.x);
-            right = std::max(right, quad[corner].position.x);
-            bottom = std::min(bottom, quad[corner].position.y);
-            top = std::max(top, quad[corner].position.y);
-        }
+        const auto [left, bottom, right, top] = bounds(quad);
         const auto down = [](float value) { return static_cast<int>(std::max(std::floor(value), -1e6f)) - 1; };
         const auto up = [](float value) { return static_cast<int>(std::min(std::ceil(value), 1e6f)) + 1; };
-        return {down((left - view.x) * scale.x), down((bottom - view.y) * scale.y), up((right - view.x) * scale.x),
-                up((top - view.y) * scale.y)};
+        return {down(left), down(bottom), up(right), up(top)};
     }
 };
 
