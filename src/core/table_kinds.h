@@ -55,9 +55,9 @@ struct TableKind {
     int roomType;      ///< The classic table's is its first room's.
     TcpClient& (*client)();
     Own<Scene> (*scene)();
-    void (*beforeConnect)();  ///< Null for none.
+    void (*beforeConnect)() = nullptr;  ///< Null for none.
     const char* music;
-    const char* welcome;  ///< The house's first line in its chat; null for none.
+    const char* welcome = nullptr;  ///< The house's first line in its chat; null for none.
     TableChat chat;
     HallTile tile;
     const char* switcherPicture;  ///< Its button in the game switcher; null where the switcher does not offer it.
@@ -67,8 +67,8 @@ struct TableKind {
     bool switchWaitsForLeave;
     bool keepsConnection;
     PacketSpot firstPacket;
-    const char* packetVoice;  ///< The folder of the sounds that hail a red packet there; null for silence.
-    float firecrackerY;       ///< Where the festival's firecrackers hang.
+    const char* packetVoice = nullptr;  ///< The folder of the sounds that hail a red packet there; null for silence.
+    float firecrackerY;                 ///< Where the festival's firecrackers hang.
 
     const protocol::TableRoom& room() const { return protocol::tableRoom(roomType); }
     const protocol::SocialCommands& social() const { return protocol::socialOf(room().commands); }
