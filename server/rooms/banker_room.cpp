@@ -31,6 +31,8 @@ constexpr double kRestSeconds = 10.5;
 constexpr int kCountdownSeconds = 9;
 /// The client clears the table 3 s after the settlement, and the banner of a sweep is gone half a second later.
 constexpr double kBoxAfterSettlement = 4;
+/// The round's result and a caught red packet, told to one who looks away, land on one spot: the packet waits.
+constexpr double kAwayPacketDelay = 4;
 
 const Install<BankerRoom> install;
 
@@ -312,8 +314,16 @@ void BankerRoom::scatter(int thrower, int gold, int shares) {
         if (uid == thrower || left == 0) continue;
         const int share = --left == 0 ? gold - gold / shares * (shares - 1) : gold / shares;
         world_.wallet.credit(uid, Asset::Gold, share);
-        send(uid, Message::PacketCaught,
-             object({{field::kMoney, world_.wallet.gold(uid)}, {field::kPrize, share}, {field::kTargetName, name}}));
+        const auto tell = [this, uid, share, name] {
+            send(
+                uid, Message::PacketCaught,
+                object({{field::kMoney, world_.wallet.gold(uid)}, {field::kPrize, share}, {field::kTargetName, name}}));
+        };
+        if (away_.contains(uid)) {
+            timers_.after(kAwayPacketDelay, tell);
+        } else {
+            tell();
+        }
     }
 }
 

@@ -251,9 +251,11 @@ TEST_F(Banker, AStakeLeftOnTheWayToTheHallIsToldOfThereWithARedPacket) {
     EXPECT_TRUE(RoomMillion2TcpClient::getInstance().isConnect());
 
     waitFor(Phase::Resting);
-    ASSERT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 2));
-    EXPECT_THAT(host.toasts, Contains("恭喜你，百人场赢得300000"));
+    ASSERT_TRUE(waitUntil([&] { return host.lastToast() == "恭喜你，百人场赢得300000"; }, 2));
+    advance(1);
     savePicture("banker-away-result");
+    EXPECT_EQ(host.lastToast(), "恭喜你，百人场赢得300000") << "the packet waits until the result has been seen";
+    ASSERT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 6));
     expectGoldInStep();
     EXPECT_GT(serverGold(), kStartGold + 300'000) << "the round's win and a share of the packet";
 }
@@ -271,7 +273,7 @@ TEST_F(Banker, AfterALongAbsenceThePlayerSignsInAgainAndTheTableIsStillListenedT
     waitFor(Phase::Betting);
     room().rig(kMixed);
     waitFor(Phase::Resting);
-    EXPECT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 2));
+    EXPECT_TRUE(waitUntil([&] { return host.lastToast().starts_with("恭喜你，捡到了 "); }, 6));
     expectGoldInStep();
 }
 
