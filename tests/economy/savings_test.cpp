@@ -46,10 +46,17 @@ protected:
         ASSERT_TRUE(find<SafeBoxLayer>());
     }
 
+    /// While it is held, the server answers nothing, as a slow one would.
+    void beforeFrame() override {
+        if (!networkHeld) MoneyScenario::beforeFrame();
+    }
+
     void slideToEnd() {
         const Rect track = find<ui::Slider>()->screenBounds();
         drag(track.center(), {track.right() + 20, track.center().y});
     }
+
+    bool networkHeld = false;
 };
 
 TEST_F(Savings, ThePasswordIsAskedOncePerSignInAndCanBeChanged) {
@@ -75,6 +82,30 @@ TEST_F(Savings, ThePasswordIsAskedOncePerSignInAndCanBeChanged) {
     EXPECT_FALSE(find<SafeBoxLayer>());
     press("btn_banker");
     submit({{110, "xyz789"}});
+    EXPECT_TRUE(find<SafeBoxLayer>());
+}
+
+// A second dialog sent while the first one's answer was out took that answer for its own: entries that differed were
+// told that the password was set, and the password kept was the earlier one.
+TEST_F(Savings, APasswordDialogOpensOnlyOnceTheLastOneIsAnswered) {
+    const auto sendSlowly = [this](const char* button, std::initializer_list<std::pair<int, const char*>> fields,
+                                   const char* success) {
+        press(button);
+        networkHeld = true;
+        submit(fields);
+        press(button);
+        EXPECT_FALSE(findTag(fields.begin()->first)) << button;
+        networkHeld = false;
+        advance(1);
+        EXPECT_EQ(host.lastToast(), success);
+    };
+    sendSlowly("btn_banker", {{110, "654321"}, {111, "654321"}}, "保险箱密码设置成功");
+    sendSlowly("safebox_shuo.png", {{112, "abc999"}, {113, "654321"}}, "保险箱密码修改成功");
+    model().relogin();
+    advance(1);
+    ASSERT_TRUE(waitForHall());
+    closeGreetings();
+    sendSlowly("btn_banker", {{110, "abc999"}}, "密码正确");
     EXPECT_TRUE(find<SafeBoxLayer>());
 }
 

@@ -38,6 +38,8 @@ AlertDialog* askPassword(Node& screen, AlertDialogKind kind, const char* success
 }  // namespace
 
 void SafeBoxLayer::openWithPassword(Node& hall) {
+    // A second dialog sent while the first one's answer was out took that answer for its own.
+    if (isAwaiting(hall, WebTag::BoxPwdSave) || isAwaiting(hall, WebTag::BoxPwdChecked)) return;
     if (!model().hasBoxPassword) {
         askPassword(hall, AlertDialogKind::SetPassword, "保险箱密码设置成功", &startSafeLayer);
     } else if (settings().getInt(kUnlockedSetting) == 0) {
@@ -68,6 +70,7 @@ void SafeBoxLayer::showMessage(int tab) {
 }
 
 void SafeBoxLayer::changePwdBtnCallback() {
+    if (isAwaiting(*this, WebTag::BoxPwdSave)) return;
     setContentVisible(false);
     askPassword(*this, AlertDialogKind::ChangePassword, "保险箱密码修改成功")->setOnClosed({this, [this] {
                                                                                                 setContentVisible(true);
