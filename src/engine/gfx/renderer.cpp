@@ -559,11 +559,14 @@ void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<P
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         glDisable(GL_STENCIL_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
-        // What a quad paints over in full need not be drawn beneath it, unless it is a mask, or within one.
-        int from = static_cast<int>(quads.size());
-        while (from > 0 && !((quads.box[from - 1] & box) == box && hides(canvas, quads, from - 1, box))) --from;
-        from = std::max(from - 1, 0);
+        // What a quad paints over in full need not be drawn beneath it, unless it is a mask, or within one. As it
+        // paints every pixel of the box opaque, the box's colours need no clearing, and its own no blending.
+        int cover = static_cast<int>(quads.size());
+        while (cover > 0 && !((quads.box[cover - 1] & box) == box && hides(canvas, quads, cover - 1, box))) --cover;
+        --cover;
+        const GLbitfield clear = (cover < 0 ? GL_COLOR_BUFFER_BIT : 0) | (masks ? GL_STENCIL_BUFFER_BIT : 0);
+        if (clear) glClear(clear);
+        int from = std::max(cover, 0);
         for (int quad = 0; quad < from; ++quad) {
             const Canvas::State& state = canvas.batches()[quads.batch[quad]].state;
             if ((state.mask != Canvas::Mask::Test || state.maskDepth) && !(quads.box[quad] & box).empty()) from = 0;
@@ -586,6 +589,12 @@ void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<P
             for (int quad = first; quad < first + batch.quads; ++quad) {
                 if (quad < from || (quads.box[quad] & box).empty()) {
                     flush(quad);
+                } else if (quad == cover) {
+                    flush(quad);
+                    glDisable(GL_BLEND);
+                    run = 1;
+                    flush(quad + 1);
+                    glEnable(GL_BLEND);
                 } else {
                     ++run;
                 }
