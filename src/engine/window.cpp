@@ -52,9 +52,9 @@ Window::Window(const std::string& title, Size size, bool keepBuffer) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The software renderer draws with a thread for each core unless told otherwise. Most frames here redraw a few
-    // small boxes, for which waking that many threads costs more than they share out, and four still draw a whole
-    // frame as fast as many. One who sets the count keeps it.
-    setenv("LP_NUM_THREADS", "4", 0);
+    // small boxes, for which waking that many threads costs more than they share out, while a whole frame wants more
+    // than four (docs/performance.md). One who sets the count keeps it.
+    setenv("LP_NUM_THREADS", "6", 0);
     openDisplay();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
