@@ -1,11 +1,10 @@
 #include "engine/scene/director.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/heap.h"
 #include "engine/base/scheduler.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/motion.h"
@@ -69,6 +68,7 @@ void Director::step() {
         actionRunner().poseNewActions();
     }
     freeRemovedNodes();
+    heap::step();
 }
 
 void Director::beginTransition() {
@@ -94,7 +94,7 @@ void Director::endTransition() {
     // the system, as the allocator would keep it for the next scene otherwise.
     running_->after(0.2f, [] {
         pictures::forgetUnused();
-        malloc_trim(0);
+        heap::giveBack();
     });
 }
 
