@@ -25,12 +25,20 @@ std::vector<Json::Value> record(support::TestServer& server, int channel, double
 
 /// GAMEHALL_HOSTILE_PACKETS mangled packets (some thousands in CI) go to each table's handler and to the hall's, built
 /// from what real rounds sent and handed over in any order. Now and then the game runs on for a while, so that what
-/// they started plays out. Nothing may crash or hang, and the nodes on screen may not grow without bound.
+/// they started plays out. Nothing may crash or hang, the nodes on screen may not grow without bound, and after a
+/// calm minute a table's memory is within 40 MB of what it was before its flood.
 class HostilePeer : public RandomPlayer {
 protected:
-    HostilePeer()
-        : RandomPlayer(static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228))),
+    explicit HostilePeer(bool measuresMemory = true)
+        : RandomPlayer(seed(measuresMemory)),
           mangler_(static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228))) {}
+
+    /// The run's seed. Memory is measured with the software renderer drawing on the game's own thread: its threads
+    /// keep 15 to 120 MB more after a flood, more the busier the machine, which the game can neither see nor free.
+    static unsigned seed(bool measuresMemory) {
+        if (measuresMemory) setenv("LP_NUM_THREADS", "0", 0);
+        return static_cast<unsigned>(fromEnvironment("GAMEHALL_SEED", 20261228));
+    }
 
     /// Feeds `count` packets to the handler, and returns how many nodes there were at most.
     int feed(const std::vector<Json::Value>& recorded, long count, const std::function<void(const JPacket&)>& handle) {
@@ -74,6 +82,18 @@ protected:
             advance(0.5);
             closePopups();
         }
+    }
+
+    /// A minute of drawn frames, with no pop-ups over the table at its start and at its end.
+    void calmMinute() {
+        closePopups();
+        for (int frame = 0; frame < 60 * 30; frame += 50) {
+            step(50);
+            window().present();
+        }
+        closePopups();
+        step();
+        window().present();
     }
 
     void closePopups() {
@@ -158,6 +178,8 @@ constexpr std::pair<WebTag, const char*> kWebActions[] = {
 /// or now and then no JSON or a failed request.
 class HostileWeb : public HostilePeer {
 protected:
+    HostileWeb() : HostilePeer(false) {}
+
     /// What the slots hold after a while of play: the answers of real requests.
     void recordAnswers() {
         for (const auto& [tag, action] : kWebActions) {
@@ -278,8 +300,10 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
         advance(2);
         auto* scene = dynamic_cast<TableScene*>(mainLayer());
         ASSERT_NE(scene, nullptr);
+        // Calm as the player sees it: drawn, with the table's pictures loaded.
+        calmMinute();
         const int calm = nodeCount();
-        const double calmMegabytes = support::residentMegabytes();
+        const support::Memory calmMemory = support::memory();
         // The table may leave by itself, as on a refused login; the handler is then the hall's.
         const int most = feed(recordings[table + 2].second, perHandler, [&](const JPacket& packet) {
             if (auto* table = dynamic_cast<TableScene*>(mainLayer())) {
@@ -288,23 +312,18 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
                 model().handler_cmd(packet);
             }
         });
-        const double floodMegabytes = support::residentMegabytes();
+        const support::Memory floodMemory = support::memory();
         // A calm minute lets what the flood started play out and leave the screen.
-        closePopups();
-        for (int frame = 0; frame < 60 * 30; frame += 50) {
-            step(50);
-            window().present();
-        }
-        closePopups();
-        step();
-        window().present();
-        const double afterMegabytes = support::residentMegabytes();
-        std::cout << fmt::format(
-            "[ figures  ] {}: {} nodes when calm, {} at most; {:.0f} MB when calm, {:.0f} after the flood, {:.0f} "
-            "after "
-            "a calm minute\n",
-            tableKinds()[table].name, calm, most, calmMegabytes, floodMegabytes, afterMegabytes);
+        calmMinute();
+        const support::Memory afterMemory = support::memory();
+        std::cout << fmt::format("[ figures  ] {}: {} nodes when calm, {} at most\n", tableKinds()[table].name, calm,
+                                 most)
+                  << "[ figures  ]   calm: " << calmMemory.describe() << "\n"
+                  << "[ figures  ]   after the flood: " << floodMemory.describe() << "\n"
+                  << "[ figures  ]   after a calm minute: " << afterMemory.describe() << "\n";
         EXPECT_LE(most, calm * 12 + 1000);
+        // All that the process holds, the pages of the fonts that the flood's characters touched included.
+        EXPECT_LE(afterMemory.resident - calmMemory.resident, 40);
     }
     ASSERT_TRUE(goHome());
     std::cout << fmt::format("[ figures  ] {} mangled packets fed\n", packets_);

@@ -247,7 +247,11 @@ protected:
     void beforeFrame() override {
         ++frames_;
         Scenario::beforeFrame();
-        if (frames_ % 30 == 0) watchCountdown();
+        if (frames_ % 30 == 0) {
+            watchCountdown();
+            // The sounds played are of no interest here, and a long run's record of them would count as its memory.
+            std::ignore = takeSounds();
+        }
     }
 
     std::mt19937& random() { return random_; }

@@ -137,6 +137,10 @@ void Texture::trim() {
     ++device().frame;
 }
 
+Texture::Usage Texture::usage() {
+    return {static_cast<int>(device().loaded.size()), device().bytes};
+}
+
 void Texture::unloadAll() {
     while (!device().loaded.empty()) device().loaded.back()->unload();
 }

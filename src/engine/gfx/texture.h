@@ -36,6 +36,13 @@ public:
     /// loaded.
     bool isOpaqueWithin(const Rect& area) const;
 
+    /// What the loaded textures take on the device.
+    struct Usage {
+        int textures = 0;
+        double bytes = 0;
+    };
+    static Usage usage();
+
     /// Ends a drawn frame: while the textures take more than their budget, the longest unused are unloaded.
     static void trim();
     /// For the end of the graphics context.
