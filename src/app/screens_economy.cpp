@@ -53,8 +53,8 @@ void closeEventPanel() {
     stopPopup<NewEventLayer>(NewEventLayer::kTag);
 }
 
-void openSafeBox(Node& hall) {
-    SafeBoxLayer::openWithPassword(hall);
+void openSafeBox() {
+    SafeBoxLayer::startSafeLayer();
 }
 
 void openPiggyBank() {

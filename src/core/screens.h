@@ -80,8 +80,8 @@ void closeEventPanel();
 void startLottery();
 /// Puts the configuration's "gift_parcel"."content" into the item store.
 void stockItems(JsonView items);
-/// Asks for the password first, if that is due.
-void openSafeBox(Node& hall);
+/// The safe-box screen itself; the hall asks for its password first.
+void openSafeBox();
 void openPiggyBank();
 void openRedPackets();
 /// A packet to be tapped, not yet added anywhere.

@@ -106,7 +106,7 @@ void GameHall::wireTopBar() {
     }
     wire("btn_vip", true, [this] { screens::openShop(*this, kShopVipTab); });
     wire("btn_message", true, [this] { screens::openMail(*this); });
-    wire("btn_banker", state.boxOpen && state.payShowOpen, [this] { screens::openSafeBox(*this); });
+    wire("btn_banker", state.boxOpen && state.payShowOpen, {this, &GameHall::openSafeBox});
     wire("btn_more", true, [this] { moreMenu_->toggle(); });
     wire("btn_activity", true, [] {
         XOLModel::lastLayerTab = 0;

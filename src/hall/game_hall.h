@@ -72,6 +72,12 @@ private:
     void claimOnlineReward();
     void openCornucopia();
     void openNewYearPackets();
+    /// The way into the safe box: has the player set a password if there is none, and asks for it once a sign-in.
+    void openSafeBox();
+    void safeBoxSetPwdCallBack(int answer);
+    void safeBoxComfireCallBack(int answer);
+    void listenerSetBoxPwd(const WebAnswer& answer);
+    void listenerComfireBoxPwd(const WebAnswer& answer);
 
     static constexpr int kLayoutZ = 100;
     static constexpr int kControlZ = 101;

@@ -1,9 +1,11 @@
 #include "core/bridge.h"
 #include "core/model.h"
 #include "core/screens.h"
+#include "engine/services/settings.h"
 #include "hall/game_hall.h"
 #include "net/await_answer.h"
 #include "net/web_agent.h"
+#include "widgets/alert_dialog.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,7 @@ constexpr int kCurrentRedPackets = 1;
 constexpr const char* kClaimFailed = "网络异常,稍后再领取!";
 constexpr const char* kRequestFailed = "您网络异常,稍后再试!";
 constexpr const char* kClaimed = "领取成功";
+constexpr const char* kSafeBoxUnlocked = "safeBoxComfirePwdflag";
 
 void showNextLevelGift() {
     Scene& scene = *director().runningScene();
@@ -31,7 +34,47 @@ void showNextLevelGift() {
     hint->run(act::sequence(act::scaleTo(0.15f, 1), act::delay(1.5f), act::scaleTo(0.15f, 0), act::removeSelf()));
 }
 
+/// The server's answer to a password for the safe box: it alone knows the password.
+void safeBoxPasswordAnswered(const WebAnswer& answer, const char* accepted) {
+    if (!answer.received()) return;
+    if (!answer.ok()) return showToast(answer.desc());
+    model().hasBoxPassword = true;
+    settings().setInt(kSafeBoxUnlocked, 1);
+    screens::openSafeBox();
+    showToast(accepted);
+}
+
 }  // namespace
+
+void GameHall::openSafeBox() {
+    // A second dialog sent while the first one's answer was out took that answer for its own.
+    if (isAwaiting(*this, WebTag::BoxPwdSave) || isAwaiting(*this, WebTag::BoxPwdChecked)) return;
+    if (!model().hasBoxPassword) {
+        AlertDialog::startAlertDialog(AlertDialogKind::SetPassword)
+            ->setSelector({this, &GameHall::safeBoxSetPwdCallBack});
+    } else if (settings().getInt(kSafeBoxUnlocked) == 0) {
+        AlertDialog::startAlertDialog(AlertDialogKind::EnterPassword)
+            ->setSelector({this, &GameHall::safeBoxComfireCallBack});
+    } else {
+        screens::openSafeBox();
+    }
+}
+
+void GameHall::safeBoxSetPwdCallBack(int answer) {
+    if (answer == AlertDialog::kOk) awaitAnswer(*this, WebTag::BoxPwdSave, &GameHall::listenerSetBoxPwd);
+}
+
+void GameHall::safeBoxComfireCallBack(int answer) {
+    if (answer == AlertDialog::kOk) awaitAnswer(*this, WebTag::BoxPwdChecked, &GameHall::listenerComfireBoxPwd);
+}
+
+void GameHall::listenerSetBoxPwd(const WebAnswer& answer) {
+    safeBoxPasswordAnswered(answer, "保险箱密码设置成功");
+}
+
+void GameHall::listenerComfireBoxPwd(const WebAnswer& answer) {
+    safeBoxPasswordAnswered(answer, "密码正确");
+}
 
 void GameHall::levelGiftCallBack() {
     if (model().isGetExpReward == 0) return showNextLevelGift();

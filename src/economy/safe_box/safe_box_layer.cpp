@@ -17,37 +17,23 @@ enum Tabs { kAmountsTab, kTransferTab, kRecordTab };
 constexpr int kLockTag = 31;
 constexpr const char* kUnlockedSetting = "safeBoxComfirePwdflag";
 
-/// Opens a password dialog, which sends its request itself. Only the server knows the password.
-AlertDialog* askPassword(Node& screen, AlertDialogKind kind, const char* success, Callback<> onAccepted = {}) {
-    const auto onAnswer = [success, onAccepted = std::move(onAccepted)](const WebAnswer& answer) {
+/// Opens the change-password dialog, which sends its request itself. Only the server knows the password.
+AlertDialog* askNewPassword(Node& screen) {
+    const auto onAnswer = [](const WebAnswer& answer) {
         if (!answer.received()) return;
         if (!answer.ok()) return showToast(answer.desc());
         model().hasBoxPassword = true;
         settings().setInt(kUnlockedSetting, 1);
-        onAccepted();
-        showToast(success);
+        showToast("保险箱密码修改成功");
     };
-    const WebTag slot = kind == AlertDialogKind::EnterPassword ? WebTag::BoxPwdChecked : WebTag::BoxPwdSave;
-    AlertDialog* dialog = AlertDialog::startAlertDialog(kind);
-    dialog->setSelector({&screen, [&screen, slot, onAnswer](int result) {
-                             if (result == AlertDialog::kOk) awaitAnswer(screen, slot, onAnswer);
+    AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::ChangePassword);
+    dialog->setSelector({&screen, [&screen, onAnswer](int result) {
+                             if (result == AlertDialog::kOk) awaitAnswer(screen, WebTag::BoxPwdSave, onAnswer);
                          }});
     return dialog;
 }
 
 }  // namespace
-
-void SafeBoxLayer::openWithPassword(Node& hall) {
-    // A second dialog sent while the first one's answer was out took that answer for its own.
-    if (isAwaiting(hall, WebTag::BoxPwdSave) || isAwaiting(hall, WebTag::BoxPwdChecked)) return;
-    if (!model().hasBoxPassword) {
-        askPassword(hall, AlertDialogKind::SetPassword, "保险箱密码设置成功", &startSafeLayer);
-    } else if (settings().getInt(kUnlockedSetting) == 0) {
-        askPassword(hall, AlertDialogKind::EnterPassword, "密码正确", &startSafeLayer);
-    } else {
-        startSafeLayer();
-    }
-}
 
 SafeBoxLayer::SafeBoxLayer() : TabbedPanel({.offset = {20, -20}, .title = "safebox_title.png"}) {
     addTab({"safebox_cunqu_a.png", "safebox_cunqu_b.png"});
@@ -72,9 +58,7 @@ void SafeBoxLayer::showMessage(int tab) {
 void SafeBoxLayer::changePwdBtnCallback() {
     if (isAwaiting(*this, WebTag::BoxPwdSave)) return;
     setContentVisible(false);
-    askPassword(*this, AlertDialogKind::ChangePassword, "保险箱密码修改成功")->setOnClosed({this, [this] {
-                                                                                                setContentVisible(true);
-                                                                                            }});
+    askNewPassword(*this)->setOnClosed({this, [this] { setContentVisible(true); }});
 }
 
 void SafeBoxLayer::setContentVisible(bool visible) {

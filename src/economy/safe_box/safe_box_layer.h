@@ -12,9 +12,6 @@ public:
     SafeBoxLayer();
     static SafeBoxLayer* startSafeLayer() { return startPopup<SafeBoxLayer>({.tag = kTag}); }
 
-    /// The way in: has the player set a password if there is none, and asks for it once after each sign-in.
-    static void openWithPassword(Node& hall);
-
 private:
     void showMessage(int tab) override;
     void changePwdBtnCallback();
