@@ -45,8 +45,10 @@ std::string clipboardLine() {
 
 Window::Window(const std::string& title, Size size, bool keepBuffer) {
     // Blocks from this size on get mappings of their own, which go back to the system when freed. Left to itself the
-    // allocator would keep every block that a picture or a label of a finished scene was ever decoded into.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    // allocator would keep every block that a picture or a label of a finished scene was ever decoded into. Below it
+    // stay the blocks of a little over 64 KB that the software renderer takes and frees for each frame that it draws:
+    // mapped anew each time, their pages cost more than the drawing of an idle table (docs/performance.md).
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     preloadFonts();
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
