@@ -77,7 +77,7 @@ double rawFrameMilliseconds() {
 
     const auto& vertices = canvas.vertices();
     constexpr GLsizei kStride = sizeof(Canvas::Vertex);
-    canvas.batches().front().texture->bind();
+    canvas.batches().front().texture->bind(false);
     glUseProgram(rawProgram());
     glViewport(0, 0, 1280, 720);
     glDisable(GL_SCISSOR_TEST);

@@ -79,6 +79,61 @@ TEST_F(DrawingTest, StencilsNestInsideEachOtherAndInsideAScissor) {
     }
 }
 
+// Sampled at its nearest texel, a picture that lies on whole pixels is drawn just as filtered, for less. Any other is
+// filtered.
+TEST(Canvas, OnlyAPictureUprightOnWholePixelsIsSampledAtItsNearestTexel) {
+    const auto sheet = std::make_shared<Texture>(Size{64, 64}, [] { return std::nullopt; });
+    const Picture whole{sheet, {0, 0, 64, 64}};
+    const Picture part{sheet, {8, 4, 16, 8}};
+    const Picture partBetweenTexels{sheet, {8.5f, 4, 16, 8}};
+    const Picture dot{std::make_shared<Texture>(Size{1, 1}, [] { return std::nullopt; }), {0, 0, 1, 1}};
+    const struct {
+        const char* what;
+        const Picture& picture;
+        Rect area;
+        Affine transform;
+        Vec2 pixelScale;
+        bool nearest;
+    } cases[] = {
+        {"on whole pixels", whole, {100, 50, 64, 64}, {}, {1, 1}, true},
+        {"part of a sheet on whole pixels", part, {10, 20, 16, 8}, {}, {1, 1}, true},
+        {"mirrored", whole, {0, 0, 64, 64}, {-1, 0, 0, 1, 300, 0}, {1, 1}, true},
+        {"half a pixel off", whole, {100.5f, 50, 64, 64}, {}, {1, 1}, false},
+        {"part between texels", partBetweenTexels, {10, 20, 16, 8}, {}, {1, 1}, false},
+        {"stretched", whole, {100, 50, 96, 64}, {}, {1, 1}, false},
+        {"turned a quarter", whole, {0, 0, 64, 64}, {0, 1, -1, 0, 300, 100}, {1, 1}, false},
+        {"on a window of twice the pixels", whole, {100, 50, 64, 64}, {}, {2, 2}, false},
+        {"at half size on such a window", whole, {100, 50, 32, 32}, {}, {2, 2}, true},
+        {"a single texel, always sampled at its nearest", dot, {100, 50, 300, 20}, {}, {1, 1}, false},
+    };
+    for (const auto& each : cases) {
+        Canvas canvas;
+        canvas.reset({0, 0, 1280, 720}, each.pixelScale);
+        canvas.draw(each.picture, each.area, each.transform, {});
+        ASSERT_EQ(canvas.batches().size(), 1u) << each.what;
+        EXPECT_EQ(canvas.batches().back().state.nearest, each.nearest) << each.what;
+    }
+}
+
+TEST_F(DrawingTest, APictureOnWholePixelsShowsEachTexelOnItsPixel) {
+    Image speckled{9, 7};
+    for (int i = 0; i < 9 * 7; ++i) {
+        const auto value = static_cast<std::uint8_t>(i * 37);
+        speckled.pixels.insert(speckled.pixels.end(), {value, static_cast<std::uint8_t>(255 - value), 80, 255});
+    }
+    // Centred on the middle of a pixel, its odd sides end on whole pixels.
+    scene().add<Sprite>({.at = {100.5f, 100.5f}}, save("speckled.png", speckled));
+    const Image frame = capture();
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const std::size_t texel = 4 * (9 * row + column);
+            const std::size_t pixel = 4 * (static_cast<std::size_t>(frame.width) * (720 - 104 + row) + 96 + column);
+            EXPECT_TRUE(std::equal(&speckled.pixels[texel], &speckled.pixels[texel] + 3, &frame.pixels[pixel]))
+                << column << ", " << row;
+        }
+    }
+}
+
 /// A way for frames to reach the screen. Offscreen the window is swapped whole. On $DISPLAY the driver may keep the
 /// window's buffer: by copying boxes of it to the screen (GLX), or by keeping it when it is swapped (EGL); and the
 /// window is also tried swapped whole there, as on a driver that offers neither.

@@ -38,6 +38,7 @@ void Canvas::reset(const Rect& view, Vec2 pixelScale) {
 // The same as drawing the corners of the unit square, with the arithmetic that multiplies by 0 or 1 left out.
 void Canvas::draw(const Picture& picture, const Rect& area, const Affine& transform, const Paint& paint) {
     const Affine m = transform * Affine{area.width, 0, 0, area.height, area.x, area.y};
+    state_.nearest = picture && liesOnPixels(picture, m);
     if (!begin(picture, m, paint)) return;
 
     const Rect& rect = picture.rect;
@@ -57,6 +58,7 @@ void Canvas::draw(const Picture& picture, const Rect& area, const Affine& transf
 
 void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, const Affine& transform,
                   const Paint& paint) {
+    state_.nearest = false;
     if (!begin(picture, transform, paint)) return;
 
     const Rect& rect = picture.rect;
@@ -67,6 +69,20 @@ void Canvas::draw(const Picture& picture, const std::array<Vec2, 4>& corners, co
                          rect.y + rect.height * (1 - corner.y)};
         vertices_.push_back({transform.apply(corner), {texel.x / texture.width, texel.y / texture.height}, color});
     }
+}
+
+// Upright and unscaled on the frame's pixels, from a whole texel onto a whole pixel. A picture of one texel is sampled
+// at its nearest whatever it covers.
+bool Canvas::liesOnPixels(const Picture& picture, const Affine& unitSquare) const {
+    const Rect& rect = picture.rect;
+    const Size texels = picture.texture->size();
+    if (texels.width == 1 && texels.height == 1) return false;
+    const auto whole = [](float value) { return value == std::floor(value); };
+    const float left = (unitSquare.tx - view_.x) * pixelScale_.x;
+    const float bottom = (unitSquare.ty - view_.y) * pixelScale_.y;
+    return unitSquare.b == 0 && unitSquare.c == 0 && std::abs(unitSquare.a * pixelScale_.x) == rect.width &&
+           std::abs(unitSquare.d * pixelScale_.y) == rect.height && whole(left) && whole(bottom) && whole(rect.x) &&
+           whole(rect.y);
 }
 
 bool Canvas::begin(const Picture& picture, const Affine& unitSquare, const Paint& paint) {

@@ -35,6 +35,9 @@ public:
         Mask mask = Mask::Test;
         int maskDepth = 0;
         float alphaThreshold = 0;
+        /// Each texel of its pictures lies on one pixel of the frame, so that the nearest texel is what filtering
+        /// would sample.
+        bool nearest = false;
 
         bool operator==(const State&) const = default;
     };
@@ -72,6 +75,7 @@ public:
     bool operator==(const Canvas& other) const;
 
 private:
+    bool liesOnPixels(const Picture& picture, const Affine& unitSquare) const;
     /// Counts a quad of the picture, whose unit square `unitSquare` maps to the screen; false if it cannot be seen.
     bool begin(const Picture& picture, const Affine& unitSquare, const Paint& paint);
 

@@ -158,7 +158,8 @@ struct Quads {
             reinterpret_cast<std::uintptr_t>(state.shader),
             std::bit_cast<std::uint64_t>(std::array{state.scissor.x, state.scissor.y}),
             std::bit_cast<std::uint64_t>(std::array{state.scissor.width, state.scissor.height}),
-            static_cast<std::uint64_t>(state.mask) << 32 | static_cast<std::uint32_t>(state.maskDepth),
+            static_cast<std::uint64_t>(state.nearest) << 40 | static_cast<std::uint64_t>(state.mask) << 32 |
+                static_cast<std::uint32_t>(state.maskDepth),
             std::bit_cast<std::uint32_t>(state.alphaThreshold)};
         return digestOf(fields.data(), sizeof fields, 0);
     }
@@ -540,7 +541,7 @@ void Renderer::drawAll(const Canvas& canvas, Size pixels) {
     for (const Canvas::Batch& batch : canvas.batches()) {
         if (!applied || *applied != batch.state) apply(batch.state, canvas, nullptr);
         applied = &batch.state;
-        if (batch.texture->bind()) drawQuads(first, batch.quads);
+        if (batch.texture->bind(batch.state.nearest)) drawQuads(first, batch.quads);
         first += batch.quads;
     }
 }
@@ -580,7 +581,7 @@ void Renderer::drawWithin(const Canvas& canvas, Size pixels, const std::vector<P
                 if (run == 0) return;
                 if (applied != &batch) {
                     if (!applied || applied->state != batch.state) apply(batch.state, canvas, &box);
-                    if (!batch.texture->bind()) run = 0;
+                    if (!batch.texture->bind(batch.state.nearest)) run = 0;
                     applied = &batch;
                 }
                 if (run > 0) drawQuads(end - run, run);

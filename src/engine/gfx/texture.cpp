@@ -70,10 +70,13 @@ void Texture::markUsed() {
     lastBoundAt_ = wall_clock::now();
 }
 
-bool Texture::bind() {
+// A single pixel is sampled the same however it is filtered, and the nearest is the cheaper for the driver.
+bool Texture::bind(bool nearest) {
     markUsed();
+    nearest = nearest || (size_.width == 1 && size_.height == 1);
     if (isLoaded()) {
         glBindTexture(GL_TEXTURE_2D, name_);
+        if (nearest != nearest_) sampleNearest(nearest);
         return true;
     }
 
@@ -83,10 +86,7 @@ bool Texture::bind() {
     if (!image) return false;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    // A single pixel is sampled the same however it is filtered, and the nearest is the cheaper for the driver.
-    const GLint filter = image->width == 1 && image->height == 1 ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    sampleNearest(nearest);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -95,6 +95,12 @@ bool Texture::bind() {
     device().loaded.push_back(this);
     device().bytes += bytesOf(*this);
     return true;
+}
+
+void Texture::sampleNearest(bool nearest) {
+    nearest_ = nearest;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
 }
 
 bool Texture::isOpaqueWithin(const Rect& area) const {

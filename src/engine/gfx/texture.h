@@ -28,8 +28,9 @@ public:
 
     /// Starts to make the pixels, if they will be needed, so that the pictures of a new screen decode side by side.
     void prepare();
-    /// Binds it, loading it first if needed; false if it has no pixels.
-    bool bind();
+    /// Binds it, loading it first if needed, to be sampled at the nearest texel or filtered; false if it has no
+    /// pixels.
+    bool bind(bool nearest);
     /// Counts it as drawn in this frame, as it is still on the screen, without binding it.
     void markUsed();
     /// Whether every pixel within `area` (in pixels from the top left) is known to be opaque: false while it is not
@@ -49,6 +50,8 @@ public:
     static void unloadAll();
 
 private:
+    /// Sets the bound texture to be sampled at the nearest texel, or filtered.
+    void sampleNearest(bool nearest);
     void unload();
 
     Size size_;
@@ -58,6 +61,7 @@ private:
     std::uint64_t lastBound_ = 0;
     std::chrono::system_clock::time_point lastBoundAt_;
     unsigned name_ = 0;
+    bool nearest_ = false;
     bool broken_ = false;
     /// For each block of kOpaqueBlock by kOpaqueBlock pixels, row by row from the top, whether all of it is opaque.
     std::vector<bool> opaqueBlocks_;
