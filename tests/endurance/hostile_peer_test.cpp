@@ -23,6 +23,13 @@ std::vector<Json::Value> record(support::TestServer& server, int channel, double
     return peer.takeAll();
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer keeps freed blocks resident in its quarantine, up to 256 MB, whatever the game gives back.
+constexpr bool kResidentIsTheGames = false;
+#else
+constexpr bool kResidentIsTheGames = true;
+#endif
+
 /// GAMEHALL_HOSTILE_PACKETS mangled packets (some thousands in CI) go to each table's handler and to the hall's, built
 /// from what real rounds sent and handed over in any order. Now and then the game runs on for a while, so that what
 /// they started plays out. Nothing may crash or hang, the nodes on screen may not grow without bound, and after a
@@ -323,7 +330,9 @@ TEST_F(HostilePeer, NoPacketBreaksATableOrTheHall) {
                   << "[ figures  ]   after a calm minute: " << afterMemory.describe() << "\n";
         EXPECT_LE(most, calm * 12 + 1000);
         // All that the process holds, the pages of the fonts that the flood's characters touched included.
-        EXPECT_LE(afterMemory.resident - calmMemory.resident, 40);
+        if (kResidentIsTheGames) {
+            EXPECT_LE(afterMemory.resident - calmMemory.resident, 40);
+        }
     }
     ASSERT_TRUE(goHome());
     std::cout << fmt::format("[ figures  ] {} mangled packets fed\n", packets_);
