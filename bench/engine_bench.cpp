@@ -25,9 +25,10 @@ struct Engine : Driver {
 
 TEST_F(Engine, Swarm) {
     addSwarm(scene(), kSwarm);
-    const double frame = frameMilliseconds(window());
+    RawSwarm raw;
+    const auto [frame, rawFrame] = typicalMillisecondsInTurns([&] { drawFrame(window()); }, [&] { raw.draw(); });
     const double own = ownMilliseconds();
-    report("2,000 moving sprites, against one raw draw call", frame, rawFrameMilliseconds(), "ms", 1.25);
+    report("2,000 moving sprites, against one raw draw call", frame, rawFrame, "ms", 1.25);
     report("The engine's own share of that frame", own, frame, "ms", 0.1);
 
     // Growth with the square would give 10; the step from the processor's near cache to its far one gives up to 3.

@@ -27,13 +27,38 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double typicalMilliseconds(const std::function<void()>& work) {
-    constexpr int kWarmUps = 10;
-    std::vector<double> times(101);
-    for (int i = 0; i < kWarmUps; ++i) work();
-    std::ranges::generate(times, [&] { return millisecondsOf(work); });
-    std::ranges::sort(times);
+namespace {
+
+constexpr int kWarmUps = 10;
+constexpr int kRuns = 101;
+
+double median(std::vector<double> times) {
+    std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
     return times[times.size() / 2];
+}
+
+}  // namespace
+
+double typicalMilliseconds(const std::function<void()>& work) {
+    for (int i = 0; i < kWarmUps; ++i) work();
+    std::vector<double> times(kRuns);
+    std::ranges::generate(times, [&] { return millisecondsOf(work); });
+    return median(std::move(times));
+}
+
+std::pair<double, double> typicalMillisecondsInTurns(const std::function<void()>& one,
+                                                     const std::function<void()>& other) {
+    for (int i = 0; i < kWarmUps; ++i) {
+        one();
+        other();
+    }
+    std::vector<double> ones;
+    std::vector<double> others;
+    for (int i = 0; i < kRuns; ++i) {
+        ones.push_back(millisecondsOf(one));
+        others.push_back(millisecondsOf(other));
+    }
+    return {median(std::move(ones)), median(std::move(others))};
 }
 
 namespace {

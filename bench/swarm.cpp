@@ -58,39 +58,44 @@ void addSwarm(Node& stage, int sprites) {
     }
 }
 
-double frameMilliseconds(Window& window) {
-    return typicalMilliseconds([&] {
-        director().step();
-        window.invalidate();
-        window.present();
-        glFinish();
-    });
+void drawFrame(Window& window) {
+    director().step();
+    window.invalidate();
+    window.present();
+    glFinish();
 }
 
-// Borrows the window's context, with its buffers and its blending.
-double rawFrameMilliseconds() {
-    Node stage;
-    addSwarm(stage, kSwarm);
-    Canvas canvas;
-    canvas.reset(kBackground, {1, 1});
-    stage.visit(canvas, {}, 1);
+double frameMilliseconds(Window& window) {
+    return typicalMilliseconds([&] { drawFrame(window); });
+}
 
-    const auto& vertices = canvas.vertices();
+RawSwarm::RawSwarm() : program_(rawProgram()) {
+    addSwarm(stage_, kSwarm);
+    canvas_.reset(kBackground, {1, 1});
+    stage_.visit(canvas_, {}, 1);
+}
+
+// The state is set anew each time, as a frame of the game's own may come between.
+void RawSwarm::draw() {
+    const auto& vertices = canvas_.vertices();
     constexpr GLsizei kStride = sizeof(Canvas::Vertex);
-    canvas.batches().front().texture->bind(false);
-    glUseProgram(rawProgram());
+    canvas_.batches().front().texture->bind(false);
+    glUseProgram(program_);
     glViewport(0, 0, 1280, 720);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    return typicalMilliseconds([&] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * kStride, vertices.data(), GL_STREAM_DRAW);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, nullptr);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
-                              reinterpret_cast<const void*>(offsetof(Canvas::Vertex, color)));  // NOLINT: an offset
-        glDrawElements(GL_TRIANGLES, 6 * canvas.batches().front().quads, GL_UNSIGNED_SHORT, nullptr);
-        glFinish();
-    });
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * kStride, vertices.data(), GL_STREAM_DRAW);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, nullptr);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          reinterpret_cast<const void*>(offsetof(Canvas::Vertex, color)));  // NOLINT: an offset
+    glDrawElements(GL_TRIANGLES, 6 * canvas_.batches().front().quads, GL_UNSIGNED_SHORT, nullptr);
+    glFinish();
+}
+
+double rawFrameMilliseconds() {
+    RawSwarm raw;
+    return typicalMilliseconds([&] { raw.draw(); });
 }
 
 }  // namespace bench
