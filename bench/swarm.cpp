@@ -13,9 +13,12 @@ using namespace engine;
 
 constexpr Rect kBackground{0, 0, 1280, 720};
 constexpr Rect kToken{1282, 0, 48, 48};
+/// The background with the token beside it.
+constexpr int kSheetWidth = 1332;
+constexpr int kSheetHeight = 720;
 
 Image drawSheet() {
-    Image image{1332, 720};
+    Image image{kSheetWidth, kSheetHeight};
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const Vec2 point{x, y};
@@ -47,7 +50,7 @@ GLuint rawProgram() {
 }  // namespace
 
 void addSwarm(Node& stage, int sprites) {
-    const auto sheet = std::make_shared<Texture>(Size{1332, 720}, drawSheet);
+    const auto sheet = std::make_shared<Texture>(Size{kSheetWidth, kSheetHeight}, drawSheet);
     stage.add<Sprite>({.at = screenCenter()}, Picture{sheet, kBackground});
 
     std::mt19937 random(1);  // NOLINT: the same swarm every time
@@ -81,7 +84,7 @@ void RawSwarm::draw() {
     constexpr GLsizei kStride = sizeof(Canvas::Vertex);
     canvas_.batches().front().texture->bind(false);
     glUseProgram(program_);
-    glViewport(0, 0, 1280, 720);
+    glViewport(0, 0, static_cast<GLsizei>(kBackground.width), static_cast<GLsizei>(kBackground.height));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
