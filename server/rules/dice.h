@@ -12,10 +12,10 @@ namespace rules::dice {
 
 using protocol::dice::Area;
 using enum protocol::dice::Area;
+using protocol::dice::kLeastBig;
 
 using Throw = std::array<int, 3>;
 
-constexpr int kLeastBig = 11;
 inline constexpr std::array<int, kAreas> kOdds{1, 24, 1, 50, 18, 14, 12, 8, 6, 6, 6, 6, 8, 12, 14, 18, 50};
 
 /// The total that an area from kFirstTotal on stands for.

@@ -11,8 +11,7 @@ namespace game::dice {
 
 using protocol::dice::Area;
 using enum protocol::dice::Area;
-
-constexpr int kLargestSmall = 10;
+using protocol::dice::kLeastBig;
 
 inline std::int64_t totalOf(const betting::Round& dice) {
     return std::accumulate(dice.begin(), dice.end(), std::int64_t{0});
@@ -37,7 +36,7 @@ inline std::string diePicture(const char* pattern, int value) {
 inline const char* outcomeIcon(const betting::Round& dice) {
     if (dice.empty()) return "";
     if (std::ranges::count(dice, dice.front()) == std::ssize(dice)) return "dice_icon1.png";
-    return totalOf(dice) <= kLargestSmall ? "dice_small.png" : totalOf(dice) <= 17 ? "dice_big.png" : "";
+    return totalOf(dice) < kLeastBig ? "dice_small.png" : totalOf(dice) <= 17 ? "dice_big.png" : "";
 }
 
 }  // namespace game::dice

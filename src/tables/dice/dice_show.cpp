@@ -94,7 +94,7 @@ void DiceShow::showResultOpenDiceResult() {
     total_->setFadesChildren(true);
 
     const auto place = [this](float x) { return Place{.at = total_->size().center() + Vec2{x, 0}, .scale = 0}; };
-    const char* outcome = tripleFace_ > 0 ? "king.png" : points_ <= kLargestSmall ? "small.png" : "big.png";
+    const char* outcome = tripleFace_ > 0 ? "king.png" : points_ < kLeastBig ? "small.png" : "big.png";
     total_->add<BitmapLabel>(place(-70), std::to_string(points_), "newRes/DiceRoom/yb_sz_ds.fnt")
         ->run(act::sequence(growAfter(0.1f), act::call([this] { playPointsResultSound(); })));
     total_->add<Sprite>(place(0), "point.png")->run(growAfter(0.2f));

@@ -7,4 +7,7 @@ namespace protocol::dice {
 /// totals 4 to 17, each at the area of its total less one.
 enum Area { kLeftWide, kMiddleWide, kRightWide, kFirstTotal, kAreas = 17 };
 
+/// The least total that is big; every total below it is small.
+constexpr int kLeastBig = 11;
+
 }  // namespace protocol::dice
