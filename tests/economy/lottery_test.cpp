@@ -93,6 +93,7 @@ TEST_F(Lottery, RefusedBetsChangeNothingAndALostConnectionLosesNoStake) {
     press("Button_bet2");
     press("Button_bet2");
     EXPECT_EQ(host.lastToast(), "该区域下注已达到上限，试试下注其他区域吧！！");
+    EXPECT_EQ(host.lastToastFlag, kLongToast);
 
     lottery().ownBets = {};
     drop(server::Channel::kLottery);

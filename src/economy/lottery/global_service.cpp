@@ -10,8 +10,10 @@
 #include "net/clients.h"
 #include "net/connection_rules.h"
 #include "net/json.h"
+#include "protocol/betting.h"
 #include "protocol/fields.h"
 #include "protocol/lottery.h"
+#include "tables/kit/table_toasts.h"
 
 namespace game {
 
@@ -25,13 +27,13 @@ using protocol::lottery::Request;
 
 constexpr float kTickSeconds = 0.3f;
 
-const std::map<int, const char*> kRefusals{
-    {BetRefusal::NotNow, "当前状态不能下注"},
-    {BetRefusal::IsBanker, "自己是庄家不能下注哦"},
-    {BetRefusal::TooLittleGold, "下注额超过自己的金币数"},
-    {BetRefusal::NoSuchArea, "不是下注的区域"},
-    {BetRefusal::AreaFull, "该区域下注已达到上限，试试下注其他区域吧！！"},
-};
+// The lottery's server refuses a bet with the codes of the betting tables, and is answered with their texts.
+using Shared = protocol::betting::BetRefusal;
+static_assert(std::array<int, 5>{BetRefusal::NotNow, BetRefusal::IsBanker, BetRefusal::TooLittleGold,
+                                 BetRefusal::NoSuchArea, BetRefusal::AreaFull} ==
+              std::array<int, 5>{Shared::NotNow, Shared::IsBanker, Shared::TooLittleGold, Shared::NoSuchArea,
+                                 Shared::AreaFull});
+const Refusals kRefusals = betRefusals(kLongToast);
 
 TcpClient& client() {
     return LotteryTcpClient::getInstance();
@@ -179,7 +181,7 @@ void handler_server_betting_succ(const JPacket& packet) {
 }
 
 void handler_server_betting_err(const JPacket& packet) {
-    if (const auto* reason = lookup(kRefusals, packet[field::kCode].asInt())) showToast(*reason);
+    kRefusals.tell(packet[field::kCode].asInt());
 }
 
 void handler_server_lottery_stop(const JPacket& packet) {

@@ -15,14 +15,7 @@ namespace field = protocol::field;
 
 namespace {
 
-const Refusals kRefusals{kShortToast,
-                         {
-                             {BetRefusal::NotNow, "当前状态不能下注"},
-                             {BetRefusal::IsBanker, "自己是庄家不能下注哦"},
-                             {BetRefusal::TooLittleGold, "下注额超过自己的金币数"},
-                             {BetRefusal::NoSuchArea, "不是下注的区域"},
-                             {BetRefusal::AreaFull, "该区域下注已达到上限，试试下注其他区域吧！！"},
-                         }};
+const Refusals kRefusals = betRefusals(kShortToast);
 
 }  // namespace
 

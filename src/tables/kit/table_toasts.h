@@ -17,6 +17,10 @@ private:
     int toastFlag_;
 };
 
+/// What Dragon-Tiger, baccarat, dice, the animal wheel and the lottery say to the codes 101 to 105 of a refused bet,
+/// which their servers share, told as toasts of `toastFlag`.
+Refusals betRefusals(int toastFlag);
+
 /// What the banker table and the contest table say when the queue for the bank or a seat refuses an application.
 void tellQueueRefusal(int code);
 
