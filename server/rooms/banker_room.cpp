@@ -3,6 +3,7 @@
 #include "protocol/banker.h"
 #include "protocol/fields.h"
 #include "protocol/rooms.h"
+#include "rooms/stake.h"
 #include "world.h"
 
 namespace server {
@@ -134,9 +135,9 @@ void BankerRoom::lookAway(int uid, const Json::Value& request) {
 
 void BankerRoom::bet(int uid, const Json::Value& request) {
     const int area = std::max(0, intOf(request, field::kSeatid)) - 1;
-    const int amount = intOf(request, field::kMyMoney);
-    if (const BetVerdict verdict = placeBet(uid, area, amount); verdict != BetVerdict::Accepted) {
-        return send(uid, Message::BetRefused, object({{field::kCode, refusalCode(verdict, area, amount)}}));
+    const std::optional<int> stake = stakeIn(request, field::kMyMoney);
+    if (const BetVerdict verdict = placeBet(uid, area, stake); verdict != BetVerdict::Accepted) {
+        return send(uid, Message::BetRefused, object({{field::kCode, refusalCode(verdict, area, stake.value_or(0))}}));
     }
     send(uid, Message::BetAccepted,
          object({{field::kSeatid, area + 1},
@@ -152,6 +153,8 @@ int BankerRoom::refusalCode(BetVerdict verdict, int area, int amount) const {
         case BetVerdict::NotNow: return BetRefusal::NotNow;
         case BetVerdict::IsBanker: return BetRefusal::IsBanker;
         case BetVerdict::NoSuchArea: return BetRefusal::NoSuchArea;
+        // The one refusal that speaks of the stake itself.
+        case BetVerdict::BadStake: return BetRefusal::TooLittleGold;
         case BetVerdict::OverLimit:
             return totals().gold[area] + amount > setting("most_on_area") ? BetRefusal::AreaFull
                                                                           : BetRefusal::BeyondBank;

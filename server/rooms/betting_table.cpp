@@ -1,6 +1,7 @@
 #include "rooms/betting_table.h"
 
 #include "protocol/fields.h"
+#include "rooms/stake.h"
 #include "world.h"
 
 namespace server {
@@ -59,6 +60,8 @@ int BettingTable::refusalCode(BetVerdict verdict, int /*area*/, int /*amount*/) 
         case BetVerdict::IsBanker: return BetRefusal::IsBanker;
         case BetVerdict::TooDear: return BetRefusal::TooLittleGold;
         case BetVerdict::NoSuchArea: return BetRefusal::NoSuchArea;
+        // The one refusal that speaks of the stake itself.
+        case BetVerdict::BadStake: return BetRefusal::TooLittleGold;
         case BetVerdict::OverLimit: return BetRefusal::AreaFull;
         default: return BetRefusal::TooPoor;
     }
@@ -68,15 +71,15 @@ int BettingTable::refusalCode(BetVerdict verdict, int /*area*/, int /*amount*/) 
 
 void BettingTable::bet(int uid, const Json::Value& request) {
     const int area = intOf(request, field::kSeatid);
-    const int amount = intOf(request, field::kMyMoney);
-    if (const BetVerdict verdict = placeBet(uid, area, amount); verdict != BetVerdict::Accepted) {
-        return send(uid, Message::BetRefused, object({{field::kCode, refusalCode(verdict, area, amount)}}));
+    const std::optional<int> stake = stakeIn(request, field::kMyMoney);
+    if (const BetVerdict verdict = placeBet(uid, area, stake); verdict != BetVerdict::Accepted) {
+        return send(uid, Message::BetRefused, object({{field::kCode, refusalCode(verdict, area, stake.value_or(0))}}));
     }
     send(uid, Message::BetAccepted,
          object({{field::kSeatid, area},
                  {field::kSideId, placeOf(uid).side},
                  {field::kMoney, world_.wallet.gold(uid)},
-                 {field::kBuyBet, amount},
+                 {field::kBuyBet, *stake},
                  {field::kBuyTotalBet, betsOf(uid).gold[area]},
                  {field::kPiggyMoney, piggyMoneyOf(uid)},
                  {field::kBets, areaList()}}));

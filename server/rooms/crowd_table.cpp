@@ -163,13 +163,17 @@ Json::Value CrowdTable::queueFor(int uid) const {
 
 // --- Bets
 
-CrowdTable::BetVerdict CrowdTable::placeBet(int uid, int area, int amount) {
+CrowdTable::BetVerdict CrowdTable::placeBet(int uid, int area, std::optional<int> gold) {
     if (phase_ != Phase::Betting) return BetVerdict::NotNow;
     if (uid == bank_.holder()) return BetVerdict::IsBanker;
-    if (area < 0 || area >= areas() || amount <= 0) return BetVerdict::NoSuchArea;
+    if (area < 0 || area >= areas()) return BetVerdict::NoSuchArea;
     if (oneAreaOnly_ && stakeOf(uid) > stakeOf(uid, area)) return BetVerdict::NoSuchArea;
+    // The least chip is the least stake; a venue without chips takes none.
+    const std::vector<int> chips = this->chips();
+    if (!gold || chips.empty() || *gold < chips.front()) return BetVerdict::BadStake;
     if (world_.wallet.gold(uid) < setting("least_gold")) return BetVerdict::TooPoor;
 
+    const int amount = *gold;
     rules::Stakes raised = totals_.gold;
     raised[area] += amount;
     if (raised[area] > setting("most_on_area") || rules::worstLoss(raised, game_.outcomes) > bank_.gold()) {

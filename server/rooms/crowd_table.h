@@ -54,7 +54,8 @@ protected:
         std::int64_t bankerNet = 0;
     };
 
-    enum class BetVerdict { Accepted, NotNow, IsBanker, TooDear, NoSuchArea, OverLimit, TooPoor };
+    /// `BadStake`: not whole gold, or less than the room's least chip.
+    enum class BetVerdict { Accepted, NotNow, IsBanker, TooDear, NoSuchArea, BadStake, OverLimit, TooPoor };
 
     CrowdTable(World& world, int type, const SocialCommands& commands, Game game);
 
@@ -72,7 +73,8 @@ protected:
     /// Everybody has been paid; the bets are still on the table.
     virtual void announceSettlement(const Draw& draw, const Settlement& settlement) = 0;
 
-    BetVerdict placeBet(int uid, int area, int amount);
+    /// An empty `gold` was sent as no whole gold (`stakeIn`).
+    BetVerdict placeBet(int uid, int area, std::optional<int> gold);
     /// Asked as betting opens: whether each player may bet on one area only this round, the first they bet on.
     virtual bool takesOneAreaOnly() { return false; }
     bool oneAreaOnly() const { return oneAreaOnly_; }

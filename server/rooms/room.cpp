@@ -1,5 +1,8 @@
 #include "rooms/room.h"
 
+#include <charconv>
+#include <ranges>
+
 #include "protocol/fields.h"
 #include "protocol/login.h"
 
@@ -19,6 +22,16 @@ const Json::Value& Room::venue() const {
         }
     }
     return Json::Value::nullSingleton();
+}
+
+std::vector<int> Room::chips() const {
+    std::vector<int> chips;
+    const std::string info = textOf(venue(), "info");
+    for (const auto part : std::views::split(info, ',')) {
+        int chip = 0;
+        if (std::from_chars(part.data(), part.data() + part.size(), chip).ec == std::errc{}) chips.push_back(chip);
+    }
+    return chips;
 }
 
 Json::Value Room::checkLogin(int uid, const Json::Value& packet) {

@@ -13,6 +13,8 @@ public:
     int type() const { return id(); }
     /// This room's entry of the venue lists: "base_money", "min_money", "info" and so on.
     const Json::Value& venue() const;
+    /// The chips of the venue's "info", smallest first: no stake here is less than the first.
+    std::vector<int> chips() const;
     /// A player here throws a red packet at the room. Returns whether the room hands it out itself; the gold has
     /// been paid.
     virtual bool catchRedPacket(int /*sender*/, int /*gold*/, int /*shares*/) { return false; }

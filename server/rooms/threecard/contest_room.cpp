@@ -1,5 +1,6 @@
 #include "rooms/threecard/contest_room.h"
 #include "protocol/fields.h"
+#include "rooms/stake.h"
 
 #include <utility>
 
@@ -179,7 +180,8 @@ bool ContestRoom::placeBet(int uid, int seat, int amount) {
 
 void ContestRoom::answerBet(int uid, const Json::Value& request) {
     const int seat = intOf(request, field::kSeatid);
-    if (!placeBet(uid, seat, intOf(request, field::kBetType))) return send(uid, ContestMessage::BetRefused);
+    const std::optional<int> chip = stakeIn(request, field::kBetType);
+    if (!chip || !placeBet(uid, seat, *chip)) return send(uid, ContestMessage::BetRefused);
     send(uid, ContestMessage::OwnBet,
          object({{field::kSeatid, seat},
                  {field::kSideId, placeOf(uid).side},

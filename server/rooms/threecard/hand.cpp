@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "protocol/fields.h"
+#include "rooms/stake.h"
 #include "rooms/threecard/bot.h"
 #include "rooms/threecard/card_table.h"
 #include "rules/five_card.h"
@@ -27,8 +28,9 @@ Move moveOf(const Json::Value& packet) {
     const auto action = static_cast<Action>(intOf(packet, field::kAction));
     // The client asks for an all-in by half its amount.
     const int allIn = 2 * std::clamp(intOf(packet, field::kAllinBet), 0, Wallet::kMostBalance / 2);
-    return {action, action == Action::AllIn ? allIn : intOf(packet, field::kRaiseBet),
-            intOf(packet, field::kTargetSeatid)};
+    // A raise that is no stake asks for 0, which no chip is.
+    const int raise = stakeIn(packet, field::kRaiseBet).value_or(0);
+    return {action, action == Action::AllIn ? allIn : raise, intOf(packet, field::kTargetSeatid)};
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "protocol/fields.h"
 #include "rooms/threecard/card_table.h"
 
@@ -22,10 +20,7 @@ ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport)
 }
 
 HandTerms ThreeCardRoom::venueTerms() const {
-    HandTerms terms{.stake = intOf(venue(), "base_money")};
-    std::istringstream info(textOf(venue(), "info"));
-    for (std::string chip; std::getline(info, chip, ',');) terms.chips.push_back(std::stoi(chip));
-    return terms;
+    return {.stake = intOf(venue(), "base_money"), .chips = chips()};
 }
 
 void ThreeCardRoom::onHand(Request request, void (Hand::*handler)(int seat, const Json::Value&)) {

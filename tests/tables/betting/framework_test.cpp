@@ -281,7 +281,7 @@ TEST_F(Betting, TheServerRefusesWhatTheClientWouldNotSend) {
     };
     EXPECT_EQ(refusalOf(0, gold + 1), 103);
     EXPECT_EQ(refusalOf(3, 10'000), 104);
-    EXPECT_EQ(refusalOf(0, -10'000), 104);
+    EXPECT_EQ(refusalOf(0, -10'000), 103);
     guest.await(Message::Deal, 20);
     EXPECT_EQ(refusalOf(0, 10'000), 101);
     EXPECT_EQ(guest.gold(), gold);
