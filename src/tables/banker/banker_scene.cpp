@@ -25,6 +25,7 @@ enum Depth { kGroundZ = -1, kPanelsZ = 20, kCardsZ = 21, kHornZ = 60, kButtonsZ 
 constexpr Vec2 kClockAt{18, 648};
 constexpr float kClockSeconds = 30;
 constexpr int kFestivalKind = 3;
+constexpr int kJackpotPage = 0;  ///< The jackpot panel's page of totals and the last winner.
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
         case Message::JackpotShare: return handler_server_card_pot_uc(packet);
         case Message::GameEnd: return handler_server_game_end_bc(packet);
         case Message::History: return handler_server_history_bc(packet);
-        case Message::Jackpot: add<RoomMillion2JackPotLayer>({.z = kPopupZ}, packet.view()); return;
+        case Message::Jackpot: return handler_server_pot_info_ui(packet);
 
         case Message::Queue: return handler_server_up_table_info_uc(packet);
         case Message::Applied: return handler_server_request_up_table_uc(packet);
@@ -158,6 +159,11 @@ void RoomMillion2Scene::leave() {
 void RoomMillion2Scene::handler_server_history_bc(const JPacket& packet) {
     bankerModel().history = betting::readHistory(packet[field::kHistory]);
     startPopup<RoomMillion2Luzi>({.tag = RoomMillion2Luzi::kTag}, bankerModel().history);
+}
+
+// Every answer opens a panel of its own, over any that is still open.
+void RoomMillion2Scene::handler_server_pot_info_ui(const JPacket& packet) {
+    add<RoomMillion2JackPotLayer>({.z = kPopupZ}, packet, kJackpotPage);
 }
 
 // --- The queue for the bank

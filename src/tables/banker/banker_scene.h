@@ -33,6 +33,7 @@ private:
     void handler_server_request_up_table_uc(const JPacket& packet);
     void handler_server_request_down_table_uc();
     void handler_server_history_bc(const JPacket& packet);
+    void handler_server_pot_info_ui(const JPacket& packet);
 
     // --- Bets (banker_bets.cpp)
     void betCallback(int area);

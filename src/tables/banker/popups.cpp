@@ -13,6 +13,9 @@ namespace field = protocol::field;
 namespace {
 
 constexpr int kShares = 3;
+constexpr int kPages = 2;
+constexpr int kShownPageZ = 10;
+constexpr int kHiddenPageZ = 1;
 
 constexpr std::size_t kShownRounds = 10;
 constexpr Vec2 kFirstMark{395, 430};
@@ -20,21 +23,40 @@ constexpr Vec2 kMarkStep{60, -86};
 
 }  // namespace
 
-RoomMillion2JackPotLayer::RoomMillion2JackPotLayer(JsonView jackpot)
-    : LayoutScreen("UI/LayerJackPot.json", {.depth = 90}) {
+RoomMillion2JackPotLayer::RoomMillion2JackPotLayer(const JPacket& jackpot, int type)
+    : LayoutScreen("UI/LayerJackPot.json", {.depth = 90}), jackpot_(jackpot) {
+    // Only the back key and a touch beside the panel close it.
+    ui::Button* close = layout().button("Button_close");
+    close->setEnabled(false);
+    close->setVisible(false);
     setPanel(layout().image("ImageView_bg"));
-    layout().atlasLabel("AtlasLabel_gold")->setText(std::to_string(jackpot[field::kTotalPot].asInt()));
-    for (int share = 0; share < kShares; ++share) {
-        layout().label({"Label_rate_{}", share})->setText(fmt::format("{}%", jackpot[field::kPotRatio][share].asInt()));
-    }
-    if (jackpot[field::kNumber].asInt() != 0) showWinner(jackpot[field::kHistory][0]);
+    showShopInfo(type);
 }
 
-void RoomMillion2JackPotLayer::showWinner(JsonView winner) {
-    layout().atlasLabel("AtlasLabel_gold_0")->setText(betting::totalText(winner[field::kValue].asInt()));
-    layout().label("Label_user_name")->setText(winner[field::kName].asString());
-    layout().image("Button_headframe")->setVisible(true);
-    showAvatarAt(*layout().image("ImageView_head"), ownerOf(winner));
+void RoomMillion2JackPotLayer::showShopInfo(int type) {
+    for (int page = 0; page < kPages; ++page) {
+        ui::Widget* each = layout().widget({"Layer_type_{}", page});
+        each->setVisible(page == type);
+        each->setTouchable(page == type);
+        each->setZ(page == type ? kShownPageZ : kHiddenPageZ);
+    }
+    initJackPotInfoView();
+}
+
+void RoomMillion2JackPotLayer::initJackPotInfoView() {
+    ui::Widget& page = *layout().widget("Layer_type_0");
+    page.atlasLabel("AtlasLabel_gold")->setText(std::to_string(jackpot_[field::kTotalPot].asInt()));
+    for (int share = 0; share < kShares; ++share) {
+        page.label({"Label_rate_{}", share})->setText(fmt::format("{}%", jackpot_[field::kPotRatio][share].asInt()));
+    }
+
+    ui::Widget& winner = *page.widget("Panel_winner")->addChild(ui::load("UI/JackPotItem.json"));
+    if (jackpot_[field::kNumber].asInt() == 0) return;
+    const JsonView last = jackpot_[field::kHistory][0];
+    winner.atlasLabel("AtlasLabel_gold_0")->setText(betting::totalText(last[field::kValue].asInt()));
+    winner.label("Label_user_name")->setText(last[field::kName].asString());
+    winner.image("Button_headframe")->setVisible(true);
+    showAvatarAt(*winner.image("ImageView_head"), ownerOf(last));
 }
 
 RoomMillion2Luzi::RoomMillion2Luzi(const betting::History& history) : Popup({.depth = 70}) {

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "net/json.h"
+#include "net/packet.h"
 #include "tables/betting/road_map.h"
 #include "widgets/layout_screen.h"
 
 namespace game::banker {
 
-/// The jackpot's total, its three shares and its last winner.
+/// The jackpot's total, its three shares and its last winner. It keeps the answer that opened it, and the type names
+/// the page that shows: the server's answer opens the first.
 class RoomMillion2JackPotLayer : public LayoutScreen {
 public:
-    explicit RoomMillion2JackPotLayer(JsonView jackpot);
+    RoomMillion2JackPotLayer(const JPacket& jackpot, int type);
 
 private:
-    void showWinner(JsonView winner);
+    void showShopInfo(int type);
+    void initJackPotInfoView();
+
+    JPacket jackpot_;
 };
 
 /// The road map: how each area has fared in the last ten rounds.

@@ -7,6 +7,7 @@
 #include "tables/banker/popups.h"
 #include "tables/betting/up_list.h"
 #include "tables/chat/chat_family.h"
+#include "widgets/avatar.h"
 
 namespace game::banker {
 namespace {
@@ -179,6 +180,37 @@ TEST_F(Banker, AJackpotIsPaidAndItsPanelKeepsTapsFromTheBoard) {
     tap(Vec2{20, 400});
     step();
     EXPECT_FALSE(find<RoomMillion2JackPotLayer>());
+}
+
+TEST_F(Banker, TheJackpotPanelShowsTheLastWinnerInARowOfItsOwnOrNobody) {
+    withoutBots();
+    enter();
+    const auto open = [this](int winners, const char* history) {
+        receive(4073, {{"total_pot", 123},
+                       {"pot_ratio", *parseJson("[50, 20, 10]")},
+                       {"number", winners},
+                       {"history", *parseJson(history)}});
+        step();
+        return find<RoomMillion2JackPotLayer>();
+    };
+    constexpr const char* kHead = "ImageView_head.avatar";
+
+    RoomMillion2JackPotLayer* nobody = open(0, "[]");
+    ASSERT_TRUE(nobody);
+    EXPECT_THAT(textsIn(nobody), testing::IsSupersetOf<std::string>({"123", "50%", "20%", "10%", "0/"}));
+    ui::Widget& layout = nobody->layout();
+    EXPECT_FALSE(layout.button("Button_close")->isShown() || layout.button("Button_close")->isTouchable())
+        << "only the back key and a touch beside the panel close it";
+    EXPECT_FALSE(layout.widget("Layer_type_1")->isShown());
+    EXPECT_TRUE(layout.widget("Panel_winner")->find<Node>("Label_user_name")) << "the winner's row is laid out apart";
+    EXPECT_FALSE(nobody->find<Avatar>(kHead));
+    savePicture("banker-jackpot-nobody");
+
+    RoomMillion2JackPotLayer* won =
+        open(1, R"([{"value": 9999, "name": "阿福", "uid": 5, "avatar": "gg.png", "sex": 1}])");
+    ASSERT_NE(won, nobody) << "every answer opens a panel of its own";
+    EXPECT_THAT(textsIn(won), testing::IsSupersetOf<std::string>({"9999", "阿福"}));
+    EXPECT_TRUE(won->find<Avatar>(kHead));
 }
 
 TEST_F(Banker, TwoSharesEachShowTheirOwnAmount) {
