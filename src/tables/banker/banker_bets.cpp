@@ -32,7 +32,7 @@ const Refusals kRefusals{kLongToast,
 
 }  // namespace
 
-void RoomMillion2Scene::betCallback(int area) {
+void RoomMillion2Scene::betCallback(int column) {
     if (bankerModel().betLocked) return;
     model().payKind = PayKind::Recharge;
     const int chip = buttons_->selector().selected();
@@ -42,8 +42,9 @@ void RoomMillion2Scene::betCallback(int area) {
     const int mark = model().myStakeMark;
     const int recorded = mark > XOLModel::kStakeMarkBase ? mark - XOLModel::kStakeMarkBase : 0;
     bankerModel().betLocked = true;
-    client().send(Request::Bet,
-                  {{field::kSeatid, area}, {"my_bet", recorded}, {"my_cout", 1}, {field::kMyMoney, chip}});
+    client().send(
+        Request::Bet,
+        {{field::kSeatid, getSeatidByPos(column)}, {"my_bet", recorded}, {"my_cout", 1}, {field::kMyMoney, chip}});
 }
 
 void RoomMillion2Scene::betAgainCallback() {

@@ -104,7 +104,7 @@ void RoomMillion2Scene::restoreRound(const JPacket& snapshot) {
     tips_->countdown().startBetTime(bettingSeconds_, Mode::Betting);
     cards_->showBacks();
     buttons_->board().setAllBetDesk(true);
-    buttons_->board().showStartBettingAnim();
+    tips_->showShanShuoBetDes();
 }
 
 // --- The deal
@@ -132,7 +132,7 @@ void RoomMillion2Scene::faPaiOver() {
     if (holdsBank()) return;
     tips_->banners().showStateTip(true);
     buttons_->board().setAllBetDesk(true);
-    buttons_->board().showStartBettingAnim();
+    tips_->showShanShuoBetDes();
 }
 
 // --- The comparison

@@ -15,6 +15,13 @@ constexpr bool isArea(int id) {
     return id >= 1 && id <= kAreas;
 }
 
+/// What a bet on a column, from 1 on the left, names as its "seatid": the id of the area there, or the column itself
+/// while the player holds the bank. Any other column names no area.
+constexpr int seatidOfColumn(int column, bool holdsBank) {
+    if (column < 1 || column > kAreas) return 0;
+    return holdsBank ? column : kColumns[column - 1];
+}
+
 /// The chip that a player who has not picked one would like.
 int defaultChip(int gold);
 /// For the digit atlas, whose ':' reads 万.

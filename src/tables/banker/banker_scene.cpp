@@ -66,7 +66,7 @@ void RoomMillion2Scene::initRoom() {
     buttons_ = add<RoomMillion2ButtonLayer>(
         {.z = kButtonsZ},
         RoomMillion2ButtonLayer::Handlers{.onAction = {this, &RoomMillion2Scene::actionCallBack},
-                                          .onArea = {this, &RoomMillion2Scene::betCallback},
+                                          .onColumn = {this, &RoomMillion2Scene::betCallback},
                                           .onChair = {this, &RoomMillion2Scene::clickChaireCallback}},
         seats_.subspan(1, kChairs));
     tips_ = add<RoomMillion2TipLayer>({.z = kTipsZ});

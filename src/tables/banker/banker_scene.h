@@ -36,7 +36,10 @@ private:
     void handler_server_pot_info_ui(const JPacket& packet);
 
     // --- Bets (banker_bets.cpp)
-    void betCallback(int area);
+    void betCallback(int column);
+    /// What a bet on a column names as its "seatid": the area's id, or the column itself while the player holds the
+    /// bank, whose bets the server refuses.
+    int getSeatidByPos(int column) const { return seatidOfColumn(column, holdsBank()); }
     void betAgainCallback();
     void forgetStakes();
     void showWager(const betting::Wager& wager);

@@ -23,8 +23,8 @@ const betting::TableButton kButtons[] = {
 }  // namespace
 
 RoomMillion2ButtonLayer::RoomMillion2ButtonLayer(const Handlers& handlers, SeatRecords chairs)
-    : board_(add<betting::BetBoard>({}, looks::areas(), ButtonSound::Click,
-                                    [onArea = handlers.onArea](int index) { onArea(index + 1); })),
+    : board_(add<betting::BetBoard>({}, looks::columns(), ButtonSound::Click,
+                                    [onColumn = handlers.onColumn](int index) { onColumn(index + 1); })),
       selector_(add<betting::ChipSelector>({}, kSelector)),
       chairs_(add<betting::Chairs>({}, looks::chairs(), chairs, handlers.onChair)),
       corners_(add<CornerButtons>({.z = 1}, looks::corners())) {
@@ -44,7 +44,8 @@ RoomMillion2ButtonLayer::RoomMillion2ButtonLayer(const Handlers& handlers, SeatR
 }
 
 void RoomMillion2ButtonLayer::hideAllBetVisbleBut(int area) {
-    for (Node* button : board_->children()) button->setVisible(button->tag() + 1 == area);
+    if (!isArea(area)) return;
+    for (Node* button : board_->children()) button->setVisible(button->tag() + 1 == spotsOf(area).column);
 }
 
 void RoomMillion2ButtonLayer::updateJackPotMoney(int total, std::int64_t change) {

@@ -14,12 +14,12 @@ struct TableAction {
     enum : int { Chat = 6, Queue = 10, History = 35, Recharge = 106, Menu = 177, Repeat = 1211, Jackpot = 10100 };
 };
 
-/// Everything that the player taps. Areas go by their ids.
+/// Everything that the player taps. The bet buttons go by their columns, from 1 on the left; all else by area ids.
 class RoomMillion2ButtonLayer : public Layer {
 public:
     struct Handlers {
         Callback<int> onAction;
-        Callback<int> onArea;
+        Callback<int> onColumn;
         Callback<int> onChair;
     };
 

@@ -1,20 +1,28 @@
 #include "tables/banker/looks.h"
 
+#include "tables/banker/banker_rules.h"
 #include "tables/banker/spots.h"
 
 namespace game::banker::looks {
 
 using betting::around;
 
+constexpr Size kAreaBox{200, 200};
+
 betting::BetAreas areas() {
     betting::BetAreas areas;
     for (const AreaSpots& spots : kAreaSpots) {
-        areas.push_back({.box = around(spots.centre, {200, 200}),
-                         .faces = {fmt::format("bet_area{}.png", spots.column)},
+        areas.push_back({.box = around(spots.centre, kAreaBox),
                          .landing = around(spots.pile - Vec2{0, 10}, {140, 80}),
                          .payoutLanding = around(spots.pile - Vec2{0, 10}, {160, 100})});
     }
     return areas;
+}
+
+betting::BetAreas columns() {
+    betting::BetAreas columns;
+    for (const int area : kColumns) columns.push_back({.box = around(spotsOf(area).centre, kAreaBox)});
+    return columns;
 }
 
 betting::ChipStyle chips() {

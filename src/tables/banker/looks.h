@@ -7,6 +7,8 @@ namespace game::banker::looks {
 
 /// The first is that of area id 1.
 betting::BetAreas areas();
+/// The buttons over the areas, from the left column on. They have no face: nothing lights while one is pressed.
+betting::BetAreas columns();
 betting::ChipStyle chips();
 betting::Chairs::Look chairs();
 betting::OwnPanel::Look ownPanel();

@@ -13,7 +13,7 @@ namespace {
 
 using betting::ChipLayer;
 
-enum Depth { kChipsZ = 1, kAmountsZ, kCountdownZ, kStageZ, kBannersZ };
+enum Depth { kChipsZ = 1, kAmountsZ, kCountdownZ, kStageZ, kBannersZ, kAreaLightZ };
 
 constexpr Vec2 kCountdownAt{640, 153};
 constexpr Vec2 kBankerTypeAt{819, 585};
@@ -54,6 +54,16 @@ RoomMillion2TipLayer::RoomMillion2TipLayer()
         auto* plate = add<Sprite>({.at = {spots.centre.x, kStakeY}, .visible = false}, "bet_bg.png");
         stakes_.push_back(plate->add<Label>({.at = plate->size().center()}, "",
                                             TextStyle{.size = 19, .color = ink::kAmount, .fitWidth = 140}));
+    }
+}
+
+void RoomMillion2TipLayer::showShanShuoBetDes() {
+    constexpr float kHalfBlink = 0.3f;
+    constexpr int kBlinks = 3;
+    for (const AreaSpots& spots : kAreaSpots) {
+        const Action blink = act::sequence(act::fadeTo(kHalfBlink, 255), act::fadeTo(kHalfBlink, 0));
+        add<Sprite>({.at = spots.centre, .z = kAreaLightZ, .opacity = 0}, fmt::format("bet_area{}.png", spots.column))
+            ->run(act::sequence(act::repeat(blink, kBlinks), act::removeSelf()));
     }
 }
 

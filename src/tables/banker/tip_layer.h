@@ -18,6 +18,8 @@ public:
     /// The stage for short-lived effects.
     Node& stage() const { return *stage_; }
 
+    /// Lights the four areas up three times as betting opens.
+    void showShanShuoBetDes();
     /// Both hide an amount of 0, and pass over an id that is no area.
     void setBetValue(int area, int total);
     void setMyBetValue(int area, int stake);

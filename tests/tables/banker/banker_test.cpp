@@ -5,6 +5,7 @@
 #include "support/betting_scenario.h"
 #include "tables/banker/banker_scene.h"
 #include "tables/banker/popups.h"
+#include "tables/banker/spots.h"
 #include "tables/betting/up_list.h"
 #include "tables/chat/chat_family.h"
 #include "widgets/avatar.h"
@@ -37,6 +38,18 @@ TEST(BankerRules, TheWinnersHandSetsTheMultiple) {
     EXPECT_EQ(rule::jackpotShare(kFlush), 0);
 }
 
+TEST(BankerRules, ABetOnAColumnNamesItsAreaUnlessThePlayerHoldsTheBank) {
+    const struct {
+        int column;
+        int asBettor;
+        int asBanker;
+    } kCases[] = {{1, 3, 1}, {2, 4, 2}, {3, 1, 3}, {4, 2, 4}, {0, 0, 0}, {5, 0, 0}};
+    for (const auto& each : kCases) {
+        EXPECT_EQ(seatidOfColumn(each.column, false), each.asBettor) << each.column;
+        EXPECT_EQ(seatidOfColumn(each.column, true), each.asBanker) << each.column;
+    }
+}
+
 TEST(BankerRules, TheCrowdThrowsTheChipsThatNobodyElseHas) {
     const Json::Value broadcast = *parseJson(R"({
         "puntos": [{"occupied": 1, "uid": 7, "punto_id": 1, "bet_count": [0, 3, 0, 0]},
@@ -60,7 +73,8 @@ protected:
 
     void setPayAllPercent(int percent) { world().data["crowd_tables"]["pay_all_percent"] = percent; }
     void setChance(const char* what, int percent) { world().data["banker_table"][what] = percent; }
-    void betOn(int area, int chip) { bet(area - 1, chip); }
+    /// The bet buttons go by their columns.
+    void betOn(int area, int chip) { bet(spotsOf(area).column - 1, chip); }
 
     void open(std::string_view button) {
         tap(button);
@@ -114,8 +128,8 @@ TEST_F(Banker, ARoundOfOneAreaShowsOnlyTheAreaFirstBetOnAndTakesNoOther) {
     setChance("one_area_percent", 100);
     enter();
     betOn(2, 100'000);
-    for (int area = 0; area < rule::kAreas; ++area) {
-        EXPECT_EQ(findName(fmt::format("area{}", area)) != nullptr, area == 1) << area;
+    for (int column = 1; column <= rule::kAreas; ++column) {
+        EXPECT_EQ(findName(fmt::format("area{}", column - 1)) != nullptr, column == spotsOf(2).column) << column;
     }
     savePicture("banker-one-area");
     RoomMillion2TcpClient::getInstance().send(protocol::banker::Request::Bet,
@@ -129,6 +143,29 @@ TEST_F(Banker, ARoundOfOneAreaShowsOnlyTheAreaFirstBetOnAndTakesNoOther) {
     waitFor(Phase::Betting);
     betOn(2, 100'000);
     EXPECT_TRUE(findName("area0") && findName("area3")) << "an ordinary round";
+}
+
+TEST_F(Banker, TheAreasFlashAsBettingOpensAndLightNothingWhilePressed) {
+    withoutBots();
+    enter();
+    for (int column = 1; column <= rule::kAreas; ++column) {
+        EXPECT_TRUE(findPicture(fmt::format("bet_area{}.png", column))) << column;
+    }
+    advance(2);
+    EXPECT_FALSE(findPicture("bet_area1.png")) << "three flashes, and gone";
+
+    const Vec2 leftmost = spotsOf(kColumns[0]).centre;
+    const std::vector<Vec2> probes{leftmost, leftmost + Vec2{-60, 40}, leftmost + Vec2{60, -40}};
+    std::vector<Color> before;
+    for (const Vec2 probe : probes) before.push_back(pixel(probe));
+    tap("chip10000");
+    input().touchDown(leftmost);
+    step();
+    for (std::size_t i = 0; i < probes.size(); ++i) EXPECT_EQ(pixel(probes[i]), before[i]) << i;
+    savePicture("banker-bet-pressed");
+    input().touchUp(leftmost);
+    advance(0.5);
+    EXPECT_EQ(room().stakeOf(model().uid, kColumns[0] - 1), 10'000) << "the leftmost column is area 3";
 }
 
 TEST_F(Banker, APlayerTakesAChairThenTheBankAndGivesItUp) {
