@@ -37,7 +37,6 @@ void chips(Catalog& art, Album& sheet) {
     sheet.picture("baccarat_selected.png", {112, 112},
                   fill(ellipse(), 0xFFF3C4).glowing(kGoldLight, 9).sized(87, 87).moved(0, 1));
     art.picture("Room/sicbo_chips_1.png", {30, 30}, coin());
-    art.picture("Room/sicbo_chips_2.png", {32, 32}, coin().shadowed(2).inset(2));
 }
 
 void numbers(Catalog& art, Album& sheet) {

@@ -1,4 +1,5 @@
-// The two decks and the chips of the three-card tables.
+// The two decks, and the chip sheet: the chips of the three-card tables and the plain chip that a bet throws at the
+// hundred-player, contest and baccarat tables.
 
 #include "kit/kit.h"
 
@@ -30,6 +31,7 @@ void chips(Album& sheet) {
             if (value <= kLargestChip) sheet.picture(fmt::format("game_chip{}.png", value), kChip, chip(value));
         }
     }
+    sheet.picture("Room/sicbo_chips_2.png", {32, 32}, coin().shadowed(2).inset(2));
 }
 
 /// The five chips that every betting table offers, kept together for the launch's sheet cache.

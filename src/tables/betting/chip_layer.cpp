@@ -20,6 +20,8 @@ float upToHalfASecond() {
 }  // namespace
 
 ChipLayer::ChipLayer(BetAreas areas, ChipStyle style) : areas_(std::move(areas)), style_(std::move(style)) {
+    pictures::addSheet("Room/chip");
+    // The chips of each value, into which the tables without a plain chip split an amount.
     pictures::addSheet("newRes/DiceRoom/dicebetchip/dicebetchip");
     setFadesChildren(true);
 }
