@@ -76,19 +76,15 @@ OwnPanel::Look ownPanel() {
             .experienceAt = {30, 84}};
 }
 
+/// Texts alone: a player banker's name and gold, or the house's.
 BankerPanel::Look bankerPanel() {
-    const TextSpot name{{90, 43}, anchor::kLeft, {.size = 22, .fitWidth = 104}};
-    const TextSpot money{{90, 20}, anchor::kLeft, {.size = 22, .color = {255, 198, 0}, .fitWidth = 104}};
-    return {.origin = {250, 488},
-            .player = {.avatar = around({48, 32}, {64, 64}),
-                       .stencil = "dice_smallPlayerAvator.png",
-                       .ornaments = {{"Throughfiel_zhuang.png", {24, 8}, 2}},
-                       .vipRingScale = 0.7f,
-                       .name = name,
+    constexpr TextStyle kText{.size = 22, .fitWidth = 104};
+    return {.origin = {240, 490},
+            .player = {.name = {{90, 43}, anchor::kLeft, kText},
                        .nameLimit = 5,
-                       .money = money},
-            .house = {{"dice_bankerAvator.png", {48, 32}}},
-            .houseTexts = {{kHouseName, name}, {"10.00亿", money}},
+                       .money = {{90, 20}, anchor::kCenter, {.size = 22, .color = kGoldInk, .fitWidth = 104}}},
+            .houseTexts = {{kHouseName, {{88, 43}, anchor::kLeft, kText}},
+                           {"10.00亿", {{88, 19}, anchor::kCenter, {.size = 22, .color = {255, 198, 0}}}}},
             .tappable = false};
 }
 

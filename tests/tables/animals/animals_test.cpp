@@ -329,13 +329,34 @@ TEST_F(Animals, ASnapshotShowsTheNewestTenAndTheWheelStartsWhereItStopped) {
     EXPECT_EQ(wheel().slot(), 20);
 }
 
-TEST_F(Animals, TheBankersAvatarOpensNoCard) {
+TEST_F(Animals, TheBankPanelShowsTextsAloneAndOpensNoCard) {
     withoutBots();
     enter();
-    room().bank().apply(world().bots.hire(50'000'000, 50'000'000));
+    const auto picturesInPanel = [this] {
+        std::vector<std::string> found;
+        findName("bankerPanel")->findIf([&](Node& node) {
+            if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && node.isShown()) {
+                found.push_back(sprite->pictureName());
+            }
+            return false;
+        });
+        return found;
+    };
+    EXPECT_THAT(textsIn(findName("bankerPanel")), ElementsAre("飞禽走兽", "10.00亿"));
+    EXPECT_THAT(picturesInPanel(), ElementsAre());
+    savePicture("animals-house-banker");
+
+    const int bot = world().bots.hire(50'000'000, 50'000'000);
+    room().bank().apply(bot);
     waitFor(Phase::Preparing);
     waitFor(Phase::Betting);
-    tap(findName("bankerPanel")->screenBounds().origin() + Vec2{48, 32});
+    EXPECT_THAT(textsIn(findName("bankerPanel")),
+                testing::UnorderedElementsAre(
+                    ShowsGold(world().wallet.gold(bot)),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Ne(std::string("飞禽走兽")))));
+    EXPECT_THAT(picturesInPanel(), ElementsAre()) << "no avatar, VIP ring or badge";
+    savePicture("animals-player-banker");
+    tap(findName("bankerPanel")->screenBounds().origin() + Vec2{90, 30});
     advance(0.5);
     EXPECT_FALSE(find<UserInfoLayer>());
 }
