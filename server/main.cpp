@@ -71,6 +71,9 @@ int main(int argc, char** argv) try {
                    "Tell clients at their update check or sign-in that it is closed")
         ->transform(CLI::CheckedTransformer(server::kOutageNames))
         ->type_name("update-check|sign-in");
+    app.add_option("--ban-account", options.bannedAccounts, "Answer every sign-in to this account as banned")
+        ->type_name("NAME")
+        ->allow_extra_args(false);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

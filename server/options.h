@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/secrets.h"
 
@@ -46,6 +47,8 @@ struct Options {
     HashCost hashCost = HashCost::Full;
     UpdateOffer updateOffer = UpdateOffer::None;
     Outage outage = Outage::None;
+    /// The names of accounts whose sign-in is answered as banned while the server runs, in any case of letters.
+    std::vector<std::string> bannedAccounts;
     /// Hears, on the server's thread, of every write that the disk refused; the failure is also thrown as usual.
     std::function<void()> onStorageFault;
 };

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "accounts/guesses.h"
+#include "accounts/sign_in_guesses.h"
 #include "protocol/web.h"
 #include "web/signature.h"
 #include "world.h"
@@ -12,10 +12,16 @@ namespace {
 
 using protocol::web::SignInResult;
 constexpr int kGuestPasswordDigits = 24;
-/// Five wrong passwords in a row for one account, then half a minute's wait, doubled by each wrong one after it up to
-/// a quarter of an hour. While the account waits, its guesses are turned down before their hash is worked out, so
-/// that guessing at one account neither finds its password quickly nor keeps the workers from everybody else.
+constexpr const char* kWrongCredentials = "帐号或密码错误";
+/// Five wrong passwords in a row in one of an account's two runs (its own device's, everybody else's), then half a
+/// minute's wait, doubled by each wrong one after it up to a quarter of an hour. While the account waits, its guesses
+/// are turned down before their hash is worked out, so that guessing at one account neither finds its password quickly
+/// nor keeps the workers from everybody else.
 constexpr Guesses::Rules kGuessRules{.inARow = 5, .firstWait = 30, .longestWait = 15 * 60};
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool isWellFormed(const std::string& credential) {
     constexpr std::size_t kShortest = 4;
@@ -26,7 +32,11 @@ bool isWellFormed(const std::string& credential) {
 
 class SignIn {
 public:
-    explicit SignIn(World& world) : world_(world), guesses_(world.records, world.clock, "login_guesses", kGuessRules) {
+    explicit SignIn(World& world)
+        : world_(world),
+          devices_(world.database),
+          guesses_(world.records, world.clock, devices_, kGuessRules),
+          standInHash_(hashPassword(randomHex(kGuestPasswordDigits), world.options.hashCost)) {
         constexpr auto kOpen = WebApi::Access::Open;
         world.web.on(
             "AutoRegister", [this](WebRequest& request) { return autoRegister(request); }, kOpen);
@@ -45,16 +55,25 @@ private:
         if (world_.options.outage == Outage::SignIn) throw Refusal(textOf(world_.data, "outage"), SignInResult::Notice);
     }
 
+    /// A device has one guest account: the same request again, a copy of it included, signs that guest in. The
+    /// password is told only once, when the account is made.
     Json::Value autoRegister(WebRequest& request) {
         checkOpen();
         checkSignature(request.param,
                        {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
+        if (const auto guest = guestOf(deviceOf(request.param))) return signInGuest(*guest, request.param);
+
         std::string password = randomHex(kGuestPasswordDigits);
         request.later([this, param = request.param, password = std::move(password), cost = world_.options.hashCost] {
             return [this, param, password, hash = hashPassword(password, cost)] {
+                // Another copy may have made the device's guest meanwhile.
+                const std::string device = deviceOf(param);
+                if (const auto guest = guestOf(device)) return signInGuest(*guest, param);
+
                 const int uid = createPlayer();
                 // The underscore keeps guests' names apart from any that a player can register.
                 setCredentials(uid, AccountKind::Guest, fmt::format("guest_{}", uid), hash);
+                devices_.madeOn(uid, device);
                 Json::Value data = signIn(uid, param);
                 data["password"] = password;
                 return data;
@@ -67,26 +86,39 @@ private:
         checkOpen();
         checkSignature(request.param, {"user", "password", "phonemac", "phoneimei"});
         const auto account = world_.accounts.findByUser(textOf(request.param, "user"));
-        if (!account) throw Refusal("帐号或密码错误", SignInResult::AskForLogin);
-        if (const double wait = guesses_.waitFor(account->uid); wait > 0) {
+        if (!account) return refuseUnknownName(request);
+
+        const std::string device = deviceOf(request.param);
+        Guesses& run = guesses_.runFor(account->uid, device);
+        if (const double wait = run.waitFor(account->uid); wait > 0) {
             throw Refusal("密码错误次数过多，" + Guesses::tryAgainIn(wait), SignInResult::AskForLogin);
         }
-        guesses_.count(account->uid);
-        request.later([this, param = request.param, uid = account->uid, hash = account->passwordHash] {
+        run.count(account->uid);
+        request.later([this, &run, param = request.param, uid = account->uid, hash = account->passwordHash] {
             const bool right = passwordMatches(textOf(param, "password"), hash);
-            return [this, param, uid, hash, right] {
+            return [this, &run, param, uid, hash, right] {
                 // The password may have changed meanwhile.
                 const Account account = world_.accounts.get(uid);
                 if (!right || account.passwordHash != hash) {
-                    const bool waits = guesses_.left(uid) == 0;
-                    throw Refusal(
-                        waits ? "帐号或密码错误，" + Guesses::tryAgainIn(guesses_.waitFor(uid)) : "帐号或密码错误",
-                        SignInResult::AskForLogin);
+                    const bool waits = run.left(uid) == 0;
+                    throw Refusal(waits
+                                      ? fmt::format("{}，{}", kWrongCredentials, Guesses::tryAgainIn(run.waitFor(uid)))
+                                      : kWrongCredentials,
+                                  SignInResult::AskForLogin);
                 }
-                guesses_.forgetWrong(uid);
-                if (account.banned) throw Refusal("该帐号已被封停，是否使用其他帐号登录？", SignInResult::Banned);
+                run.forgetWrong(uid);
+                checkNotBanned(account);
                 return signIn(uid, param);
             };
+        });
+        return {};
+    }
+
+    /// Checks a stand-in hash, so that an unknown name is answered in the time and words of a wrong password.
+    Json::Value refuseUnknownName(WebRequest& request) const {
+        request.later([password = textOf(request.param, "password"), hash = standInHash_] {
+            passwordMatches(password, hash);
+            return []() -> Json::Value { throw Refusal(kWrongCredentials, SignInResult::AskForLogin); };
         });
         return {};
     }
@@ -100,14 +132,17 @@ private:
         if (!isWellFormed(user) || !isWellFormed(password)) throw Refusal("帐号或密码格式不正确");
         if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", SignInResult::NameTaken);
 
-        request.later([this, uid = request.uid, user, password, cost = world_.options.hashCost] {
-            return [this, uid, user, password, hash = hashPassword(password, cost)] {
-                if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", SignInResult::NameTaken);
-                const bool isGuest = uid != 0 && world_.accounts.get(uid).kind == AccountKind::Guest;
-                setCredentials(isGuest ? uid : createPlayer(), AccountKind::Registered, user, hash);
-                return object({{"user", user}, {"password", password}});
-            };
-        });
+        request.later(
+            [this, uid = request.uid, user, password, device = deviceOf(param), cost = world_.options.hashCost] {
+                return [this, uid, user, password, device, hash = hashPassword(password, cost)] {
+                    if (world_.accounts.findByUser(user)) throw Refusal("该帐号已被注册", SignInResult::NameTaken);
+                    const bool isGuest = uid != 0 && world_.accounts.get(uid).kind == AccountKind::Guest;
+                    const int registered = isGuest ? uid : createPlayer();
+                    setCredentials(registered, AccountKind::Registered, user, hash);
+                    guesses_.signedIn(registered, device);
+                    return object({{"user", user}, {"password", password}});
+                };
+            });
         return {};
     }
 
@@ -140,8 +175,32 @@ private:
         });
     }
 
+    /// The device's guest, unless it has been registered since.
+    std::optional<int> guestOf(const std::string& device) const {
+        const auto uid = devices_.newestMadeOn(device);
+        const auto account = uid ? world_.accounts.find(*uid) : std::nullopt;
+        return account && account->kind == AccountKind::Guest ? uid : std::nullopt;
+    }
+
+    Json::Value signInGuest(int uid, const Json::Value& param) {
+        checkNotBanned(world_.accounts.get(uid));
+        return signIn(uid, param);
+    }
+
+    /// Banned in the records, or by the operator for as long as the server runs.
+    void checkNotBanned(const Account& account) const {
+        const auto sameName = [&](const std::string& name) {
+            return std::ranges::equal(name, account.user, {}, asciiLower, asciiLower);
+        };
+        if (account.banned || (!account.user.empty() && std::ranges::any_of(world_.options.bannedAccounts, sameName))) {
+            throw Refusal("该帐号已被封停，是否使用其他帐号登录？", SignInResult::Banned);
+        }
+    }
+
     Json::Value signIn(int uid, const Json::Value& param) {
-        const std::string key = world_.sessions.open(uid, textOf(param, "phonemac") + '/' + textOf(param, "phoneimei"));
+        const std::string device = deviceOf(param);
+        guesses_.signedIn(uid, device);
+        const std::string key = world_.sessions.open(uid, device);
         const Account account = world_.accounts.get(uid);
 
         Json::Value data = world_.data["sign_in"];
@@ -161,7 +220,9 @@ private:
     }
 
     World& world_;
-    Guesses guesses_;
+    Devices devices_;
+    SignInGuesses guesses_;
+    const std::string standInHash_;
 };
 
 const Install<SignIn> install;

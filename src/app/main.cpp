@@ -26,19 +26,19 @@ Deployment deploymentOf(const server::PracticeServer& practice) {
             .stableName = "practice-" + MD5::MD5Str(settings.signKey)};
 }
 
-void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder, server::UpdateOffer updateOffer,
-          server::Outage outage) {
+/// `practiceOptions` holds what the command line set for the built-in practice server.
+void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder,
+          server::Options practiceOptions) {
     if (configFile) setDeployment(loadDeployment(*configFile));
     useDataFolder(dataFolder);
 
     std::optional<server::PracticeServer> practice;
     auto serverStarted = std::async(std::launch::async, [&] {
         if (configFile) return;
-        practice.emplace(server::Options{.dataDir = files::writablePath() / "practice",
-                                         .resourceDir = files::resourceRoot(),
-                                         .updateOffer = updateOffer,
-                                         .outage = outage,
-                                         .onStorageFault = files::reportWriteFailure});
+        practiceOptions.dataDir = files::writablePath() / "practice";
+        practiceOptions.resourceDir = files::resourceRoot();
+        practiceOptions.onStorageFault = files::reportWriteFailure;
+        practice.emplace(std::move(practiceOptions));
     });
 
     std::optional<DesktopHost> host;
@@ -61,8 +61,7 @@ int fail(const std::exception& error, int status) {
 int main(int argc, char** argv) try {
     std::optional<files::Path> configFile;
     files::Path dataFolder = defaultDataFolder();
-    server::UpdateOffer updateOffer = server::UpdateOffer::None;
-    server::Outage outage = server::Outage::None;
+    server::Options practice;
 
     CLI::App app("Game Hall: cards and casino tables, played for virtual gold.", "gamehall");
     app.set_version_flag("--version", GAMEHALL_VERSION);
@@ -70,15 +69,20 @@ int main(int argc, char** argv) try {
         ->type_name("FILE");
     app.add_option("--data-dir", dataFolder, "Where settings and caches are kept (default: the XDG data folder)")
         ->type_name("DIR");
-    app.add_option("--offer-update", updateOffer,
+    app.add_option("--offer-update", practice.updateOffer,
                    "Let the built-in practice server announce a newer version that may or must be installed")
         ->transform(CLI::CheckedTransformer(server::kUpdateOfferNames))
         ->type_name("optional|forced|install")
         ->excludes("--config");
-    app.add_option("--out-of-service", outage,
+    app.add_option("--out-of-service", practice.outage,
                    "Let the built-in practice server say at the update check or at sign-in that it is closed")
         ->transform(CLI::CheckedTransformer(server::kOutageNames))
         ->type_name("update-check|sign-in")
+        ->excludes("--config");
+    app.add_option("--ban-account", practice.bannedAccounts,
+                   "Let the built-in practice server answer every sign-in to this account as banned")
+        ->type_name("NAME")
+        ->allow_extra_args(false)
         ->excludes("--config");
     try {
         app.parse(argc, argv);
@@ -86,7 +90,7 @@ int main(int argc, char** argv) try {
         return app.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
     }
 
-    play(configFile, dataFolder, updateOffer, outage);
+    play(configFile, dataFolder, std::move(practice));
     return EXIT_SUCCESS;
 } catch (const DeploymentError& error) {
     return fail(error, kBadUsage);

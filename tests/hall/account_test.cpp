@@ -106,6 +106,20 @@ TEST_F(Account, GuessesPastTheLimitAreTurnedDownWithTheWait) {
     ASSERT_TRUE(waitForHall());
 }
 
+// Somebody else's wrong guesses at the guest's name make only strangers wait: the owner's game signs in as ever.
+TEST_F(Account, StrangersGuessesDoNotShutTheOwnerOut) {
+    enterHall();
+    const int uid = model().uid;
+    support::TestPeer stranger(server);
+    for (int wrong = 0; wrong < 5; ++wrong) stranger.login(model().user, "guess00");
+    ASSERT_EQ(stranger.login(model().user, host.credentials.password)["ret"], 105);
+
+    screens::goToLoading();
+    step();
+    ASSERT_TRUE(waitForHall());
+    EXPECT_EQ(model().uid, uid);
+}
+
 TEST_F(Account, SettingsActAtOnceAndSurviveARestart) {
     enterHall();
     openSettings();

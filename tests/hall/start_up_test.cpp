@@ -121,9 +121,10 @@ TEST_F(StartUp, AWrongSigningKeyIsANetworkFault) {
 
 TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
     enterHall();
-    world().accounts.update(model().uid, [](server::Account& account) { account.banned = true; });
+    server.banAccounts({model().user});
     signInAgain();
     ASSERT_TRUE(waitForDialog("封停"));
+    savePicture("banned");
     tap(kOk);
     EXPECT_TRUE(find<Login>());
 

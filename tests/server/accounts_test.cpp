@@ -74,6 +74,65 @@ TEST_F(ServerAccounts, GuessingAtAnAccountIsRefusedForAWhileThatGrows) {
     EXPECT_EQ(guess("guess00")["desc"], "帐号或密码错误");
 }
 
+// Guesses from another device count and wait as ever, but the device that signed in last has a run of its own: its
+// right password gets through at once, and only its own wrong ones make it wait.
+TEST_F(ServerAccounts, StrangersGuessesMakeOnlyStrangersWait) {
+    const std::string user = textOf(guest.account(), "user");
+    const std::string password = textOf(guest.account(), "password");
+    support::TestPeer stranger(server);
+    for (int wrong = 1; wrong <= 8; ++wrong) {
+        // Each guess after the fifth comes as soon as the wait allows, and so counts.
+        if (wrong > 5) server->advance(30 << (wrong - 6));
+        EXPECT_EQ(stranger.login(user, "guess00")["ret"], 105);
+    }
+    server.restart();
+    EXPECT_EQ(guest.login(user, password)["ret"], 0);
+    EXPECT_EQ(stranger.login(user, password)["desc"], "密码错误次数过多，请4分钟后再试");
+
+    for (int wrong = 1; wrong <= 5; ++wrong) guest.login(user, "guess00");
+    EXPECT_EQ(guest.login(user, password)["desc"], "密码错误次数过多，请30秒后再试");
+    server->advance(30);
+    EXPECT_EQ(guest.login(user, password)["ret"], 0);
+    EXPECT_EQ(stranger.login(user, password)["desc"], "密码错误次数过多，请4分钟后再试");
+}
+
+TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword) {
+    support::TestServer server(HashCost::Full);
+    support::TestPeer guest(server);
+    const std::string user = textOf(guest.account(), "user");
+    const std::string password = textOf(guest.account(), "password");
+    const auto timed = [&](const std::string& name, double& milliseconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json::Value answer = guest.login(name, "guess00");
+        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(answer["ret"], 105);
+        return textOf(answer, "desc");
+    };
+    const auto median = [](std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+
+    // In pairs, so that the machine's drift weighs on both alike.
+    constexpr int kPairs = 12;
+    std::vector<double> wrong, difference;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        double unknownTime = 0;
+        double wrongTime = 0;
+        EXPECT_EQ(timed("nobody1", unknownTime), timed(user, wrongTime));
+        wrong.push_back(wrongTime);
+        difference.push_back(unknownTime - wrongTime);
+        // Before the fifth wrong one, whose answer names a wait.
+        if (pair % 4 == 3) {
+            ASSERT_EQ(guest.login(user, password)["ret"], 0);
+        }
+    }
+    RecordProperty("wrong_password_ms", fmt::format("{:.1f}", median(wrong)));
+    RecordProperty("unknown_name_later_by_ms", fmt::format("{:.1f}", median(difference)));
+    EXPECT_GT(median(wrong), 10) << "a full hash takes tens of milliseconds";
+    EXPECT_NEAR(median(difference), 0, 4);
+}
+
 TEST_F(ServerAccounts, RefusesForgedRequests) {
     HttpRequest request{"/api.php", {{"action", "Update"}, {"param", "null"}}};
     request.query["sign"] = requestSignature(request, "another key");
@@ -84,6 +143,43 @@ TEST_F(ServerAccounts, RefusesForgedRequests) {
     EXPECT_NE(guest.call("Login", unsignedLogin)["ret"], 0);
     EXPECT_NE(guest.call("GamePort", arrayOf(std::vector{1}))["ret"], 0);
     EXPECT_EQ(guest.fetch({"/../practice.db"}).status, HttpReply::kNotFound);
+}
+
+// A copy of a device's registration signs its guest in again, with what the guest owns and without the password.
+TEST_F(ServerAccounts, ADeviceHasOneGuestAccountHoweverOftenItAsks) {
+    const std::size_t accounts = server.world().accounts.all().size();
+    server.world().wallet.set(guest.uid(), Asset::Gold, 5);
+    const Json::Value copy = guest.autoRegister()["data"];
+    EXPECT_EQ(copy["uid"], guest.account()["uid"]);
+    EXPECT_EQ(copy["money"], 5);
+    EXPECT_FALSE(copy.isMember("password"));
+    EXPECT_EQ(server.world().accounts.all().size(), accounts);
+    EXPECT_EQ(guest.call("HeartBeat")["ret"], 0);
+
+    // A device that says nothing of itself is nobody's, and a registered guest is no longer the device's.
+    EXPECT_NE(support::TestPeer(server, "").uid(), support::TestPeer(server, "").uid());
+    const int registered = guest.uid();
+    ASSERT_EQ(guest.registerAs("alice", "secret1")["ret"], 0);
+    EXPECT_NE(intOf(guest.autoRegister()["data"], "uid"), registered);
+}
+
+// Banned by the operator for as long as the server runs so; a wrong password still says only that it is wrong.
+TEST_F(ServerAccounts, ABannedAccountIsToldSoAfterItsRightPasswordOrFromItsDevice) {
+    const std::string guestName = textOf(guest.account(), "user");
+    support::TestPeer other(server);
+    ASSERT_EQ(other.registerAs("alice", "secret1")["ret"], 0);
+    server.banAccounts({"ALICE", guestName});
+
+    const Json::Value banned = other.login("alice", "secret1");
+    EXPECT_EQ(banned["ret"], 110);
+    EXPECT_THAT(textOf(banned, "desc"), testing::HasSubstr("封停"));
+    EXPECT_EQ(other.login("alice", "secret2")["ret"], 105);
+    EXPECT_EQ(guest.autoRegister()["ret"], 110);
+    EXPECT_EQ(support::TestPeer(server).login(textOf(guest.account(), "user"), "guess00")["ret"], 105);
+
+    server.banAccounts({});
+    EXPECT_EQ(other.login("alice", "secret1")["ret"], 0);
+    EXPECT_EQ(guest.autoRegister()["ret"], 0);
 }
 
 TEST_F(ServerAccounts, TheUpdateCheckAnnouncesANewerVersionOnlyWhenStartedTo) {

@@ -58,9 +58,10 @@ std::string httpText(const HttpRequest& request) {
 
 }  // namespace
 
-TestPeer::TestPeer(TestServer& server) : server_(server), device_(randomHex(12)) {
-    signIn("AutoRegister", object(),
-           {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
+TestPeer::TestPeer(TestServer& server) : TestPeer(server, randomHex(12)) {}
+
+TestPeer::TestPeer(TestServer& server, std::string device) : server_(server), device_(std::move(device)) {
+    autoRegister();
 }
 
 TestPeer::~TestPeer() {
@@ -83,6 +84,11 @@ Json::Value TestPeer::upload(const std::string& action, const std::string& bytes
                              std::map<std::string, std::string> query) {
     query.insert({{"action", action}, {"uid", textOf(account_, "uid")}, {"skey", textOf(account_, "skey")}});
     return parseJson(fetch({"/api.php", query, bytes}).body).value_or(Json::Value());
+}
+
+Json::Value TestPeer::autoRegister() {
+    return signIn("AutoRegister", object(),
+                  {"phonemac", "phoneimei", "phoneimsi", "phonenos", "channel_id", "mm_channel_id", "index"});
 }
 
 Json::Value TestPeer::login(const std::string& user, const std::string& password) {

@@ -14,8 +14,10 @@ namespace support {
 /// A channel is a room type, `Channel::kHall` or `Channel::kLottery`.
 class TestPeer {
 public:
-    /// Signs in as a new guest.
+    /// Signs in as a new guest, on a device of its own.
     explicit TestPeer(TestServer& server);
+    /// Signs in as the guest of this device ("phonemac"), which the server makes if it has none.
+    TestPeer(TestServer& server, std::string device);
     ~TestPeer();
     TestPeer(const TestPeer&) = delete;
     TestPeer& operator=(const TestPeer&) = delete;
@@ -29,6 +31,8 @@ public:
     Json::Value call(const std::string& action, const Json::Value& param = {});
     Json::Value upload(const std::string& action, const std::string& bytes,
                        std::map<std::string, std::string> query = {});
+    /// Asks again for the guest account of this peer's device.
+    Json::Value autoRegister();
     Json::Value login(const std::string& user, const std::string& password);
     Json::Value registerAs(const std::string& user, const std::string& password);
     /// A POST if the request has a body. Nothing is added to it.

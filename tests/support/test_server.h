@@ -38,6 +38,11 @@ public:
         options_.outage = outage;
         restart();
     }
+    /// The same, answering every sign-in to these accounts as banned from now on.
+    void banAccounts(std::vector<std::string> names) {
+        options_.bannedAccounts = std::move(names);
+        restart();
+    }
 
 private:
     server::Options options_;

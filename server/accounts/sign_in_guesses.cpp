@@ -1,0 +1,24 @@
+#include "accounts/sign_in_guesses.h"
+
+namespace server {
+
+SignInGuesses::SignInGuesses(Records& records, const Clock& clock, Devices& devices, Guesses::Rules rules)
+    : devices_(devices),
+      ownDevice_(records, clock, "login_guesses_own_device", rules),
+      // The key of the run that counted every device alike, so that a restart forgets no guess made before.
+      otherDevices_(records, clock, "login_guesses", rules) {}
+
+Guesses& SignInGuesses::runFor(int uid, const std::string& device) {
+    return devices_.isLastSignedIn(uid, device) ? ownDevice_ : otherDevices_;
+}
+
+void SignInGuesses::signedIn(int uid, const std::string& device) {
+    if (!devices_.isLastSignedIn(uid, device)) {
+        otherDevices_.forgetWrong(uid);
+        devices_.signedIn(uid, device);
+    }
+    // A device that has just become the account's own starts with a run of its own, too.
+    ownDevice_.forgetWrong(uid);
+}
+
+}  // namespace server
