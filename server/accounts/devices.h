@@ -14,7 +14,7 @@ namespace server {
 std::string deviceOf(const Json::Value& param);
 
 /// What the accounts know of the devices that play on them, kept across restarts: the device that each account was
-/// made on, and the one that last signed in to it.
+/// made on, if it was made as a guest, and the one that last signed in to it.
 class Devices {
 public:
     explicit Devices(Database& database);
