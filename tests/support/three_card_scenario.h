@@ -66,6 +66,15 @@ protected:
         for (await("call"); model().curRound < model().compareRound && !HasFatalFailure(); await("call")) play("call");
     }
 
+    int countShown(std::string_view picture) {
+        int count = 0;
+        find<Sprite>([&](Sprite& sprite) {
+            count += sprite.pictureName() == picture;
+            return false;
+        });
+        return count;
+    }
+
     void awaitPicture(std::string_view picture, double seconds = 60) {
         ASSERT_TRUE(waitUntil([&] { return findPicture(picture); }, seconds)) << picture;
     }

@@ -19,8 +19,13 @@ namespace {
 
 using protocol::threecard::ClassicMessage;
 
-constexpr TableTerms kTerms{
-    .seats = kClassicSeats, .raiseTop = 290, .offerYuan = 10, .showdownAt = 1, .balanceAt = 3, .resetAt = 3.3f};
+constexpr TableTerms kTerms{.seats = kClassicSeats,
+                            .raiseTop = 290,
+                            .offerYuan = 10,
+                            .serverCalls = false,
+                            .showdownAt = 1,
+                            .balanceAt = 3,
+                            .resetAt = 3.3f};
 
 constexpr Vec2 kRoomPictureAt{780, 410};
 constexpr Vec2 kFlopAt{990, 135};

@@ -24,8 +24,13 @@ constexpr TableLink kLink{.roomType = RoomType::Contest,
                           .departureCommand = static_cast<int>(Message::Left),
                           .resumeFrames = 40,
                           .rules = connection_rules::kContestTable};
-constexpr TableTerms kTerms{
-    .seats = kContestSeats, .raiseTop = 270, .offerYuan = 30, .showdownAt = 2, .balanceAt = 4, .resetAt = 4.5f};
+constexpr TableTerms kTerms{.seats = kContestSeats,
+                            .raiseTop = 270,
+                            .offerYuan = 30,
+                            .serverCalls = true,
+                            .showdownAt = 2,
+                            .balanceAt = 4,
+                            .resetAt = 4.5f};
 
 constexpr Vec2 kSidePotAt{640, 570};
 constexpr Vec2 kHornAt{640, 622};

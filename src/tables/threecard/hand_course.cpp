@@ -33,7 +33,7 @@ void readStakeFigures(const JPacket& packet) {
 }  // namespace
 
 void ThreeCardScene::beginSnapshot(const JPacket& packet) {
-    endAllIn();
+    if (endAllIn()) playRoomMusic();
     resetGame();
     XOLModel& table = model();
     table.reset();
@@ -140,6 +140,8 @@ void ThreeCardScene::showStakes() {
 void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
     endJpacket_ = packet;
     endAllIn();
+    // Every hand ends to the table's own music at the player's volume, whether an all-in drowned it or not.
+    playRoomMusic();
     cards_->hideAllCardtypeTips();
     bar_->enable({});
     stopAllTimer();
@@ -157,12 +159,16 @@ void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
     after(terms_.resetAt, &ThreeCardScene::resetGame);
 }
 
-void ThreeCardScene::endAllIn() {
-    if (!std::exchange(allInLock_, false)) return;
-    sound().applyMusicVolume();
-    sound().PlayBgSound(roomMusic(roomType()));
+bool ThreeCardScene::endAllIn() {
+    if (!std::exchange(allInLock_, false)) return false;
     tips_->showHallAllInAn(false);
     for (SeatWidget* widget : widgets_) widget->stopAllInEffect();
+    return true;
+}
+
+void ThreeCardScene::playRoomMusic() {
+    sound().applyMusicVolume();
+    sound().PlayBgSound(roomMusic(roomType()));
 }
 
 void ThreeCardScene::recordResult(JsonView result) {

@@ -82,7 +82,7 @@ void ThreeCardScene::announce(const PlayerModel& actor, Hint hint, GameEffectId 
 // The player's own chips flew when the button was pressed, unless the server has made the call.
 void ThreeCardScene::onCall(PlayerModel& actor, const JPacket& packet) {
     readStakes(actor, packet);
-    if (!isMyPlayer(actor) || packet["auto_call"].asInt() == 1) {
+    if (!isMyPlayer(actor) || (terms_.serverCalls && packet[field::kAutoCall].asInt() == 1)) {
         throwChips(actor, {model().curBet, packet[field::kBetRatio].asInt()}, true);
     }
     announce(actor, Hint::Call, callVoice(model().followCount));

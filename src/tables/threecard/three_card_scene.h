@@ -19,6 +19,8 @@ struct TableTerms {
     Places seats;
     float raiseTop;
     int offerYuan;  ///< What a player who is short of gold is offered to spend.
+    /// The server may call for the player, says so with "auto_call", and leaves the chips to be thrown.
+    bool serverCalls;
 
     // Seconds from the end of a hand.
     float showdownAt;
@@ -158,7 +160,9 @@ protected:
 
 private:
     void faPaiOver();
-    void endAllIn();
+    /// Returns whether there was an all-in to end.
+    bool endAllIn();
+    void playRoomMusic();
     void recordResult(JsonView result);
 
     void handler_server_next_bet_bc(const JPacket& packet);

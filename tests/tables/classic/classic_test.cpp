@@ -1,5 +1,6 @@
 #include "core/achievements.h"
 #include "economy/lottery/global_instance.h"
+#include "engine/services/audio.h"
 #include "engine/services/settings.h"
 #include "hall/game_hall.h"
 #include "net/clients.h"
@@ -49,15 +50,6 @@ protected:
             seconds);
     }
     int counted(AchievementType type) { return achievementModel().counter(type); }
-
-    int shownCards(std::string_view picture) {
-        int count = 0;
-        find<Sprite>([&](Sprite& sprite) {
-            count += sprite.pictureName() == picture;
-            return false;
-        });
-        return count;
-    }
 };
 
 TEST_F(Classic, AHandIsPlayedFromTheDealToTheSettlement) {
@@ -119,7 +111,7 @@ TEST_F(Classic, APlayerWhoDoesNotGetReadySitsTheHandOut) {
     ASSERT_TRUE(waitUntil([&] { return findName("ready"); }));
     ASSERT_TRUE(waitUntil([] { return model().tableState == 1 || model().curRound > 0; }, 30));
     EXPECT_EQ(me().betting, 0);
-    EXPECT_EQ(shownCards("Room/card/card_back.png"), 12) << "four bots are dealt in";
+    EXPECT_EQ(countShown("Room/card/card_back.png"), 12) << "four bots are dealt in";
     EXPECT_EQ(world().wallet.staked(model().uid, kRoom), 0);
 
     ASSERT_TRUE(waitForOwnDeal(60));
@@ -183,6 +175,38 @@ TEST_F(Classic, AFoldedHandCountsOnceAndTheNextBringsTheButtonsBack) {
     expectGoldShown();
 }
 
+TEST_F(Classic, AnOwnCallThrowsItsChipsOnceAndEveryHandEndsToTheTablesMusic) {
+    botMove = lastBot(Action::Call);
+    sitDown();
+    await("call");
+    const int before = countShown("game_chip100.png");
+    play("call");
+    EXPECT_EQ(countShown("game_chip100.png"), before + 1);
+    // Even a call that the server says it made was the player's own, whose chips flew at the tap.
+    inject(4011, {{"seatid", model().mySeat},
+                  {"action", 2001},
+                  {"cur_bet", 100},
+                  {"bet_ratio", 1},
+                  {"auto_call", 1},
+                  {"money", me().money},
+                  {"bet", me().bet}});
+    EXPECT_EQ(countShown("game_chip100.png"), before + 1);
+
+    audio().setMusicVolume(1);
+    takeSounds();
+    botMove = [](const rules::Play&) { return rules::Move{Action::Fold}; };
+    play("fold");
+    std::vector<std::string> sounds;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            std::ranges::move(takeSounds(), std::back_inserter(sounds));
+            return std::ranges::find(sounds, "Sound/newShake.mp3") != sounds.end();
+        },
+        10))
+        << "with no all-in in the hand";
+    EXPECT_DOUBLE_EQ(audio().musicVolume(), model().musicVolume - 0.06);
+}
+
 TEST_F(Classic, CallAllCallsUntilTheLastRoundWhereOnlyACompareIsLeft) {
     botMove = lastBot(Action::Call);
     ownCards = {0x02, 0x13, 0x27};
@@ -231,7 +255,7 @@ TEST_F(Classic, ADropWhileFacingAnAllInStillOffersTheAnswer) {
     await("allin");
     EXPECT_FALSE(isLive("call"));
     EXPECT_TRUE(findPicture("Room/card/card_2e.png"));
-    EXPECT_EQ(shownCards("room-tip-fold.png"), 3);
+    EXPECT_EQ(countShown("room-tip-fold.png"), 3);
     tap("allin");
     awaitPicture("card_wintype2.png");
     expectGoldShown();
@@ -245,7 +269,7 @@ TEST_F(Classic, TwentySecondsAwayEndInACorrectTable) {
     await("call");
     EXPECT_EQ(model().curRound, 2);
     EXPECT_EQ(findName<Label>("totalBet")->text(), "1000");
-    EXPECT_EQ(shownCards("Room/card/card_back.png"), 15);
+    EXPECT_EQ(countShown("Room/card/card_back.png"), 15);
     play("call");
     expectGoldShown();
 }
@@ -512,7 +536,7 @@ TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
     }
     inject(4011,
            {{"seatid", (model().mySeat + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
-    EXPECT_LE(shownCards("game_chip100.png"), 200);
+    EXPECT_LE(countShown("game_chip100.png"), 200);
     inject(4006, {{"seatid", 9}, {"state", 1}, {"cur_seat", 7}, {"total_bet", 2'000'000'000}});
     advance(5);
     EXPECT_FALSE(isLive("call"));

@@ -163,6 +163,17 @@ TEST_F(Contest, FromTheQueueToASeatThroughAHandAndBack) {
     EXPECT_EQ(host.lastToast(), "已申请下庄，本局结束自动下庄");
 
     callUpToCompare();
+    // Here a call that the server made for the player has thrown no chips yet.
+    PlayerModel& me = model().contestSeats[model().mySeat];
+    const int chips = countShown("game_chip1000.png");
+    inject(4011, {{"seatid", model().mySeat},
+                  {"action", 2001},
+                  {"cur_bet", 1000},
+                  {"bet_ratio", 1},
+                  {"auto_call", 1},
+                  {"money", me.money},
+                  {"bet", me.bet}});
+    EXPECT_EQ(countShown("game_chip1000.png"), chips + 1);
     play("see");
     advance(3);
     savePicture("contest-turn");

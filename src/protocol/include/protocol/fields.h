@@ -143,6 +143,7 @@ inline constexpr const char* kWinorlost = "winorlost";
 // The three-card tables: the classic and the contest table, their side bets and props.
 inline constexpr const char* kAction = "action";
 inline constexpr const char* kAllinBet = "allin_bet";
+inline constexpr const char* kAutoCall = "auto_call";
 inline constexpr const char* kAwardsNumbers = "awards_numbers";
 inline constexpr const char* kBet = "bet";
 inline constexpr const char* kBetRatio = "bet_ratio";
