@@ -203,7 +203,9 @@ RoomChip::RoomChip()
 
 RoomInfo::RoomInfo()
     : InfoBar({.top = 705, .clockAt = {14, 636}, .tipY = 50}),
-      awaited_(add<Label>({.at = {640, 92}}, "", TextStyle{.size = 26, .outline = ink::kOutline})) {}
+      awaited_(add<Label>({.at = {640, 92}}, "", TextStyle{.size = 26, .outline = ink::kOutline})) {
+    addNotice(1, 0);
+}
 
 void RoomInfo::setCurWaitNums(int players) {
     awaited_->setText(players > 0 ? Utils::fillIn(XOLModel::getStr("roomInfo_tips_3"), {std::to_string(players)}) : "");

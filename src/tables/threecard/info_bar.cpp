@@ -14,6 +14,9 @@ constexpr float kCurBetX = 420;
 constexpr float kTotalBetX = 620;
 constexpr float kRoundX = 850;
 constexpr float kFiguresBelowTop = 28;
+constexpr float kNoticeWidth = 444;
+constexpr std::array kNoticeKeys{"roomInfo_tips_1", "roomInfo_tips_2"};
+constexpr std::array kNoticeTags{3, 4};
 
 }  // namespace
 
@@ -31,8 +34,15 @@ InfoBar::InfoBar(const InfoLook& look) {
     clock_ =
         add<Label>({.at = look.clockAt, .anchor = anchor::kLeft}, "", TextStyle{.size = 20, .color = ink::kCaption});
     tip_ = add<Label>({.at = {kMiddleX, look.tipY}, .name = "tip"}, "", TextStyle{.size = 26, .color = ink::kBody});
+    weedOut_ = addNotice(0, 5);
     updateSysTime();
     every(30, &InfoBar::updateSysTime);
+}
+
+Label* InfoBar::addNotice(int line, float y) {
+    return add<Label>({.at = {kMiddleX, y}, .anchor = anchor::kBottom, .tag = kNoticeTags[line], .visible = false},
+                      XOLModel::getStr(kNoticeKeys[line]),
+                      TextStyle{.size = 18, .color = ink::kBody, .width = kNoticeWidth});
 }
 
 void InfoBar::setCurRound(int round) {

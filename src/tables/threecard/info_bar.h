@@ -22,6 +22,13 @@ public:
     void startTip();
     void stopTip();
 
+    /// Whether the notice that the player is out of the match is up. Neither table puts it up.
+    bool isWeedOut() const { return weedOut_->isVisible(); }
+
+protected:
+    /// A hidden line of the notice at the foot of the screen. The first says that the player is out of the match.
+    Label* addNotice(int line, float y);
+
 private:
     static constexpr int kTips = 24;
 
@@ -35,6 +42,7 @@ private:
     Label* round_;
     Label* clock_;
     Label* tip_;
+    Label* weedOut_;
     std::array<int, kTips> tipOrder_{};
     int tipIndex_ = 0;
 };

@@ -167,7 +167,7 @@ void ThreeCardScene::startTip() {
 }
 
 void ThreeCardScene::stopTip() {
-    bar_->hideBetBtn(false);
+    if (!info_->isWeedOut()) bar_->hideBetBtn(false);
     info_->stopTip();
 }
 
