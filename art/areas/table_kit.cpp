@@ -109,8 +109,8 @@ void menus(Catalog& art) {
     entry("million_help01.png", "million_help02.png", "玩 法", kPurple);
     entry("set_a.png", "set_b.png", "设 置", kBlue);
 
-    art.picture("Common/common-setting.png", {1140, 500},
-                panel() + well().at(298, 235, 524, 384) + well().at(842, 235, 524, 384));
+    // The well lies under the settings' list, 15 points below the middle.
+    art.picture("Common/common-setting.png", {760, 490}, panel() + well().at(380, 230, 680, 390));
     art.picture("Common/Setting/setting-progress-bg2.png", {280, 18}, barTrack());
     art.picture("Common/Setting/setting-progress-fg2.png", {280, 18}, barFill());
     art.picture("Common/Setting/setting-progress-thumb.png", {36, 36}, glossy(ellipse(), kGold).inset(2));

@@ -169,6 +169,7 @@ void MyListView::rest() {
 }
 
 void MyListView::update() {
+    hideClippedControls();
     if (state_ == State::Dragging) ++dragFrames_;
     if (state_ == State::Dragging || state_ == State::Pressed) return;
 
@@ -179,6 +180,13 @@ void MyListView::update() {
     }
     overshoot_ -= std::clamp(overshoot_, -kGlowFade, kGlowFade);
     showGlow();
+}
+
+void MyListView::hideClippedControls() {
+    const Rect window = screenBounds();
+    for (Node* control : controls_) {
+        if (control) control->setVisible(!window.intersection(control->screenBounds()).size().empty());
+    }
 }
 
 void MyListView::moveContent(float distance) {

@@ -61,6 +61,10 @@ public:
     /// Where the touch that the listener hears of began, on the screen.
     Vec2 touchedAt() const { return touchedAt_; }
 
+    /// A control on a cell hides while it is scrolled wholly out of the window: clipped away, it would still take
+    /// touches there.
+    void addControl(Node* control) { controls_.emplace_back(control); }
+
     MyListViewListenner* listener = nullptr;
 
 private:
@@ -83,6 +87,7 @@ private:
     void beginDrag(Vec2 at);
     void rest();
     void update();
+    void hideClippedControls();
 
     void moveContent(float distance);
     void placeContent(float position);
@@ -92,6 +97,7 @@ private:
     ListShape shape_;
     Node* content_ = nullptr;
     std::vector<Handle<Node>> items_;
+    std::vector<Handle<Node>> controls_;
     std::map<int, int> ids_;
     Handle<Node> pressedItem_;
     Sprite* nearGlow_ = nullptr;  ///< At the bottom or the left.

@@ -13,15 +13,38 @@
 namespace game {
 namespace {
 
-constexpr float kLeftX = 60;
-constexpr float kSliderX = 280;
-constexpr float kSwitchX = 490;
-constexpr float kRightX = 600;
-constexpr std::array<float, 5> kRowY{385, 315, 240, 165, 90};
+// The panel and its list.
+constexpr Vec2 kTitleFromTop{0, -25};
+constexpr Vec2 kCloseFromCorner{-30, -30};
+constexpr Vec2 kListFromCentre{0, -15};
+constexpr Size kListView{640, 360};
+constexpr Size kCell{640, 80};
 
-constexpr TextStyle kHeading{.size = 30, .color = ink::kTitle, .bold = true};
-constexpr TextStyle kCaption{.size = 26, .color = ink::kBody, .fitWidth = 430};
+// Each row is a strip of the list's content, centred at its height there, and holds what it shows in these places.
+constexpr float kRowY[] = {660, 600, 540, 480, 420, 350, 250, 160, 80};
+constexpr Size kRowArea{640, 120};
+constexpr Vec2 kFirstSection{30, 100};
+constexpr Vec2 kSection{30, 60};
+constexpr Vec2 kCaption{30, 60};
+constexpr Vec2 kUpperCaption{30, 80};
+// Clear of the list's lower edge while the list shows its top.
+constexpr Vec2 kLanguagesCaption{30, 88};
+constexpr float kSliderX = 320;
+constexpr float kSwitchX = 550;
+constexpr Vec2 kCheckBox{30, 40};
+constexpr Vec2 kGiftCheckBox{30, 20};
+constexpr Vec2 kGiftCaption{90, 20};
+constexpr Size kSwitch{123, 42};
+constexpr Vec2 kFirstLanguage{50, 40};
+constexpr Vec2 kLanguageCaptionFromBox{30, 0};
+constexpr float kLanguagePitch = 160;
 
+constexpr TextStyle kHeading{.size = 32, .color = ink::kTitle, .bold = true};
+constexpr TextStyle kCaptionStyle{.size = 28, .color = ink::kBody, .fitWidth = 580};
+constexpr TextStyle kBesideSlider{.size = 28, .color = ink::kBody, .fitWidth = 125};
+
+constexpr int kMusicSlider = 1;
+constexpr int kEffectsSlider = 2;
 constexpr int kSliderPriority = -128;
 constexpr double kVolumeDrop = 0.06;
 
@@ -31,18 +54,10 @@ void store(const char* key, int& value, int newValue) {
     settings().flush();
 }
 
-void soundCallBack(bool on) {
-    if (!on) audio().pauseAllEffects();
-}
-
-void musicCallBack(bool on) {
-    if (!on) return audio().pauseMusic();
-    // What is loaded may still be the hall's music, if it was switched off there.
-    sound().PlayBgSound(roomMusic(model().curRoomID));
-}
-
-void vibrateCallBack(bool on) {
-    if (on) setVibrate();
+/// Each switch turns its value over itself, whatever the widget says.
+int flip(const char* key, int& value) {
+    store(key, value, value == 1 ? 0 : 1);
+    return value;
 }
 
 }  // namespace
@@ -50,12 +65,16 @@ void vibrateCallBack(bool on) {
 RoomSetting::RoomSetting() : Popup({.depth = 50, .dim = 100}) {
     Sprite* ground = addPanel("Common/common-setting.png");
     const Size size = ground->size();
-    ground->add<Sprite>({.at = {size.width / 2, size.height - 25}}, "setting_title.png");
+    ground->add<Sprite>({.at = size.at(anchor::kTop) + kTitleFromTop}, "setting_title.png");
     addButton(
-        *ground, {.at = {size.width - 30, size.height - 30}}, kCloseFaces, {92, 92}, [this] { close(); },
-        ButtonSound::Close);
-    addGameColumn();
-    addVoiceColumn();
+        *ground, {.at = size.at(anchor::kTopRight) + kCloseFromCorner}, kCloseFaces, {92, 92},
+        [this] { closeCallback(); }, ButtonSound::Close);
+
+    list_ = ground->add<MyListView>({.at = size.center() + kListFromCentre, .anchor = anchor::kCenter, .tag = kListTag},
+                                    ListShape{.view = kListView, .cell = kCell, .rows = kRows, .glowLength = 50});
+    list_->listener = this;
+    addGameRows();
+    addVoiceRows();
     slideIn();
 }
 
@@ -63,78 +82,149 @@ void RoomSetting::startRoomSetting() {
     if (!findPopup<Popup>(kTag)) startPopup<RoomSetting>({.tag = kTag});
 }
 
-void RoomSetting::addGameColumn() {
-    addText({kLeftX, kRowY[0]}, "游戏设置", kHeading);
-    int row = 1;
-    for (const char* key : {"roomsetting_sound", "roomsetting_music", "roomsetting_vibrate", "roomsetting_barrage"}) {
-        addText({kLeftX, kRowY[row++]}, XOLModel::getStr(key), kCaption);
-    }
-    addVolume(kRowY[1], "sound", model().effectsVolume, [](double volume) { audio().setEffectsVolume(volume); });
-    addVolume(kRowY[2], "bgMusic", model().musicVolume, [](double volume) { audio().setMusicVolume(volume); });
-    addSwitch(kRowY[1], "soundon", model().effectsOn, soundCallBack);
-    addSwitch(kRowY[2], "musicon", model().musicOn, musicCallBack);
-    addSwitch(kRowY[3], "vibrate", model().vibrateOn, vibrateCallBack);
-    addSwitch(kRowY[4], "barrage", model().barrageOn);
+void RoomSetting::stopRoomSetting() {
+    stopPopup<RoomSetting>(kTag);
 }
 
-void RoomSetting::addVoiceColumn() {
-    addText({kRightX, kRowY[0]}, "语音设置", kHeading);
-    addText({kRightX, 340}, "识别语音", {.size = 22, .color = ink::kCaption});
-    addLanguages(300);
-    addCheckBox(245, "仅翻译成文字（仅文字发送，不发送语音）", "onlytext", model().onlyText);
-    addCheckBox(192, "屏蔽语音", "voice", model().blockVoice);
-    addText({kRightX, 135}, "礼物播放设置", kHeading);
-    addCheckBox(82, "开启全屏礼物特效", "fullscreene", model().fullScreenGift);
+void RoomSetting::closeCallback() {
+    if (!isMoving()) close();
 }
 
-void RoomSetting::addText(Vec2 at, const std::string& text, const TextStyle& style) {
-    panel()->add<Label>({.at = at, .anchor = anchor::kLeft}, text, style);
+Node& RoomSetting::buildRow(Row row) {
+    Node& cell = *list_->getItem(row);
+    cell.setPosition({0, kRowY[row] - kRowArea.height / 2});
+    cell.setSize(kRowArea);
+    return cell;
 }
 
-void RoomSetting::addSwitch(float y, const char* key, int& value, Callback<bool> apply) {
-    auto* toggle = panel()->add<MySwitch>({.at = {kSwitchX, y}, .name = key}, Size{123, 42});
+void RoomSetting::addGameRows() {
+    const XOLModel& state = model();
+    Node& effects = buildRow(Effects);
+    addText(effects, kFirstSection, "游戏设置", kHeading);
+    addText(effects, kCaption, XOLModel::getStr("roomsetting_sound"), kBesideSlider);
+    addVolume(effects, kEffectsSlider, "sound", state.effectsVolume);
+    addSwitch(effects, "soundon", soundCallBack, state.effectsOn);
+
+    Node& music = buildRow(Music);
+    addText(music, kCaption, XOLModel::getStr("roomsetting_music"), kBesideSlider);
+    addVolume(music, kMusicSlider, "bgMusic", state.musicVolume);
+    addSwitch(music, "musicon", musicCallBack, state.musicOn);
+
+    Node& vibration = buildRow(Vibration);
+    addText(vibration, kCaption, XOLModel::getStr("roomsetting_vibrate"), kCaptionStyle);
+    addSwitch(vibration, "vibrate", vibrateCallBack, state.vibrateOn);
+
+    Node& barrage = buildRow(Barrage);
+    addText(barrage, kCaption, XOLModel::getStr("roomsetting_barrage"), kCaptionStyle);
+    addSwitch(barrage, "barrage", barrageCallBack, state.barrageOn);
+}
+
+void RoomSetting::addVoiceRows() {
+    const XOLModel& state = model();
+    addText(buildRow(VoiceTitle), kSection, "语音设置", kHeading);
+    addLanguages(buildRow(Languages));
+
+    Node& textOnly = buildRow(TextOnly);
+    addText(textOnly, kUpperCaption, "仅翻译成文字（仅文字发送，不发送语音）", kCaptionStyle);
+    addCheckBox(textOnly, kCheckBox, "onlytext", btnWordCallBack, state.onlyText);
+
+    Node& blockVoice = buildRow(BlockVoice);
+    addText(blockVoice, kUpperCaption, "屏蔽语音", kCaptionStyle);
+    addCheckBox(blockVoice, kCheckBox, "voice", btnVoiceCallBack, state.blockVoice);
+
+    Node& gifts = buildRow(GiftEffects);
+    addText(gifts, kSection, "礼物播放设置", kHeading);
+    addText(gifts, kGiftCaption, "开启全屏礼物特效", kCaptionStyle);
+    addCheckBox(gifts, kGiftCheckBox, "fullscreene", btnFullScreeCallBack, state.fullScreenGift);
+}
+
+void RoomSetting::addText(Node& row, Vec2 at, const std::string& text, const TextStyle& style) {
+    row.add<Label>({.at = at, .anchor = anchor::kLeft}, text, style);
+}
+
+void RoomSetting::addSwitch(Node& row, const char* key, void (*onToggled)(), int value) {
+    auto* toggle = row.add<MySwitch>({.at = {kSwitchX, kCaption.y}, .name = key}, kSwitch);
     toggle->setItem("setting-open.png", "setting-open.png", "setting-close.png", value == 1);
-    toggle->setSelector([key, &value, apply = std::move(apply)] {
-        store(key, value, value == 1 ? 0 : 1);
-        apply(value == 1);
-    });
+    toggle->setSelector(onToggled);
+    keep(toggle);
 }
 
-void RoomSetting::addCheckBox(float y, const std::string& caption, const char* key, int& value) {
-    auto* box = panel()->add<MySwitch>({.at = {kRightX + 20, y}, .name = key}, Sprite("select.png").size());
+// A ticked box is a switch that is off.
+void RoomSetting::addCheckBox(Node& row, Vec2 at, const char* key, void (*onToggled)(), int value) {
+    const Size size = Sprite("select.png").size();
+    auto* box = row.add<MySwitch>({.at = at + Vec2{size.width / 2, 0}, .name = key}, size);
     box->setItem("select.png", "select.png", "selected.png", value == 0);
-    box->setSelector([key, &value] { store(key, value, value == 1 ? 0 : 1); });
-    addText({kRightX + 50, y}, caption, kCaption);
+    box->setSelector(onToggled);
+    keep(box);
 }
 
-void RoomSetting::addVolume(float y, const char* key, double& value, Callback<double> apply) {
-    auto* slider = panel()->add<ui::Slider>(
-        {.at = {kSliderX, y}, .anchor = anchor::kCenter, .name = key}, "Common/Setting/setting-progress-bg2.png",
-        "Common/Setting/setting-progress-fg2.png", "Common/Setting/setting-progress-thumb.png");
+void RoomSetting::addVolume(Node& row, int tag, const char* key, double value) {
+    auto* slider =
+        row.add<ui::Slider>({.at = {kSliderX, kCaption.y}, .anchor = anchor::kCenter, .tag = tag, .name = key},
+                            "Common/Setting/setting-progress-bg2.png", "Common/Setting/setting-progress-fg2.png",
+                            "Common/Setting/setting-progress-thumb.png");
     slider->setAllowedRange(0.01, 0.99);
     slider->setValue(value);
     slider->listenForTouches(kSliderPriority);
-    slider->onChange([key, &value, apply = std::move(apply)](double volume) {
-        value = volume;
-        settings().setDouble(key, volume);
-        apply(volume - kVolumeDrop);
-    });
+    slider->onChange([slider](double) { valueChanged(*slider); });
+    keep(slider);
 }
 
-void RoomSetting::addLanguages(float y) {
-    constexpr float kStep = 128;
-    auto* choice = panel()->add<Tab>({.at = {kRightX, y}}, Size{});
+void RoomSetting::addLanguages(Node& row) {
+    addText(row, kLanguagesCaption, "识别语音", kCaptionStyle);
+    auto* choice = row.add<Tab>({.anchor = anchor::kBottomLeft}, kCell);
     int index = 0;
     for (const char* language : {"普通话", "广东话", "四川话", "英语"}) {
-        const float x = 20 + kStep * static_cast<float>(index);
-        choice->addItem({"select.png", "selected.png"}, {x, 0}, index++);
-        addText({kRightX + x + 26, y}, language, {.size = 23, .color = ink::kBody});
+        const Vec2 at = kFirstLanguage + Vec2{kLanguagePitch * static_cast<float>(index), 0};
+        keep(choice->addItem({"select.png", "selected.png"}, at, index++));
+        addText(row, at + kLanguageCaptionFromBox, language, kCaptionStyle);
     }
     choice->setCur(model().asrLanguage - 1);
-    choice->setSelector([](int picked) {
-        store("languagetype", model().asrLanguage, picked + 1);
-        setLanguage(model().asrLanguage);
-    });
+    choice->setSelector(tableCallback);
+}
+
+void RoomSetting::valueChanged(const ui::Slider& slider) {
+    const double volume = slider.value();
+    const bool music = slider.tag() == kMusicSlider;
+    (music ? model().musicVolume : model().effectsVolume) = volume;
+    music ? audio().setMusicVolume(volume - kVolumeDrop) : audio().setEffectsVolume(volume - kVolumeDrop);
+    settings().setDouble(music ? "bgMusic" : "sound", volume);
+    settings().flush();
+}
+
+void RoomSetting::soundCallBack() {
+    if (flip("soundon", model().effectsOn) == 0) audio().pauseAllEffects();
+}
+
+void RoomSetting::musicCallBack() {
+    if (flip("musicon", model().musicOn) == 0) return audio().pauseMusic();
+    // What is loaded may still be the hall's music, if it was switched off there.
+    sound().PlayBgSound(roomMusic(model().curRoomID));
+}
+
+void RoomSetting::vibrateCallBack() {
+    if (flip("vibrate", model().vibrateOn) == 1) setVibrate();
+}
+
+void RoomSetting::barrageCallBack() {
+    flip("barrage", model().barrageOn);
+}
+
+void RoomSetting::tableCallback(int index) {
+    store("languagetype", model().asrLanguage, index + 1);
+    setLanguage(model().asrLanguage);
+}
+
+void RoomSetting::btnWordCallBack() {
+    flip("onlytext", model().onlyText);
+}
+
+void RoomSetting::btnVoiceCallBack() {
+    flip("voice", model().blockVoice);
+}
+
+void RoomSetting::btnFullScreeCallBack() {
+    flip("fullscreene", model().fullScreenGift);
 }
 
 }  // namespace game

@@ -467,9 +467,15 @@ TEST_F(Classic, TheMenuShowsHelpAndSettingsChangesTableAndLeaves) {
     choose("set_a.png");
     advance(0.4);
     tap("vibrate");
-    tap("voice");
     advance(0.2);
     savePicture("classic-settings");
+    EXPECT_FALSE(findName("voice")) << "scrolled out of the list, it takes no touch";
+    drag({420, 200}, {420, 520});
+    advance(2);
+    EXPECT_FALSE(findName("vibrate"));
+    tap("voice");
+    advance(0.2);
+    savePicture("classic-settings-scrolled");
     EXPECT_EQ(settings().getInt("vibrate"), 1);
     EXPECT_EQ(model().blockVoice, 1);
     pressBack();
@@ -484,6 +490,36 @@ TEST_F(Classic, TheMenuShowsHelpAndSettingsChangesTableAndLeaves) {
     ASSERT_TRUE(waitForHall());
     expectGoldInStep();
     EXPECT_EQ(world().wallet.staked(model().uid, kRoom), 0);
+}
+
+TEST_F(Classic, TheSettingsApplyAndKeepEachChangeAtOnce) {
+    sitDown();
+    choose("set_a.png");
+    advance(0.4);
+    const Rect track = findName("bgMusic")->screenBounds();
+    drag(track.center(), {track.right() + 40, track.center().y});
+    EXPECT_DOUBLE_EQ(settings().getDouble("bgMusic"), 0.99);
+    EXPECT_DOUBLE_EQ(audio().musicVolume(), 0.93);
+
+    tap("musicon");
+    advance(0.2);
+    EXPECT_TRUE(audio().isMusicPaused());
+    takeSounds();
+    tap("musicon");
+    advance(0.2);
+    EXPECT_THAT(takeSounds(), Contains("Sound/newShake.mp3"));
+    EXPECT_EQ(settings().getInt("musicon"), 1);
+
+    drag({420, 200}, {420, 520});
+    advance(2);
+    const Rect sichuanese = findText("四川话")->screenBounds();
+    tap(Vec2{sichuanese.x - 30, sichuanese.center().y});
+    EXPECT_EQ(settings().getInt("languagetype"), 3);
+    EXPECT_THAT(host.calls, Contains("setLanguage 3"));
+
+    RoomSetting::stopRoomSetting();
+    advance(0.4);
+    EXPECT_FALSE(find<RoomSetting>());
 }
 
 TEST_F(Classic, TheSwitcherLeadsToAnotherGameAndToAnotherClassicRoom) {
