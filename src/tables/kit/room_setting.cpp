@@ -71,7 +71,7 @@ RoomSetting::RoomSetting() : Popup({.depth = 50, .dim = 100}) {
         [this] { closeCallback(); }, ButtonSound::Close);
 
     list_ = ground->add<MyListView>({.at = size.center() + kListFromCentre, .anchor = anchor::kCenter, .tag = kListTag},
-                                    ListShape{.view = kListView, .cell = kCell, .rows = kRows, .glowLength = 50});
+                                    ListShape{.view = kListView, .cell = kCell, .rows = kRows});
     list_->listener = this;
     addGameRows();
     addVoiceRows();
