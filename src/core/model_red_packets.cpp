@@ -120,8 +120,7 @@ void XOLModel::addRedPackets(Node& layer, int uuid, int tid, int veneu, int inde
 // --- Fireworks
 
 void XOLModel::checkFrieWorks(int tag, const std::string& name) {
-    // Over the whole scene, not inside its main layer: the buyer's fireworks offer stays open above that layer.
-    if (Node* layer = mainLayer()) playFrieWorks(*layer->parent(), tag, name);
+    if (Node* layer = mainLayer()) playFrieWorks(*layer, tag, name);
 }
 
 void XOLModel::delayFireWorksData() {
@@ -129,21 +128,28 @@ void XOLModel::delayFireWorksData() {
 }
 
 void XOLModel::playFrieWorks(Node& layer, int tag, const std::string& name) {
-    layer.removeChild(kFireworksTag);
-    layer.removeChild(kBannerTag);
+    Node& scene = *layer.parent();
+    for (Node* parent : {&layer, &scene}) {
+        parent->removeChild(kFireworksTag);
+        parent->removeChild(kBannerTag);
+    }
     playFireWorksMusic();
 
+    // The offer stays open after a purchase and would hide the show; the show then goes just above it, under dialogs.
+    const Node* offer = scene.child(kFireworksOfferTag);
+    Node& sky = offer ? scene : layer;
+    const int z = offer ? offer->z() + 1 : kFireworksZ;
+
     const Fireworks& show = tag == 2 || tag == 3 ? kSuperFireworks : kPlainFireworks;
-    auto* sky = layer.add<Sprite>({.at = screenCenter(), .z = kFireworksZ, .tag = kFireworksTag, .scale = 3});
-    sky->run(Utils::getAnimate(show.frames, 1, show.frameCount, 0.1f));
-    sky->run(act::sequence(act::delay(show.seconds + 0.1f), act::removeSelf()));
+    auto* sprite = sky.add<Sprite>({.at = screenCenter(), .z = z, .tag = kFireworksTag, .scale = 3});
+    sprite->run(Utils::getAnimate(show.frames, 1, show.frameCount, 0.1f));
+    sprite->run(act::sequence(act::delay(show.seconds + 0.1f), act::removeSelf()));
     // The model's own timer ends the looping music, as the scene may go first.
     fireworksSoundId = sound().playEffect(show.music, true);
     after(show.seconds, &XOLModel::playFireWorksMusic);
 
     const Vec2 start{screenSize().width, screenSize().height - kBannerBelowTop};
-    Node* banner =
-        layer.addChild(makeBanner(name), {.at = start, .anchor = anchor::kLeft, .z = kFireworksZ, .tag = kBannerTag});
+    Node* banner = sky.addChild(makeBanner(name), {.at = start, .anchor = anchor::kLeft, .z = z, .tag = kBannerTag});
     banner->run(act::sequence(act::moveTo(kBannerSeconds, {-banner->width(), start.y}), act::removeSelf()));
 }
 

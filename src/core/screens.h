@@ -8,6 +8,8 @@ namespace game {
 
 /// The tag of the hall's or a table's layer in its scene.
 constexpr int kMainLayerTag = 100000;
+/// The fireworks offer's, on the running scene.
+constexpr int kFireworksOfferTag = 11122;
 
 /// That layer of the running scene; null in any other scene.
 inline Node* mainLayer() {

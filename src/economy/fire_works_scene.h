@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens.h"
 #include "widgets/popup.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 /// The fireworks offer: three price tiers, each of which lights fireworks for the whole server.
 class FireWorksScene : public Popup {
 public:
-    static constexpr int kTag = 11122;
+    static constexpr int kTag = kFireworksOfferTag;
 
     FireWorksScene();
     static FireWorksScene* startFireWorksLayer() { return startPopup<FireWorksScene>({.tag = kTag}); }

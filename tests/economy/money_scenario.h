@@ -5,6 +5,8 @@
 #include "core/utils.h"
 #include "economy/payments.h"
 #include "support/scenario.h"
+#include "widgets/alert_dialog.h"
+#include "widgets/loading.h"
 
 namespace game {
 
@@ -38,6 +40,26 @@ protected:
     }
 
     int onServer(server::Asset asset) { return world().wallet.balance(model().uid, asset); }
+
+    /// How many shown texts are drawn before the first that contains `part`.
+    std::ptrdiff_t drawnAt(std::string_view part) {
+        const std::vector<std::string> shown = texts();
+        return std::ranges::find_if(shown,
+                                    [&](const std::string& text) { return text.find(part) != std::string::npos; }) -
+               shown.begin();
+    }
+
+    /// A message and the busy indicator open over whatever is on the screen; the fireworks' banner is to be beneath.
+    void expectFireworksBeneathDialogs() {
+        AlertDialog::startAlertDialog(AlertDialogKind::Message, "对话框在上");
+        Loading::startLoading();
+        advance(0.4);
+        EXPECT_LT(drawnAt("点燃了烟花"), drawnAt("对话框在上"));
+        EXPECT_NE(find<Sprite>(), findTag<Sprite>(kFireworksSprite)) << "the busy indicator is drawn over the show";
+        Loading::stopLoading();
+    }
+
+    static constexpr int kFireworksSprite = 17;
 
     void expectBalances(int gold, int diamonds) {
         EXPECT_EQ(model().money, gold);

@@ -81,6 +81,19 @@ TEST_F(Packets, OthersPacketsShowOnlyAtTheTablesThatTheyAreFor) {
     savePicture("red-packet-send");
 }
 
+TEST_F(Packets, AnotherPlayersFireworksGoOffInTheHallBeneathItsPopups) {
+    press("btn_red");
+    world().feature<server::RedPackets>().offer(
+        {.sender = world().bots.all().front(), .gold = 50'000, .shares = 5, .fireworks = 2});
+    ASSERT_TRUE(waitUntil([this] { return findText("点燃了烟花"); }, 1.5));
+    EXPECT_LT(drawnAt("点燃了烟花"), drawnAt("红包个数")) << "the hall's own layer holds the show";
+    pressBack();
+    advance(1);
+    savePicture("fireworks-in-hall");
+    EXPECT_EQ(find<Sprite>(), findTag<Sprite>(kFireworksSprite));
+    expectFireworksBeneathDialogs();
+}
+
 TEST_F(Packets, ANewYearGrabCostsItsPriceWhetherItWinsOrNot) {
     enterRoom(RoomType::DragonTiger);
     press("newYear");

@@ -210,14 +210,9 @@ TEST_F(Shop, TheBuyersFireworksGoOffAboveTheOfferLeftOpen) {
     ASSERT_TRUE(find<FireWorksScene>());
     advance(0.5);
     savePicture("fireworks-over-offer");
-    const std::vector<std::string> shown = texts();
-    const auto drawnAt = [&](std::string_view part) {
-        return std::ranges::find_if(shown,
-                                    [&](const std::string& text) { return text.find(part) != std::string::npos; }) -
-               shown.begin();
-    };
     EXPECT_LT(drawnAt("点燃即可全服放烟花"), drawnAt("点燃了烟花"));
-    EXPECT_EQ(find<Sprite>(), findTag<Sprite>(17)) << "the show is drawn last";
+    EXPECT_EQ(find<Sprite>(), findTag<Sprite>(kFireworksSprite)) << "the show is drawn over the offer";
+    expectFireworksBeneathDialogs();
 }
 
 TEST_F(Shop, ACodeGivesEachOfItsRewardsOnce) {
