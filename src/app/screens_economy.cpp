@@ -65,8 +65,8 @@ void openRedPackets() {
     RedPackets::startRedRedPacketsLayer();
 }
 
-Own<Node> makeRedPacket(int uuid) {
-    return RedPacketsItem::create(uuid);
+Own<Node> makeRedPacket(const RedPacketShown& packet) {
+    return RedPacketsItem::create(packet);
 }
 
 void openRedeemCode() {

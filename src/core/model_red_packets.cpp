@@ -110,10 +110,14 @@ void XOLModel::addRedPackets(Node& layer, int uuid, int tid, int veneu, int inde
     if (uuid <= 0 || senderUid <= 0 || (veneu != 0 && veneu != curRoomID)) return;
     if (inTable && RoomType::isClassic(curRoomID) && veneu != 0 && tid != 0 && tid != tableId) return;
 
+    const bool shown = inTable || senderUid == uid;  // The others' packets are for those who play.
     Node* packet = layer.child(packetTag(uuid));
-    if (!packet) packet = layer.addChild(screens::makeRedPacket(uuid), kPacketZ, packetTag(uuid));
+    if (!packet) {
+        packet =
+            layer.addChild(screens::makeRedPacket({uuid, tid, veneu, senderUid, shown}), kPacketZ, packetTag(uuid));
+    }
     packet->setPosition(firstPacketPlace() - Vec2{kPacketStagger * index, 0});
-    packet->setVisible(inTable || senderUid == uid);  // The others' packets are for those who play.
+    packet->setVisible(shown);
     announcePacket();
 }
 

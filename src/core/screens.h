@@ -86,8 +86,16 @@ void stockItems(JsonView items);
 void openSafeBox();
 void openPiggyBank();
 void openRedPackets();
+/// A packet of the hall server's broadcast, as it is to be shown.
+struct RedPacketShown {
+    int uuid = 0;
+    int tid = 0;
+    int veneu = 0;
+    int senderUid = 0;
+    bool enable = true;  ///< Whether a tap grabs it.
+};
 /// A packet to be tapped, not yet added anywhere.
-Own<Node> makeRedPacket(int uuid);
+Own<Node> makeRedPacket(const RedPacketShown& packet);
 void openRedeemCode();
 void openFireworks();
 

@@ -3,6 +3,7 @@
 #include "core/bridge.h"
 #include "core/model.h"
 #include "core/room_type.h"
+#include "engine/base/log.h"
 #include "widgets/tab.h"
 #include "widgets/widgets.h"
 
@@ -89,6 +90,7 @@ void RedPackets::selectRedMoneyCallBack(int step) {
 
 void RedPackets::tabCallback(int scope) {
     if (scope == kThisRoom || scope_ == kThisRoom) countIndex_ = kRoomCountIndex;
+    if (scope == kThisRoom) engine::log("the roomtid {}", model().tableId);
     scope_ = scope;
     showChoice();
 }

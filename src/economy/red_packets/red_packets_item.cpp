@@ -22,13 +22,19 @@ Action swinging(float degrees) {
                                       act::rotateBy(0.075f, -degrees)));
 }
 
-Own<RedPacketsItem> RedPacketsItem::create(int uuid) {
+Own<RedPacketsItem> RedPacketsItem::create(const screens::RedPacketShown& packet) {
     const KeptLevel kept;
     Level::setLevel(kDepth);
-    return make<RedPacketsItem>(uuid);
+    return make<RedPacketsItem>(packet);
 }
 
-RedPacketsItem::RedPacketsItem(int uuid) : MyButton(kSize), uuid_(uuid) {
+RedPacketsItem::RedPacketsItem(const screens::RedPacketShown& packet)
+    : MyButton(kSize),
+      enable(packet.enable),
+      uuid(packet.uuid),
+      tid(packet.tid),
+      veneu(packet.veneu),
+      senderUid(packet.senderUid) {
     pictures::addSheet("Common/redPacket");
     packet_ = add<Sprite>({.at = kSize.center() + Vec2{0, 50}, .anchor = anchor::kTop, .rotation = 10},
                           "redPacket_unopen.png");
@@ -47,12 +53,16 @@ void RedPacketsItem::openPacket() {
     add<Sprite>({.at = kSize.center(), .z = 1, .scale = 1.5f})
         ->run(
             act::sequence(act::delay(0.5f), act::repeat(Utils::getAnimate("redPacket_open_%d.png", 1, 3, 1 / 6.f), 5)));
-    after(kGrabAfter, [this] { model().robredPacketsToServer(uuid_); });
+    after(kGrabAfter, &RedPacketsItem::getAward);
     after(kGoneAfter, [this] { remove(); });
 }
 
+void RedPacketsItem::getAward() {
+    if (enable) model().robredPacketsToServer(uuid);
+}
+
 void RedPacketsItem::expire() {
-    model().removeRedPackets(uuid_);
+    model().removeRedPackets(uuid);
     remove();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens.h"
 #include "widgets/my_button.h"
 
 namespace game {
@@ -10,14 +11,21 @@ Action swinging(float degrees);
 /// A red packet on the screen. A tap opens and grabs it; left alone it goes after nine seconds.
 class RedPacketsItem : public MyButton {
 public:
-    static Own<RedPacketsItem> create(int uuid);
-    explicit RedPacketsItem(int uuid);
+    static Own<RedPacketsItem> create(const screens::RedPacketShown& packet);
+    explicit RedPacketsItem(const screens::RedPacketShown& packet);
+
+    // The broadcast's values of the packet.
+    bool enable;  ///< Whether a tap grabs it; a disabled packet still opens.
+    int uuid;
+    int tid;
+    int veneu;
+    int senderUid;
 
 private:
     void openPacket();
+    void getAward();
     void expire();
 
-    int uuid_;
     bool opened_ = false;
     Sprite* packet_;
 };
