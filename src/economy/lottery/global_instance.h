@@ -46,6 +46,7 @@ struct GlobalInstance {
     std::int64_t serverTimeOffset = 0;
     std::int64_t serverClock = 0;  ///< As the last countdown tick left it.
     std::int64_t bettingEnd = 0;
+    int startBetTs = 0;  ///< Of the last snapshot; it counts into that snapshot's countdown as it stands.
     int bettingDuration = 0;
     float countdown = 0;
     int lastDrawAgo = 0;

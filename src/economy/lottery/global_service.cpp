@@ -69,7 +69,7 @@ void readLastDraws(const JPacket& packet) {
     state.lastDrawAgo = packet[field::kOpents].asInt();
     state.drawHistory.clear();
     for (const JsonView area : packet[field::kHistory]) state.drawHistory.push_back(area.asInt());
-    std::ranges::reverse(state.drawHistory);
+    GlobalService::sortHistorydata();
 
     const JsonView winner = packet[field::kPlayersWin];
     if (winner.isNull()) return;
@@ -84,7 +84,7 @@ void readLastDraws(const JPacket& packet) {
 void startCountdown(const JPacket& packet, int headStart) {
     GlobalInstance& state = lottery();
     const std::int64_t now = packet[field::kCurTs].asInt();
-    state.serverTimeOffset = now - wall_clock::seconds();
+    state.serverTimeOffset = now - GlobalService::getTimeNow();
     state.bettingEnd = now + state.bettingDuration;
     state.countdown = static_cast<float>(headStart + state.bettingEnd - state.serverClock);
 }
@@ -138,8 +138,9 @@ void handler_server_lottery_tableinfo_bc(const JPacket& packet) {
     }
     state.roundsEnded = 0;
     state.loggedIn = true;
+    state.startBetTs = packet[field::kStartBetTs].asInt();
     state.bettingDuration = packet[field::kBettingTimerStamp].asInt();
-    startCountdown(packet, packet[field::kStartBetTs].asInt());
+    startCountdown(packet, state.startBetTs);
 }
 
 void handler_server_lottery_preready_bc(const JPacket& packet) {
@@ -236,7 +237,15 @@ void GlobalService::destroyInstance() {
 
 void GlobalService::start() {
     connectAfresh();
+    startUpdateSocketData();
+    startUpdateDownTime();
+}
+
+void GlobalService::startUpdateSocketData() {
     everyFrame(&GlobalService::updateSocketData);
+}
+
+void GlobalService::startUpdateDownTime() {
     every(kTickSeconds, &GlobalService::updateDownTime);
 }
 
@@ -269,6 +278,10 @@ void GlobalService::sendLotteryBetting(int area, int stake) {
 
 void GlobalService::sendLotteryHistory() {
     client().send(Request::PotWinners);
+}
+
+void GlobalService::sortHistorydata() {
+    std::ranges::reverse(lottery().drawHistory);
 }
 
 // --- Auto-follow
@@ -309,8 +322,12 @@ void GlobalService::updateCloseLotteryLayerBeting() {
 
 void GlobalService::updateDownTime() {
     GlobalInstance& state = lottery();
-    state.serverClock = wall_clock::seconds() + state.serverTimeOffset;
+    state.serverClock = getTimeNow() + state.serverTimeOffset;
     state.countdown = state.countdown > 1 ? static_cast<float>(state.bettingEnd - state.serverClock) : 0;
+}
+
+std::int64_t GlobalService::getTimeNow() {
+    return wall_clock::seconds();
 }
 
 std::string GlobalService::castDownTime(int seconds) {

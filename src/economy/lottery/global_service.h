@@ -24,10 +24,18 @@ public:
 
     /// Connects to the configuration's lottery server, and starts the poll and the countdown.
     void start();
+    /// Polls the lottery's client every frame.
+    void startUpdateSocketData();
+    /// Ticks the countdown every 0.3 s.
+    void startUpdateDownTime();
     void handler_cmd(const JPacket& packet);
 
     void sendLotteryBetting(int area, int stake);
     void sendLotteryHistory();
+    /// Turns the draws, which come oldest first, the other way round.
+    static void sortHistorydata();
+    /// Whole seconds of Unix time.
+    static std::int64_t getTimeNow();
 
     /// Places this round's follow stakes if they are due; ends the following if the gold is short.
     void placeFollowStakes();
