@@ -18,7 +18,8 @@ inline std::atomic<int> min;
 inline std::atomic<int> avatar;  ///< The picture picker's result, below.
 inline std::atomic<int> exitGame;
 inline std::atomic<int> czIndex;
-inline std::string asrstrdata;  ///< The last recognised speech. The game's thread only.
+inline std::string receiptData;  ///< No callback writes it yet.
+inline std::string asrstrdata;   ///< The last recognised speech. The game's thread only.
 }  // namespace MiscValue
 
 constexpr int kPickerOpen = 0;

@@ -11,6 +11,8 @@ public:
 
     Bankrupt();
     static Bankrupt* startRoomBankrupt() { return startPopup<Bankrupt>({.z = kPopupZ, .tag = kTag}); }
+    /// Slides the offer that is showing out, if any.
+    static void stopRoomBankrupt() { stopPopup<Bankrupt>(kTag); }
 
 private:
     void buttonPressed(int tag);

@@ -162,6 +162,11 @@ TEST_F(Shop, AShortageOpensTheBankruptcyOfferOnceADayAndThenTheRechargeScreen) {
     EXPECT_FALSE(find<Bankrupt>()) << "a second shortage does not lengthen its life";
 
     model().checkNoMoney(1'000'001, 10);
+    Bankrupt::stopRoomBankrupt();
+    advance(0.7);
+    EXPECT_FALSE(find<Bankrupt>()) << "slid out";
+
+    model().checkNoMoney(1'000'001, 10);
     advance(0.5);
     press(findText("60万"));
     EXPECT_EQ(textOf("Label_good") + textOf("Label_price"), "600000金币10.00元");

@@ -12,19 +12,22 @@ TEST(RewardRules, DailyBonusAddsBaseLevelExtraAndWage) {
         "login_exreward_config": {"3": [30000], "5": [50000], "7": [70000]}, "login_paycard": [1000, 2000]})");
     struct Case {
         int day, vip, multiplier, total, milestone;
+        const char* extraKey;
     };
-    for (const Case& c : {Case{1, 0, 1, 1201, 3},
-                          {3, 0, 1, 31203, 3},
-                          {4, 0, 1, 1204, 5},
-                          {5, 1, 3, 52215, 5},
-                          {6, 0, 1, 1206, 7},
-                          {7, 0, 1, 71207, 7},
-                          {8, 0, 1, 1207, 3},
-                          {10, 0, 1, 31207, 3},
-                          {14, 1, 2, 72214, 7},
-                          {2, 9, 1, 202, 3}}) {
+    for (const Case& c : {Case{1, 0, 1, 1201, 3, ""},
+                          {3, 0, 1, 31203, 3, "3"},
+                          {4, 0, 1, 1204, 5, ""},
+                          {5, 1, 3, 52215, 5, "5"},
+                          {6, 0, 1, 1206, 7, ""},
+                          {7, 0, 1, 71207, 7, "7"},
+                          {8, 0, 1, 1207, 3, ""},
+                          {10, 0, 1, 31207, 3, "3"},
+                          {14, 1, 2, 72214, 7, "7"},
+                          {2, 9, 1, 202, 3, ""},
+                          {0, 0, 1, 1200, 3, ""}}) {
         EXPECT_EQ((DailyBonusTerms{config, 2, c.vip, c.multiplier}.getCurdayReward(c.day).total()), c.total) << c.day;
         EXPECT_EQ(nextMilestone(c.day), c.milestone) << c.day;
+        EXPECT_EQ(DailyBonusTerms::getNewBonusStr(c.day), c.extraKey) << c.day;
     }
 }
 

@@ -18,9 +18,13 @@ int nextMilestone(int day) {
     return today <= 3 ? 3 : today <= 5 ? 5 : kCycleDays;
 }
 
+std::string DailyBonusTerms::getNewBonusStr(int day) {
+    return dayInCycle(day) == nextMilestone(day) ? std::to_string(dayInCycle(day)) : "";
+}
+
 int DailyBonusTerms::getNewBonusMoney(int day) const {
-    if (dayInCycle(day) != nextMilestone(day)) return 0;
-    return config["login_exreward_config"][std::to_string(dayInCycle(day))][0].asInt();
+    const std::string key = getNewBonusStr(day);
+    return key.empty() ? 0 : config["login_exreward_config"][key][0].asInt();
 }
 
 DailyReward DailyBonusTerms::getCurdayReward(int day) const {

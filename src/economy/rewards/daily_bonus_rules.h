@@ -23,6 +23,8 @@ struct DailyBonusTerms {
 
     /// `day` counts the run of sign-ins from 1.
     DailyReward getCurdayReward(int day) const;
+    /// The key of that day's extra in the configuration: "3", "5", "7", or empty on a day that has none.
+    static std::string getNewBonusStr(int day);
     /// The extra of that day; 0 on a day that has none.
     int getNewBonusMoney(int day) const;
 };

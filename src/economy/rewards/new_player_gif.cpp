@@ -35,15 +35,20 @@ NewPlayerGif::NewPlayerGif() : Popup({.depth = 70}) {
 }
 
 void NewPlayerGif::initData() {
-    content_->removeChildren();
     const JsonView info = model().reward7Info;
     const int day = info["day"].asInt();
     const bool claimable = info["day_isget"].asInt() == 1;
-    if (day >= 0) return initView(claimable ? day : saturate(day + 1LL), claimable);
+    if (day < 0) return hideAllView();
+    initView(claimable ? day : saturate(day + 1LL), claimable);
+}
+
+void NewPlayerGif::hideAllView() {
+    content_->removeChildren();
     addText(*content_, {}, "礼物已经全部领取", 30);
 }
 
 void NewPlayerGif::initView(int day, bool claimable) {
+    content_->removeChildren();
     const JsonView gift = JsonView(model().reward7Conf)[std::to_string(day)];
     const std::string type = gift["type"].asString();
     const int value = gift["value"].asInt();

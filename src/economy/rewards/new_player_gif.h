@@ -16,6 +16,7 @@ public:
 private:
     void initData();
     void initView(int day, bool claimable);
+    void hideAllView();
     void getRewardBtnCallBack(int day);
     void listenDataFronServer(const WebAnswer& answer);
 

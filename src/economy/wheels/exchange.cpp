@@ -168,8 +168,12 @@ void ExchangeNewDialog::okCallBack() {
     finish(1);
 }
 
+void ExchangeNewDialog::stopAlertDialog() {
+    if (auto* form = findPopup<ExchangeNewDialog>(kTag)) form->dismiss();
+}
+
 void ExchangeNewDialog::finish(int result) {
-    dismiss();
+    stopAlertDialog();
     onResult_(result);
 }
 

@@ -26,6 +26,7 @@ public:
     ExchangeNewDialog();
     /// Null while a form is open already.
     static ExchangeNewDialog* startUserInfoEdit();
+    static void stopAlertDialog();
 
     void setAwardId(int id) { awardId_ = id; }
     /// Hears 1 once the request is sent, and 0 of a cancel.
