@@ -149,7 +149,7 @@ void GameHall::fastEnterGame() {
     if (const auto room = pickClassicRoom(model().venues, model().money)) return newLoadTabel::enter(*room, true);
 
     AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::BuyOffer);
-    dialog->setCZTip2Str("温馨提示", XOLModel::getStr("gameHall_enquire_buyGold_label"));
+    dialog->setCZTip2Str({}, XOLModel::getStr("gameHall_enquire_buyGold_label"));
     dialog->setSelector({this, &GameHall::czCallBack});
 }
 

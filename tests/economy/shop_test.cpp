@@ -178,6 +178,19 @@ TEST_F(Shop, AShortageOpensTheBankruptcyOfferOnceADayAndThenTheRechargeScreen) {
     EXPECT_TRUE(find<RechargeLayer>());
 }
 
+TEST_F(Shop, APurseTooBigForEveryRoomIsOfferedGoldUnderNoTitle) {
+    press(Vec2{210, 300});  // the classic tile's room list
+    for (auto& [id, room] : model().venues) room.maxMoney = 1000;
+    press("Hall/hall-room1.png");
+    EXPECT_EQ(host.lastToast(), XOLModel::getStr("gameHall_hasTurnTo_suitableRoom"));
+    EXPECT_TRUE(findText(XOLModel::getStr("gameHall_enquire_buyGold_label")));
+    EXPECT_FALSE(findText("温馨提示"));
+    savePicture("buy-gold-offer");
+    press("common_queding_a.png");
+    EXPECT_TRUE(find<RechargeLayer>());
+    EXPECT_EQ(model().payKind, PayKind::Recharge);
+}
+
 TEST_F(Shop, TheBuyersOwnFireworksStartEightSecondsAfterTheirPacket) {
     press("btn_bg.png");
     press("senior01.png");
