@@ -151,6 +151,34 @@ TEST_F(Packets, ANewYearListThatCameBeforeAReleaseIsShownThreeSecondsAfterIt) {
     EXPECT_TRUE(findText("财神爷"));
 }
 
+TEST_F(Packets, ANewYearResultEndsByShowingTheListAgainOnlyToAFingerOnIt) {
+    const auto shownAfter = [this](double seconds) -> Handle<Node> {
+        advance(seconds);
+        return findName("Label_title");
+    };
+    press("Button_newyear");
+    press("Button_free");
+    const Handle<Node> afterGrab = shownAfter(2.5);  // opened, answered, and the list that followed is shown
+    ASSERT_TRUE(afterGrab);
+    advance(1.5);
+    EXPECT_TRUE(afterGrab) << "nobody touches the grid as the result ends";
+    press("Button_close");
+
+    press("Button_newyear");
+    press("Button_send");
+    press(find<RedPacketSend>()->find("Button_send"));
+    beAway(301);
+    advance(2);
+    press("Button_operator_2");
+    press("Button_get");
+    pressBack();  // the short block goes with it, so that the grid can be touched while the result shows
+    const Handle<Node> afterTakeBack = shownAfter(1.7);
+    ASSERT_TRUE(afterTakeBack);
+    hold(findName("ScrollView_0")->screenBounds().center(), 2.5);
+    EXPECT_FALSE(afterTakeBack) << "built again under the finger as the result ended";
+    EXPECT_TRUE(findText("已领取"));
+}
+
 TEST_F(Packets, ANewYearPacketThatNobodyWinsComesBackWithTheMisses) {
     world().data["new_year"]["win_percent"] = 0;
     press("Button_newyear");

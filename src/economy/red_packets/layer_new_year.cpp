@@ -60,6 +60,9 @@ LayerNewYear::LayerNewYear()
                          add<RedPacketSend>({.z = kPopupZ}, std::bind_front(reopen, new_year::Tab::OnOffer));
                      }));
     closeWith("Button_close");
+    // The title strip has one heading, shown chosen; neither takes a tap.
+    layout().button("Button_title_1")->setEnabled(false);
+    layout().button("Button_title_2")->setVisible(false);
     list_->onTouch({this, &LayerNewYear::scrollOnTouchCallback});
     selectTab(tab_);
     buildGrid();
@@ -74,11 +77,11 @@ void LayerNewYear::selectTab(new_year::Tab tab) {
 }
 
 void LayerNewYear::requestList(bool rebuild) {
-    dataLoaded_ = listTouched_ = false;
+    dataLoaded_ = touches_.listTouched = false;
     awaitAnswer(*this, askFor(tab_), [this, rebuild](const WebAnswer& answer) {
         if (!storeList(answer)) return list_->setVisible(false);
         dataLoaded_ = true;
-        if (rebuild || !listTouched_) buildGrid();
+        if (rebuild || !touches_.listTouched) buildGrid();
     });
 }
 
@@ -113,19 +116,21 @@ void LayerNewYear::fillCell(ui::Widget& cell, JsonView packet) {
 // A rebuilt grid jumps to its top, so none is built while the player browses.
 void LayerNewYear::scrollOnTouchCallback(ui::TouchPhase phase) {
     skipsRefresh_ = true;
-    listTouched_ = phase == ui::TouchPhase::Began || phase == ui::TouchPhase::Moved;
-    if (listTouched_) {
-        releaseTicks_ = 0;
+    touches_.listTouched = phase == ui::TouchPhase::Began || phase == ui::TouchPhase::Moved;
+    if (touches_.listTouched) {
+        touches_.releaseTicks = 0;
+        ++touches_.touchCount;
         return;
     }
-    ++releaseTicks_;
+    ++touches_.releaseTicks;
+    touches_.touchCount = 0;
     if (dataLoaded_) every(1, &LayerNewYear::rebuildAfterRelease);
 }
 
 void LayerNewYear::rebuildAfterRelease() {
-    if (++releaseTicks_ <= kSettleTicks) return;
+    if (++touches_.releaseTicks <= kSettleTicks) return;
     cancel(&LayerNewYear::rebuildAfterRelease);
-    releaseTicks_ = 0;
+    touches_.releaseTicks = 0;
     dataLoaded_ = false;
     buildGrid();
 }
@@ -139,7 +144,7 @@ void LayerNewYear::refresh() {
 void LayerNewYear::grab(int id, int price) {
     // From the first press on, the list holds still until the panel is opened again, and for a moment nothing
     // takes a touch, whether or not the grab goes ahead.
-    dataLoaded_ = listTouched_ = false;
+    dataLoaded_ = touches_.listTouched = false;
     list_->setScrollable(false);
     list_->onTouch({});
     add<TouchLayer>({.z = kPopupZ});
@@ -149,7 +154,7 @@ void LayerNewYear::grab(int id, int price) {
 }
 
 void LayerNewYear::takeBack(int id) {
-    dataLoaded_ = listTouched_ = false;
+    dataLoaded_ = touches_.listTouched = false;
     add<TouchLayer>({.z = kPopupZ});
     openPacket([id] { return web().doRedPacketReturn(id, model().uid); }, true);
 }
@@ -177,7 +182,12 @@ void LayerNewYear::showResult(bool won) {
     packet_->stopActions();
     packet_->setRotation(0);
     packet_->run(act::forever(Utils::getAnimate(won ? "prize_%d.png" : "noprize_%d.png", 1, 11, 1 / 6.f)));
-    effect_->run(act::sequence(act::delay(kResultSeconds), act::removeSelf()));
+    after(kResultSeconds, &LayerNewYear::endResult);
+}
+
+void LayerNewYear::endResult() {
+    if (effect_) effect_->remove();
+    if (dataLoaded_ && touches_.touchCount == 1) buildGrid();
 }
 
 }  // namespace game

@@ -30,12 +30,19 @@ private:
     void takeBack(int id);
     void openPacket(std::function<WebTag()> request, bool explainsEveryFailure);
     void showResult(bool won);
+    void endResult();
+
+    /// What the player's hand on the grid has done.
+    struct GridTouches {
+        bool listTouched = false;
+        int touchCount = 0;  ///< Reports of a touch since the last release.
+        int releaseTicks = 0;
+    };
 
     ui::ScrollView* list_;
     new_year::Tab tab_ = new_year::Tab::OnOffer;
-    bool listTouched_ = false;
+    GridTouches touches_;
     bool dataLoaded_ = false;  ///< A list has been stored since the last grab or refresh.
-    int releaseTicks_ = 0;
     bool skipsRefresh_ = false;
     Handle<Node> effect_;
     Handle<Sprite> packet_;
