@@ -20,7 +20,8 @@ namespace {
 constexpr float kMiddleX = 810;
 constexpr Vec2 kButton{kMiddleX, 130};
 constexpr Size kButtonSize{210, 75};
-constexpr Vec2 kPackView{kMiddleX, 312};
+constexpr Vec2 kPackView{kMiddleX, 367};  ///< The pack's own page stands it in the middle of the screen.
+constexpr Vec2 kPackButton{kMiddleX, 150};
 
 constexpr Vec2 kBanner{kMiddleX, 500};
 constexpr Vec2 kPeriod{490, 415};
@@ -69,8 +70,7 @@ void addRules(Node& page, std::string_view banner, JsonView event, std::string t
 }  // namespace
 
 NewPlayerRewardLayer::NewPlayerRewardLayer() {
-    add<Sprite>({.at = kBanner + Vec2{0, 14}}, "newevent_welcome.png");
-    add<NewPlayerPackView>({.at = kPackView}, "newevent_libao.png", kButton - kPackView, nullptr);
+    add<NewPlayerPackView>({.at = kPackView}, "newevent_libao.png", kPackButton - kPackView, nullptr);
 }
 
 // --- The recharge lottery
