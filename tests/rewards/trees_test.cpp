@@ -1,3 +1,4 @@
+#include "economy/trees/garden.h"
 #include "economy/trees/money_tree_layer.h"
 #include "economy/trees/tree_popups.h"
 #include "reward_scenario.h"
@@ -89,6 +90,22 @@ TEST_F(Trees, ThePickerPlantsOnlyOnFreeUnlockedLand) {
     }
     expectBalances(3'000'000, 160);
     expectRefused(web().doPlantTree(3, 1));
+}
+
+TEST_F(Trees, APlantingLeavesTheTappedLandChosen) {
+    enterHall();
+    press("btn_bag");
+    const auto* lands = findName<ui::ScrollView>("ScrollView_0");
+    ASSERT_TRUE(lands);
+    press(lands->content()->children().at(1)->find("Button_land"));
+    EXPECT_EQ(host.lastToast(), "此土地未种植，赶快去选择种子种植吧！");
+    for (const char* toast : {"种植成功！", "请选择土地再种植！"}) {
+        press("Button_seed");
+        pressInCell("铜钱树", "Button_plant");
+        EXPECT_EQ(host.lastToast(), toast) << "the picker stays on the second land";
+    }
+    EXPECT_TRUE(garden::treeOn(2));
+    EXPECT_FALSE(garden::treeOn(1));
 }
 
 TEST_F(Trees, TheHourlyTreeRipensWhileWatchedAndHoldsEightHours) {

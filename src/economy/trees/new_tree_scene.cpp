@@ -117,7 +117,6 @@ void NewTreeScene::plantShownSeed() {
 
 void NewTreeScene::plantTreeCallBack(int land) {
     countedSeconds_ = 0;
-    selectedLand_ = 0;
     showPurse();
     initViewTree(land);
 }
