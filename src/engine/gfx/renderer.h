@@ -4,27 +4,9 @@
 #include <optional>
 
 #include "engine/gfx/canvas.h"
+#include "engine/gfx/frame_differ.h"
 
 namespace engine {
-
-/// A rectangle of whole pixels, from the lower left of the frame buffer; `right` and `top` lie outside it.
-struct PixelBox {
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    int top = 0;
-
-    bool empty() const { return right <= left || top <= bottom; }
-    long area() const { return empty() ? 0 : static_cast<long>(right - left) * (top - bottom); }
-    PixelBox operator&(const PixelBox& other) const;
-    /// The least box that holds both; an empty one adds nothing.
-    PixelBox operator|(const PixelBox& other) const;
-    bool operator==(const PixelBox&) const = default;
-};
-
-/// The boxes of the frame buffer that differ between two recorded frames: those of every quad that the one has and
-/// the other has not, or has elsewhere in the order, each within its scissor. Merged into at most `mostBoxes`.
-std::vector<PixelBox> changedBoxes(const Canvas& before, const Canvas& after, Size pixels, int mostBoxes);
 
 /// Turns recorded frames into OpenGL ES 2.0 calls. Its objects end with the context that it was made in.
 ///
