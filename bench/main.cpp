@@ -11,6 +11,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "host/desktop/process_settings.h"
 #include "measure.h"
 
 namespace bench {
@@ -97,6 +98,8 @@ bool isChosen(const testing::TestInfo& test, const std::string& filter) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // Measured as the game runs.
+    game::useDesktopProcessSettings();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     delete tests.listeners().Release(tests.listeners().default_result_printer());

@@ -6,6 +6,7 @@
 #include "core/deployment.h"
 #include "engine/window.h"
 #include "host/desktop/desktop_host.h"
+#include "host/desktop/process_settings.h"
 #include "net/md5.h"
 #include "practice_server.h"
 
@@ -59,6 +60,7 @@ int fail(const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    useDesktopProcessSettings();
     std::optional<files::Path> configFile;
     files::Path dataFolder = defaultDataFolder();
     server::Options practice;

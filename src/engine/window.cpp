@@ -1,8 +1,6 @@
 #include "engine/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
-#include <stdlib.h>
 
 #include <thread>
 
@@ -44,19 +42,10 @@ std::string clipboardLine() {
 }  // namespace
 
 Window::Window(const std::string& title, Size size, bool keepBuffer) {
-    // Blocks from this size on get mappings of their own, which go back to the system when freed. Left to itself the
-    // allocator would keep every block that a picture or a label of a finished scene was ever decoded into. Below it
-    // stay the blocks of a little over 64 KB that the software renderer takes and frees for each frame that it draws:
-    // mapped anew each time, their pages cost more than the drawing of an idle table (docs/performance.md).
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     preloadFonts();
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The software renderer draws with a thread for each core unless told otherwise. Most frames here redraw a few
-    // small boxes, for which waking that many threads costs more than they share out, while a whole frame wants more
-    // than four (docs/performance.md). One who sets the count keeps it.
-    setenv("LP_NUM_THREADS", "6", 0);
     openDisplay();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

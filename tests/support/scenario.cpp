@@ -8,10 +8,18 @@
 #include "engine/services/http.h"
 #include "hall/game_hall.h"
 #include "hall/room_loader.h"
+#include "host/desktop/process_settings.h"
 
 namespace game {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// A game runs with these before its window opens; so does every test program that plays one.
+const bool kDesktopProcess = (useDesktopProcessSettings(), true);
+
+}  // namespace
 
 Scenario::Scenario(const char* videoDriver, bool keepBuffer)
     : Driver(videoDriver, keepBuffer), server(files::resourceRoot()) {

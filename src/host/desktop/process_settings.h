@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+/// The allocator's and the graphics driver's settings for the whole process. They take effect only before the window
+/// opens, so they are made first thing.
+void useDesktopProcessSettings();
+
+}  // namespace game
