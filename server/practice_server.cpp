@@ -64,6 +64,8 @@ void PracticeServer::refuseOnce(const std::string& action, int ret, const std::s
 void PracticeServer::run(const std::stop_token& stop) {
     // The system clock, unlike the steady one, goes on while the machine sleeps, as trees and daily rewards should.
     auto last = std::chrono::system_clock::now();
+    // A stop wakes the loop at once, which would otherwise finish its tick first.
+    const std::stop_callback wake(stop, [this] { world_->network.post([] {}); });
     while (!stop.stop_requested()) {
         try {
             world_->network.waitOne(kTick);

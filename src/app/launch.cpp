@@ -34,7 +34,7 @@ void useDataFolder(const files::Path& folder) {
     files::setWritablePath(fs::canonical(folder));
 }
 
-void runGame(Size windowSize, const Callback<>& beforeLaunch) {
+void runGame(Size windowSize, const Callback<>& beforeLaunch, const Callback<>& afterEnd) {
     srand48(std::random_device()());
     // Opening the window takes the graphics driver a while, and what needs none is read meanwhile.
     auto readingAhead = std::async(std::launch::async, &AppDelegate::readAhead);
@@ -44,9 +44,11 @@ void runGame(Size windowSize, const Callback<>& beforeLaunch) {
     beforeLaunch();
     AppDelegate application;
     window.run(application);
+    // What the player leaves behind is kept first, so that whatever ends the game after it loses nothing.
     cancleVoiceRecognition();
-    audio().closeDevice();
     settings().flush();
+    afterEnd();
+    audio().closeDevice();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ inline constexpr const char* kWindowTitle = "鹤汀斋";
 
 /// Opens the window and the sound device, and runs the game on this thread until it ends. Throws NoDisplay.
 /// `beforeLaunch` runs once the window is there: the place to wait for what has been starting up meanwhile.
-void runGame(Size windowSize, const Callback<>& beforeLaunch = {});
+/// `afterEnd` runs once the game has ended, its window is hidden and its settings are saved, before anything is torn
+/// down: the place for a host to end its process at once.
+void runGame(Size windowSize, const Callback<>& beforeLaunch = {}, const Callback<>& afterEnd = {});
 
 }  // namespace game

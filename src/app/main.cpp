@@ -1,4 +1,7 @@
 #include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 
 #include "app/app_delegate.h"
@@ -43,11 +46,19 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
     });
 
     std::optional<DesktopHost> host;
-    runGame(kDesignSize, [&] {
+    const auto launch = [&] {
         serverStarted.get();
         if (practice) setDeployment(deploymentOf(*practice));
         host.emplace();
-    });
+    };
+    // Once the settings are saved and the practice server has closed its database, nothing is left to keep: the
+    // process ends there, and waits for no thread, driver or device to wind down.
+    const auto quit = [&] {
+        practice.reset();
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    };
+    runGame(kDesignSize, launch, quit);
 }
 
 /// Whoever started the game from a desktop's menu sees no error stream: the sentence goes to a message window too.

@@ -87,14 +87,17 @@ void Window::run(Application& application) {
 
     if (!application.onLaunch()) return;
     auto due = Clock::now();
-    while (!director().hasEnded()) {
+    for (;;) {
         pumpEvents(application);
         const auto now = Clock::now();
         due = std::max(due, now - (kMostStepsPerFrame - 1) * frame);
         for (; due <= now && !director().hasEnded(); due += frame) director().step();
+        if (director().hasEnded()) break;
         present();
         std::this_thread::sleep_until(due);
     }
+    // The player has quit: the window goes now, whatever is still to be saved and ended behind it.
+    SDL_HideWindow(window_);
 }
 
 // --- Drawing

@@ -30,7 +30,8 @@ public:
     /// program from a desktop's menu, before a window or after it. Returns false where none can be shown.
     static bool showMessage(const std::string& title, const std::string& text);
 
-    /// Launches the application and runs frames until the director ends or the window is closed.
+    /// Launches the application and runs frames until the director ends or the window is closed, then hides the
+    /// window.
     void run(Application& application);
 
     /// Hands waiting events to the input and the application.
