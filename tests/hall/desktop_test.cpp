@@ -8,13 +8,28 @@
 #include <sstream>
 #include <thread>
 
+#include "base/database.h"
 #include "engine/base/files.h"
 #include "support/test_server.h"
+
+// Last: its macros would rename what the headers above declare.
+#include <X11/Xlib.h>
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+
+/// A player who quits sees the window go and the process end at once: a fifth of a second on a quiet machine, with room
+/// left here for a loaded one.
+constexpr auto kAtOnce = 500ms;
+
+std::string lastLine(const std::string& text) {
+    std::istringstream lines(text);
+    std::string last;
+    for (std::string line; std::getline(lines, line);) last = line;
+    return last;
+}
 
 /// A shell command that runs in the background, and is stopped with this object.
 class Process {
@@ -89,6 +104,45 @@ protected:
         xdotool("type --delay 60 " + text);
     }
 
+    ::Window gameWindow() {
+        xdotool(fmt::format("search --onlyvisible --class gamehall >'{}'", file("windows")));
+        return std::stoul(lastLine(read("windows")));
+    }
+
+    /// Asks the window to close, as a desktop's close button does.
+    static void askToClose(::Window window) {
+        Display* display = XOpenDisplay(nullptr);
+        ASSERT_TRUE(display);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XCloseDisplay(display);
+    }
+
+    /// From the start of `quit` to the end of the game's process.
+    static std::chrono::milliseconds timeToEnd(Process& game, const std::function<void()>& quit) {
+        const auto start = std::chrono::steady_clock::now();
+        quit();
+        const auto deadline = start + 10s;
+        while (!game.exitStatus() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        const auto took = std::chrono::steady_clock::now() - start;
+        fmt::print("the game ended {} ms after the player quit\n",
+                   std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+        return std::chrono::duration_cast<std::chrono::milliseconds>(took);
+    }
+
+    /// Neither the jigsaw nor any greeting stands between the sign-in and the hall.
+    void greetNobody() {
+        server.world().events.on<server::AnswerSent>([](const server::AnswerSent& sent) {
+            if (!sent.answer["data"].isObject()) return;
+            server::merge(sent.answer["data"], *server::parseJson(R"({"is_get": 1, "an": null, "new_gift": null})"));
+        });
+    }
+
     support::TestServer server;
 
 private:
@@ -141,6 +195,48 @@ TEST_F(Desktop, APlayerRegistersWithMouseAndKeyboardAndLeaves) {
     EXPECT_EQ(game.exitStatus(), 0);
 }
 
+// After the quit question's 确定 the window goes and the process ends at once.
+TEST_F(Desktop, TheQuitQuestionsOkEndsTheGameAtOnce) {
+    greetNobody();
+    std::ofstream(file("config.json")) << server->clientSettings().configFileText();
+    Process game = startGame(fmt::format("--config '{}'", file("config.json")));
+    ASSERT_TRUE(eventually([&] { return !server.world().hall.members().empty(); })) << read("log");
+    xdotool("search --onlyvisible --class gamehall windowfocus --sync");
+    // The hall lets the first press pass; the second asks, in a dialog that slides in.
+    xdotool("sleep 0.5 key Escape Escape sleep 1.5");
+
+    std::optional<Process> tap;
+    const auto took = timeToEnd(game, [&] { tap.emplace("xdotool mousemove 460 500 click 1"); });
+    ASSERT_EQ(game.exitStatus(), 0) << read("log");
+    EXPECT_LT(took, kAtOnce);
+}
+
+// Closed in the middle of the bots' rounds, the game with its own practice server ends at once and loses nothing: the
+// server has closed its database, so that every transaction is in the file itself, the settings are saved, and the
+// next start finds the same player.
+TEST_F(Desktop, ClosedMidRoundTheGameEndsAtOnceAndLosesNothing) {
+    Process game = startGame();
+    ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    std::this_thread::sleep_for(3s);  // Each of the bots' bets meanwhile is a transaction.
+    const ::Window window = gameWindow();
+    const auto took = timeToEnd(game, [&] { askToClose(window); });
+    ASSERT_EQ(game.exitStatus(), 0) << read("log");
+    EXPECT_LT(took, kAtOnce);
+
+    const fs::path database = file("game") + "/practice/practice.db";
+    EXPECT_FALSE(fs::exists(database.string() + "-wal")) << "the database was not closed";
+    {
+        server::Database closed(database);
+        EXPECT_EQ(closed.run("PRAGMA integrity_check").at(0).text(0), "ok");
+    }
+    EXPECT_THAT(read("game/settings.json"), testing::HasSubstr(R"("isFirst" : 1)"));
+
+    Process again = startGame();
+    ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    const auto isStore = [](const fs::path& path) { return path.extension() == ".db"; };
+    EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(file("game")), isStore), 1) << "a new player";
+}
+
 // A failure at start that the player must mend is told in a message window too, since one who started the game from
 // a desktop's menu sees no error stream. The window holds the program until it is answered; the status stays.
 TEST_F(Desktop, AFailureAtStartIsShownInAMessageWindow) {
@@ -153,10 +249,7 @@ TEST_F(Desktop, AFailureAtStartIsShownInAMessageWindow) {
 
     // The root comes first, then the message window.
     xdotool(fmt::format("search --onlyvisible --class '' >'{}'", file("windows")));
-    std::istringstream windows(read("windows"));
-    std::string window;
-    for (std::string line; std::getline(windows, line);) window = line;
-    xdotool("windowfocus " + window + " key Return");
+    xdotool("windowfocus " + lastLine(read("windows")) + " key Return");
     ASSERT_TRUE(eventually([&] { return game.exitStatus().has_value(); }));
     EXPECT_EQ(WEXITSTATUS(*game.exitStatus()), EXIT_FAILURE);
 }
