@@ -6,6 +6,7 @@
 
 #include "app/app_delegate.h"
 #include "app/launch.h"
+#include "app/start_failure.h"
 #include "core/deployment.h"
 #include "engine/window.h"
 #include "host/desktop/desktop_host.h"
@@ -33,8 +34,14 @@ Deployment deploymentOf(const server::PracticeServer& practice) {
 /// `practiceOptions` holds what the command line set for the built-in practice server.
 void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder,
           server::Options practiceOptions) {
-    if (configFile) setDeployment(loadDeployment(*configFile));
-    useDataFolder(dataFolder);
+    if (configFile) {
+        setDeployment(startStep([&] { return loadDeployment(*configFile); },
+                                fmt::format("设置文件 {} 有误，游戏无法启动。", configFile->string()), kBadUsage));
+    }
+    startStep([&] { useDataFolder(dataFolder); },
+              fmt::format("无法在数据目录 {} 中保存游戏数据：磁盘已满或没有写入权限。\n"
+                          "请清理磁盘空间，或用 --data-dir 指定另一个目录。",
+                          dataFolder.string()));
 
     std::optional<server::PracticeServer> practice;
     auto serverStarted = std::async(std::launch::async, [&] {
@@ -47,7 +54,9 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
 
     std::optional<DesktopHost> host;
     const auto launch = [&] {
-        serverStarted.get();
+        startStep([&] { serverStarted.get(); },
+                  fmt::format("内置的练习服务器无法启动：它在 {} 中的数据已损坏或无法读取。",
+                              (files::writablePath() / "practice").string()));
         if (practice) setDeployment(deploymentOf(*practice));
         host.emplace();
     };
@@ -58,13 +67,18 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     };
-    runGame(kDesignSize, launch, quit);
+    try {
+        runGame(kDesignSize, launch, quit);
+    } catch (const engine::NoDisplay& error) {
+        throw StartFailure(error, "无法打开游戏窗口：没有可用的显示器，或显示器不支持 OpenGL ES 2.0。", EXIT_FAILURE);
+    }
 }
 
-/// Whoever started the game from a desktop's menu sees no error stream: the sentence goes to a message window too.
-int fail(const std::exception& error, int status) {
+/// Whoever started the game from a desktop's menu sees no error stream: the player's sentence goes to a message
+/// window too, while the log keeps the English one.
+int fail(const std::exception& error, const std::string& forPlayer, int status) {
     fmt::print(stderr, "gamehall: {}\n", error.what());
-    engine::Window::showMessage(kWindowTitle, error.what());
+    engine::Window::showMessage(kWindowTitle, forPlayer, "确定");
     return status;
 }
 
@@ -105,8 +119,8 @@ int main(int argc, char** argv) try {
 
     play(configFile, dataFolder, std::move(practice));
     return EXIT_SUCCESS;
-} catch (const DeploymentError& error) {
-    return fail(error, kBadUsage);
+} catch (const StartFailure& failure) {
+    return fail(failure, failure.forPlayer, failure.status);
 } catch (const std::exception& error) {
-    return fail(error, EXIT_FAILURE);
+    return fail(error, "游戏出错，已经停止。", EXIT_FAILURE);
 }

@@ -26,9 +26,9 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// A message window with an OK button, which waits for the player: the way to be heard by one who started the
+    /// A message window with one button, which waits for the player: the way to be heard by one who started the
     /// program from a desktop's menu, before a window or after it. Returns false where none can be shown.
-    static bool showMessage(const std::string& title, const std::string& text);
+    static bool showMessage(const std::string& title, const std::string& text, const std::string& button);
 
     /// Launches the application and runs frames until the director ends or the window is closed, then hides the
     /// window.
