@@ -37,9 +37,10 @@ constexpr TableChat bettingChat(const char* crowdPhrases) {
 constexpr PacketSpot kBettingPacket{.fromRight = 380, .y = 125, .fromMiddle = false};
 constexpr float kBettingFirecrackers = 220;
 
+/// A table whose class serves every room type that it is given.
 template <class Table>
-Own<Scene> sceneOf() {
-    return TableScene::sceneOf<Table>();
+Own<Scene> sceneOf(int roomType) {
+    return TableScene::sceneOf<Table>(roomType);
 }
 
 /// In the order in which the game switcher offers them.
@@ -48,7 +49,7 @@ constexpr TableKind kKinds[] = {
         .name = "classic",
         .roomType = protocol::kClassicRoom.type,
         .client = &CCTcpClient::getInstance,
-        .scene = &classic::Room::scene,
+        .scene = [](int) { return classic::Room::scene(); },  // It reads the room from the model.
         .music = "Sound/newShake.mp3",
         .chat = {.panelTag = 123321, .gapSeconds = 5, .textHasVoice = true, .faceHasVoice = true, .faceHasVid = true},
         .tile = {Classic, "propsopen", &Config::propsOpen, nullptr, "psz_%d.png", 9, 0.15f, false},
@@ -64,7 +65,7 @@ constexpr TableKind kKinds[] = {
         .name = "banker",
         .roomType = RoomType::Banker,
         .client = &RoomMillion2TcpClient::getInstance,
-        .scene = &sceneOf<banker::RoomMillion2Scene>,
+        .scene = [](int) { return TableScene::sceneOf<banker::RoomMillion2Scene>(); },
         .beforeConnect = &screens::stopWatchingBankerTable,
         .music = "Sound/hundred_room.mp3",
         .welcome = "欢迎进入百人场！我是鹤汀斋，欢迎您的到来!",
@@ -106,7 +107,7 @@ constexpr TableKind kKinds[] = {
         .name = "contest",
         .roomType = RoomType::Contest,
         .client = &RoomMillionTcpClient::getInstance,
-        .scene = &contest::RoomMillionScene::scene,
+        .scene = [](int) { return contest::RoomMillionScene::scene(); },
         .music = "Sound/millionbgmusic.mp3",
         .welcome = "欢迎进入争霸场！你可以上桌加入到游戏中，也可以作为观众对场内玩家进行下注，一人作战，万人旁观！",
         .chat = {.panelTag = 2233111,
@@ -208,10 +209,12 @@ TcpClient& tableClient(int roomType) {
 }
 
 std::span<TcpClient* const> allTcpClients() {
+    // The classic table's, the hall's and the lottery's, then the other tables' by their room types.
     static const auto clients = [] {
-        std::array<TcpClient*, 2 + std::size(kKinds)> all{&MyTcpClient::getInstance(),
-                                                          &LotteryTcpClient::getInstance()};
-        std::ranges::transform(kKinds, all.begin() + 2, [](const TableKind& kind) { return &kind.client(); });
+        std::array<TcpClient*, 2 + std::size(kKinds)> all{
+            &tableClient(protocol::kClassicRoom.type), &MyTcpClient::getInstance(), &LotteryTcpClient::getInstance()};
+        std::ranges::transform(protocol::ownTables(), all.begin() + 3,
+                               [](const protocol::TableRoom& room) { return &tableClient(room.type); });
         return all;
     }();
     return clients;

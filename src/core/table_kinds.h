@@ -54,7 +54,7 @@ struct TableKind {
     const char* name;  ///< The name of its folder, for logs and tests.
     int roomType;      ///< The classic table's is its first room's.
     TcpClient& (*client)();
-    Own<Scene> (*scene)();
+    Own<Scene> (*scene)(int roomType);
     void (*beforeConnect)() = nullptr;  ///< Null for none.
     const char* music;
     const char* welcome = nullptr;  ///< The house's first line in its chat; null for none.
