@@ -52,7 +52,7 @@ struct PacketSpot {
 /// A kind of table, with all that the hall, the model, the chat and the game switcher need to know of it. Each is one
 /// line of the list in app/table_kinds.cpp, beside its room in protocol/rooms.h; the table itself is its own folder.
 struct TableKind {
-    const char* name;  ///< The name of its folder, for logs and tests.
+    const char* name;  ///< The name of its folder, by which the tests name it.
     int roomType;      ///< The classic table's is its first room's.
     TcpClient& (*client)();
     Own<Scene> (*scene)(int roomType);
