@@ -86,7 +86,7 @@ TEST_F(Idle, HallAndTables) {
     ASSERT_TRUE(waitForHall());
     closeGreetings();
     enterRoom(RoomType::Animals);
-    auto& room = world().feature<server::AnimalsRoom>();
+    auto& room = world().feature<server::AnimalsRoom>(RoomType::Animals);
     ASSERT_TRUE(waitUntil([&] { return room.phase() == server::CrowdTable::Phase::Resting; }, 90));
     advance(0.5);
     figure("at the animal table between rounds", 1.5);

@@ -36,8 +36,10 @@ inline const std::map<std::string, Outage> kOutageNames{{"update-check", Outage:
 
 struct Options {
     std::filesystem::path dataDir;
-    /// The folder whose "server" folder holds the data files.
+    /// The folder whose "server" folder holds the data files, and the pictures that are served.
     std::filesystem::path resourceDir;
+    /// The data files' folder instead, if not empty.
+    std::filesystem::path dataFilesDir;
     std::optional<std::uint64_t> seed;
 
     /// No thread runs the server: it acts only inside `advance` and `settle`.

@@ -44,7 +44,7 @@ double presentTime() {
 
 World::World(Options chosen)
     : options(std::move(chosen)),
-      data(readDataFiles(options.resourceDir / "server")),
+      data(readDataFiles(options.dataFilesDir.empty() ? options.resourceDir / "server" : options.dataFilesDir)),
       database(options.dataDir / "practice.db", options.onStorageFault),
       clock(options.startTime.value_or(presentTime()), [this](const Clock::Task& task) { attempt(task); }),
       random(options.seed.value_or(std::random_device()())),

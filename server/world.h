@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -35,7 +37,7 @@ class World {
     std::map<int, Channel*> channels_;
 
 public:
-    using Installer = void (*)(World&);
+    using Installer = std::function<void(World&)>;
     using RoomCommand = std::function<void(Room&, int uid, const Json::Value& packet)>;
 
     /// Opens the database, reads the data files and installs every feature.
@@ -64,12 +66,13 @@ public:
     /// The one instance of a feature, built from the world on first use.
     template <class Feature>
     Feature& feature() {
-        auto& instance = features_[typeid(Feature)];
-        if (!instance) {
-            buildOrder_.push_back(std::make_shared<Feature>(*this));
-            instance = buildOrder_.back().get();
-        }
-        return *static_cast<Feature*>(instance);
+        return instance<Feature>(std::nullopt, [this] { return std::make_shared<Feature>(*this); });
+    }
+    /// The instance of a feature that has one for each key, such as the room of a type whose class serves several,
+    /// built from the world, the key and the terms on first use.
+    template <class Feature, class... Terms>
+    Feature& feature(int key, const Terms&... terms) {
+        return instance<Feature>(key, [&] { return std::make_shared<Feature>(*this, key, terms...); });
     }
 
     /// Null if nobody serves it.
@@ -93,19 +96,35 @@ public:
     static std::map<std::string, Installer>& installers();
 
 private:
+    template <class Feature>
+    Feature& instance(std::optional<int> key, const auto& make) {
+        auto& instance = features_[{typeid(Feature), key}];
+        if (!instance) {
+            buildOrder_.push_back(make());
+            instance = buildOrder_.back().get();
+        }
+        return *static_cast<Feature*>(instance);
+    }
     void releaseHeld();
 
-    std::map<std::type_index, void*> features_;
+    std::map<std::pair<std::type_index, std::optional<int>>, void*> features_;
     int attempts_ = 0;  ///< Under way, one inside another.
     std::vector<std::function<void()>> held_;
     std::vector<std::shared_ptr<void>> buildOrder_;
 };
 
-/// `const Install<Lottery> install;` in a feature's own file makes it part of every server.
+/// `const Install<Lottery> install;` in a feature's own file makes it part of every server;
+/// `const Install<DiceRoom> dice{RoomType::Dice};` makes the instance for a key.
 template <class Feature>
 struct Install {
     Install() {
         World::installers()[typeid(Feature).name()] = [](World& world) { world.feature<Feature>(); };
+    }
+    template <class... Terms>
+    explicit Install(int key, Terms... terms) {
+        World::installers()[fmt::format("{} {}", typeid(Feature).name(), key)] = [key, terms...](World& world) {
+            world.feature<Feature>(key, terms...);
+        };
     }
 };
 

@@ -1,6 +1,9 @@
 // The hall's animated game tiles, and the tiles of the classic table's rooms.
 
+#include <set>
+
 #include "kit/kit.h"
+#include "protocol/rooms.h"
 
 namespace art {
 namespace {
@@ -61,33 +64,43 @@ Brush baccarat(double t) {
            medal("庄", kRed).at(208, 44, 84, 84) + chip(1'000'000).at(130, 32, 76, 76);
 }
 
-struct GameTile {
-    const char* prefix;
-    int frames;
-    const char* name;
+/// How the art draws a table's animation, for the frames of that pattern.
+struct Figure {
+    std::string_view frames;
     Hue hue;
-    Brush (*figure)(double t);
+    Brush (*draw)(double t);
 };
 
-constexpr std::array<GameTile, 7> kGames{{
-    {"psz_", 9, "拼三张", kGreen, classic},
-    {"Hundred_", 10, "百人场", kPurple, banker},
-    {"anm-animation_", 8, "飞禽走兽", kBlue, animals},
-    {"yyl_", 24, "雁回栈", kOrange, dice},
-    {"dragontigerScene_", 20, "龙虎斗", kRed, dragonTiger},
-    {"wanrenzhengba_", 11, "万人争霸", kTeal, contest},
-    {"dzpk_", 9, "澳门扑克", kPink, baccarat},
+// Each is a sheet of its own, in this order, which tables with the same animation share.
+constexpr std::array<Figure, 7> kFigures{{
+    {"psz_%d.png", kGreen, classic},
+    {"Hundred_%d.png", kPurple, banker},
+    {"anm-animation_%d.png", kBlue, animals},
+    {"yyl_%d.png", kOrange, dice},
+    {"dragontigerScene_%d.png", kRed, dragonTiger},
+    {"wanrenzhengba_%d.png", kTeal, contest},
+    {"dzpk_%d.png", kPink, baccarat},
 }};
 
+const Figure& figureOf(const protocol::TableRoom& room) {
+    const auto found = std::ranges::find(kFigures, std::string_view(room.tileFrames), &Figure::frames);
+    if (found == kFigures.end()) throw std::runtime_error(fmt::format("no figure is drawn for {}", room.tileFrames));
+    return *found;
+}
+
+/// A tile for each room of protocol/rooms.h, with its name, and its animation as its frames say.
 void games(Catalog& art) {
-    for (size_t i = 0; i < kGames.size(); ++i) {
-        const GameTile& game = kGames[i];
-        art.sheet(fmt::format("Hall/hall_room_{}", i))
-            .frames(game.prefix + std::string("%d.png"), 0, game.frames - 1, kFigure, [&](double t) {
+    std::set<const Figure*> drawn;
+    for (const protocol::TableRoom& room : protocol::kTableRooms) {
+        const Figure& figure = figureOf(room);
+        art.picture(fmt::format("Hall/tile_{}.png", room.type), kTile, tile({}, std::string(room.name), figure.hue));
+        if (!drawn.insert(&figure).second) continue;
+        const int count = room.tileFrameCount;
+        art.sheet(fmt::format("Hall/hall_room_{}", &figure - kFigures.data()))
+            .frames(room.tileFrames, 0, count - 1, kFigure, [&figure](double t) {
                 // The strip rests on a loop's ends, so the sparkles are gone by then.
-                return (game.figure(t) + sparkles(t, 5).faded(pulse(t))).sized(260, 246).scaled(0.97);
+                return (figure.draw(t) + sparkles(t, 5).faded(pulse(t))).sized(260, 246).scaled(0.97);
             });
-        art.picture(fmt::format("Hall/{}tile.png", game.prefix), kTile, tile({}, game.name, game.hue));
     }
     art.picture("Hall/suo.png", {92, 92}, roundButton(emoji("🔒"), kSlate));
 }

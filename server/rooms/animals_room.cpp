@@ -2,7 +2,6 @@
 
 #include "protocol/animals.h"
 #include "protocol/fields.h"
-#include "protocol/rooms.h"
 #include "world.h"
 
 namespace server {
@@ -51,12 +50,10 @@ void prepend(Json::Value& list, const Json::Value& record) {
     list = longer;
 }
 
-const Install<AnimalsRoom> install;
-
 }  // namespace
 
-AnimalsRoom::AnimalsRoom(World& world)
-    : BettingTable(world, protocol::RoomType::Animals,
+AnimalsRoom::AnimalsRoom(World& world, int type)
+    : BettingTable(world, type,
                    {.appeal = appeal(),
                     .outcomes = rule::allOutcomes(),
                     .prepareSeconds = 3,

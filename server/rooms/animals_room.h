@@ -9,7 +9,7 @@ namespace server {
 /// backed the winning areas, and the records of its winners and of the golden shark's.
 class AnimalsRoom : public BettingTable {
 public:
-    explicit AnimalsRoom(World& world);
+    AnimalsRoom(World& world, int type);
 
     /// Fixes the slot on which the wheel of a table that is open stops next, and whether that round opens the jackpot.
     void rig(int slot, bool opensJackpot = false) { rigged_ = Spin{slot, opensJackpot}; }

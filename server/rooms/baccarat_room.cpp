@@ -1,7 +1,6 @@
 #include "rooms/baccarat_room.h"
 
 #include "protocol/fields.h"
-#include "protocol/rooms.h"
 #include "rules/baccarat.h"
 #include "world.h"
 
@@ -24,12 +23,10 @@ void describeHand(Json::Value& packet, const std::string& side, const rule::Hand
     packet[side + "_point"] = rule::pointsOf(hand);
 }
 
-const Install<BaccaratRoom> install;
-
 }  // namespace
 
-BaccaratRoom::BaccaratRoom(World& world)
-    : BettingTable(world, protocol::RoomType::Baccarat,
+BaccaratRoom::BaccaratRoom(World& world, int type)
+    : BettingTable(world, type,
                    {.appeal = {2.5, 10, 3, 10, 2.5},
                     .outcomes = rule::worstOutcomes(),
                     .prepareSeconds = 3,

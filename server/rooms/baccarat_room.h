@@ -7,7 +7,7 @@ namespace server {
 
 class BaccaratRoom : public BettingTable {
 public:
-    explicit BaccaratRoom(World& world);
+    BaccaratRoom(World& world, int type);
 
     /// Replaces the next cards of an open table's shoe: player, banker, player, banker, then the third cards.
     void rig(const std::vector<rules::Card>& cards) { std::ranges::copy(cards, shoe_.rbegin()); }

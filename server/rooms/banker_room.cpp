@@ -2,7 +2,6 @@
 
 #include "protocol/banker.h"
 #include "protocol/fields.h"
-#include "protocol/rooms.h"
 #include "rooms/stake.h"
 #include "world.h"
 
@@ -35,16 +34,14 @@ constexpr double kBoxAfterSettlement = 4;
 /// The round's result and a caught red packet, told to one who looks away, land on one spot: the packet waits.
 constexpr double kAwayPacketDelay = 4;
 
-const Install<BankerRoom> install;
-
 Json::Value describeHand(const rules::ThreeCards& hand) {
     return object({{field::kCards, arrayOf(hand)}, {field::kType, static_cast<int>(rules::typeOf(hand))}});
 }
 
 }  // namespace
 
-BankerRoom::BankerRoom(World& world)
-    : CrowdTable(world, protocol::RoomType::Banker, protocol::kBankerSocial,
+BankerRoom::BankerRoom(World& world, int type)
+    : CrowdTable(world, type, protocol::kBankerSocial,
                  {.appeal = std::vector(rule::kAreas, 1.),
                   .outcomes = {rules::Returns(rule::kAreas, rules::winsAt(rule::kMultiples.front()))},
                   .prepareSeconds = kDealSeconds,

@@ -12,7 +12,7 @@ public:
     /// The banker's hand, then the areas'.
     using Hands = std::array<rules::ThreeCards, 1 + rules::hundred::kAreas>;
 
-    explicit BankerRoom(World& world);
+    BankerRoom(World& world, int type);
 
     /// Fixes the next comparison of a table that is open.
     void rig(const Hands& hands) { rigged_ = hands; }

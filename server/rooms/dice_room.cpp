@@ -1,7 +1,6 @@
 #include "rooms/dice_room.h"
 
 #include "protocol/fields.h"
-#include "protocol/rooms.h"
 #include "world.h"
 
 namespace server {
@@ -22,12 +21,10 @@ std::vector<double> appeal() {
     return weights;
 }
 
-const Install<DiceRoom> install;
-
 }  // namespace
 
-DiceRoom::DiceRoom(World& world)
-    : BettingTable(world, protocol::RoomType::Dice,
+DiceRoom::DiceRoom(World& world, int type)
+    : BettingTable(world, type,
                    {.appeal = appeal(),
                     .outcomes = rule::allOutcomes(),
                     .prepareSeconds = 5,

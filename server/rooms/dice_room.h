@@ -7,7 +7,7 @@ namespace server {
 
 class DiceRoom : public BettingTable {
 public:
-    explicit DiceRoom(World& world);
+    DiceRoom(World& world, int type);
 
     /// Fixes the next throw of a table that is open.
     void rig(const rules::dice::Throw& dice) { rigged_ = dice; }

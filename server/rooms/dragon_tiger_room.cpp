@@ -1,9 +1,7 @@
 #include "rooms/dragon_tiger_room.h"
 
 #include "protocol/fields.h"
-#include "protocol/rooms.h"
 #include "rules/dragon_tiger.h"
-#include "world.h"
 
 namespace server {
 
@@ -15,17 +13,16 @@ namespace rule = rules::dragon_tiger;
 
 constexpr double kRevealSeconds = 9;
 constexpr double kResultDelay = 0.5;
-const Install<DragonTigerRoom> install;
 
 }  // namespace
 
-DragonTigerRoom::DragonTigerRoom(World& world)
-    : BettingTable(world, protocol::RoomType::DragonTiger,
+DragonTigerRoom::DragonTigerRoom(World& world, int type, DragonTigerPace pace)
+    : BettingTable(world, type,
                    {.appeal = {10, 3, 10},
                     .outcomes = rule::allOutcomes(),
-                    .prepareSeconds = 3.5,
-                    .bettingSeconds = 15,
-                    .restSeconds = 13},
+                    .prepareSeconds = pace.prepareSeconds,
+                    .bettingSeconds = pace.bettingSeconds,
+                    .restSeconds = pace.restSeconds},
                    kResultDelay) {}
 
 rules::Card DragonTigerRoom::anyCard() {

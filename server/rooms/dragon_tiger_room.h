@@ -5,9 +5,16 @@
 
 namespace server {
 
+/// How long the phases of a round last.
+struct DragonTigerPace {
+    double prepareSeconds = 3.5;
+    int bettingSeconds = 15;
+    double restSeconds = 13;
+};
+
 class DragonTigerRoom : public BettingTable {
 public:
-    explicit DragonTigerRoom(World& world);
+    DragonTigerRoom(World& world, int type, DragonTigerPace pace = {});
 
     /// Fixes the next deal of a table that is open.
     void rig(rules::Card dragon, rules::Card tiger) { rigged_ = {dragon, tiger}; }

@@ -5,7 +5,7 @@
 namespace game::screens {
 
 void goToTable(int roomType, Transition transition) {
-    director().replaceScene(tableKind(roomType).scene(), transition);
+    director().replaceScene(tableKind(roomType).scene(roomType), transition);
 }
 
 void stopWatchingBankerTable() {

@@ -37,9 +37,10 @@ constexpr TableChat bettingChat(const char* crowdPhrases) {
 constexpr PacketSpot kBettingPacket{.fromRight = 380, .y = 125, .fromMiddle = false};
 constexpr float kBettingFirecrackers = 220;
 
+/// A table whose class serves every room type that it is given.
 template <class Table>
-Own<Scene> sceneOf() {
-    return TableScene::sceneOf<Table>();
+Own<Scene> sceneOf(int roomType) {
+    return TableScene::sceneOf<Table>(roomType);
 }
 
 /// In the order in which the game switcher offers them.
@@ -48,10 +49,14 @@ constexpr TableKind kKinds[] = {
         .name = "classic",
         .roomType = protocol::kClassicRoom.type,
         .client = &CCTcpClient::getInstance,
-        .scene = &classic::Room::scene,
+        .scene = [](int) { return classic::Room::scene(); },  // It reads the room from the model.
         .music = "Sound/newShake.mp3",
         .chat = {.panelTag = 123321, .gapSeconds = 5, .textHasVoice = true, .faceHasVoice = true, .faceHasVid = true},
-        .tile = {Classic, "propsopen", &Config::propsOpen, nullptr, "psz_%d.png", 9, 0.15f, false},
+        .tile = {.number = Classic,
+                 .switchKey = "propsopen",
+                 .isOpen = &Config::propsOpen,
+                 .frameSeconds = 0.15f,
+                 .propShortcut = false},
         .switcherPicture = "pinsanzhang.png",
         .post = Post::None,
         .queueCommand = 0,
@@ -64,7 +69,7 @@ constexpr TableKind kKinds[] = {
         .name = "banker",
         .roomType = RoomType::Banker,
         .client = &RoomMillion2TcpClient::getInstance,
-        .scene = &sceneOf<banker::RoomMillion2Scene>,
+        .scene = [](int) { return TableScene::sceneOf<banker::RoomMillion2Scene>(); },
         .beforeConnect = &screens::stopWatchingBankerTable,
         .music = "Sound/hundred_room.mp3",
         .welcome = "欢迎进入百人场！我是鹤汀斋，欢迎您的到来!",
@@ -74,8 +79,12 @@ constexpr TableKind kKinds[] = {
                  .faceHasVoice = false,
                  .faceHasVid = false,
                  .crowdPhrases = "roomChat1"},
-        .tile = {Banker, "duwangchangopen", &Config::duwangchangOpen, &Config::duwangchangOpenPlay, "Hundred_%d.png",
-                 10, 0.1f, false},
+        .tile = {.number = Banker,
+                 .switchKey = "duwangchangopen",
+                 .isOpen = &Config::duwangchangOpen,
+                 .unlockRounds = &Config::duwangchangOpenPlay,
+                 .frameSeconds = 0.1f,
+                 .propShortcut = false},
         .switcherPicture = "bairenchang.png",
         .post = Post::Bank,
         .queueCommand = static_cast<int>(protocol::banker::Request::Queue),
@@ -92,7 +101,11 @@ constexpr TableKind kKinds[] = {
         .music = "Sound/DiceAudio/dicebgmusic.mp3",
         .welcome = "欢迎进入雁回栈场！我是鹤汀斋，欢迎您的到来！！",
         .chat = bettingChat("roomChat3"),
-        .tile = {Dice, "yyl_open", &Config::yylOpen, nullptr, "yyl_%d.png", 24, 0.1f, true},
+        .tile = {.number = Dice,
+                 .switchKey = "yyl_open",
+                 .isOpen = &Config::yylOpen,
+                 .frameSeconds = 0.1f,
+                 .propShortcut = true},
         .switcherPicture = "yanhuizhan.png",
         .post = Post::Bank,
         .queueCommand = kBettingQueue,
@@ -106,7 +119,7 @@ constexpr TableKind kKinds[] = {
         .name = "contest",
         .roomType = RoomType::Contest,
         .client = &RoomMillionTcpClient::getInstance,
-        .scene = &contest::RoomMillionScene::scene,
+        .scene = [](int) { return contest::RoomMillionScene::scene(); },
         .music = "Sound/millionbgmusic.mp3",
         .welcome = "欢迎进入争霸场！你可以上桌加入到游戏中，也可以作为观众对场内玩家进行下注，一人作战，万人旁观！",
         .chat = {.panelTag = 2233111,
@@ -115,7 +128,11 @@ constexpr TableKind kKinds[] = {
                  .faceHasVoice = false,
                  .faceHasVid = false,
                  .spectatorPhrases = "room2_chatmillion"},
-        .tile = {Contest, "wrzb_open", &Config::wrzbOpen, nullptr, "wanrenzhengba_%d.png", 11, 0.1f, true},
+        .tile = {.number = Contest,
+                 .switchKey = "wrzb_open",
+                 .isOpen = &Config::wrzbOpen,
+                 .frameSeconds = 0.1f,
+                 .propShortcut = true},
         .switcherPicture = "wanrenzhengba.png",
         .post = Post::Seat,
         .queueCommand = static_cast<int>(protocol::threecard::ContestRequest::QueueList),
@@ -137,8 +154,12 @@ constexpr TableKind kKinds[] = {
                  .faceHasVoice = true,
                  .faceHasVid = false,
                  .crowdPhrases = "roomChat2"},
-        .tile = {Baccarat, "baccarat_open", &Config::baccaratOpen, &Config::baccaratOpenPlay, "dzpk_%d.png", 9, 0.15f,
-                 false},
+        .tile = {.number = Baccarat,
+                 .switchKey = "baccarat_open",
+                 .isOpen = &Config::baccaratOpen,
+                 .unlockRounds = &Config::baccaratOpenPlay,
+                 .frameSeconds = 0.15f,
+                 .propShortcut = false},
         .switcherPicture = "aomenpk.png",
         .post = Post::Bank,
         .queueCommand = kBettingQueue,
@@ -155,7 +176,11 @@ constexpr TableKind kKinds[] = {
         .music = "Sound/DragonTiger/dragontigerbgmusic.mp3",
         .welcome = "欢迎进入龙虎斗！我是鹤汀斋，欢迎您的到来！！",
         .chat = bettingChat("roomChat4"),
-        .tile = {DragonTiger, "lhd_open", &Config::lhdOpen, nullptr, "dragontigerScene_%d.png", 20, 0.1f, true},
+        .tile = {.number = DragonTiger,
+                 .switchKey = "lhd_open",
+                 .isOpen = &Config::lhdOpen,
+                 .frameSeconds = 0.1f,
+                 .propShortcut = true},
         .switcherPicture = "dragontigerbtn.png",
         .post = Post::Bank,
         .queueCommand = kBettingQueue,
@@ -173,7 +198,12 @@ constexpr TableKind kKinds[] = {
         .music = "Sound/AnimalsAudio/animal_bgm.mp3",
         .welcome = "欢迎进入飞禽走兽！我是鹤汀斋，欢迎您的到来！！",
         .chat = bettingChat("roomChat5"),
-        .tile = {Animals, "fqzs_open", &Config::fqzsOpen, nullptr, "anm-animation_%d.png", 8, 0.15f, true},
+        .tile = {.number = Animals,
+                 .switchKey = "fqzs_open",
+                 .isOpen = &Config::fqzsOpen,
+                 .frameSeconds = 0.15f,
+                 .restSeconds = 0,
+                 .propShortcut = true},
         .switcherPicture = nullptr,
         .post = Post::Bank,
         .queueCommand = kBettingQueue,
@@ -193,6 +223,32 @@ constexpr bool everyRoomHasOneKind() {
 }
 static_assert(everyRoomHasOneKind(), "every room of protocol/rooms.h has one kind here, and every kind a room");
 
+constexpr bool noTwoKinds(auto share) {
+    for (auto first = std::begin(kKinds); first != std::end(kKinds); ++first) {
+        for (auto second = first + 1; second != std::end(kKinds); ++second) {
+            if (share(*first, *second)) return false;
+        }
+    }
+    return true;
+}
+static_assert(noTwoKinds([](const TableKind& a, const TableKind& b) { return a.tile.number == b.tile.number; }),
+              "two kinds have one place in the hall's strip: it would show one tile twice, and both lead to the first");
+static_assert(noTwoKinds([](const TableKind& a, const TableKind& b) {
+                  return a.switcherPicture && b.switcherPicture &&
+                         std::string_view(a.switcherPicture) == b.switcherPicture;
+              }),
+              "two kinds have one picture in the game switcher, where the player could not tell them apart");
+// A panel is found by its tag, so those who share one must open it alike: the betting tables' chats differ only in
+// their phrases.
+static_assert(noTwoKinds([](const TableKind& a, const TableKind& b) {
+                  const TableChat &x = a.chat, &y = b.chat;
+                  return x.panelTag == y.panelTag &&
+                         (x.gapSeconds != y.gapSeconds || x.textHasVoice != y.textHasVoice ||
+                          x.faceHasVoice != y.faceHasVoice || x.faceHasVid != y.faceHasVid ||
+                          x.logsVoiceName != y.logsVoiceName);
+              }),
+              "two kinds whose chats differ have one panel tag");
+
 }  // namespace
 
 std::span<const TableKind> tableKinds() {
@@ -208,10 +264,12 @@ TcpClient& tableClient(int roomType) {
 }
 
 std::span<TcpClient* const> allTcpClients() {
+    // The classic table's, the hall's and the lottery's, then the other tables' by their room types.
     static const auto clients = [] {
-        std::array<TcpClient*, 2 + std::size(kKinds)> all{&MyTcpClient::getInstance(),
-                                                          &LotteryTcpClient::getInstance()};
-        std::ranges::transform(kKinds, all.begin() + 2, [](const TableKind& kind) { return &kind.client(); });
+        std::array<TcpClient*, 2 + std::size(kKinds)> all{
+            &tableClient(protocol::kClassicRoom.type), &MyTcpClient::getInstance(), &LotteryTcpClient::getInstance()};
+        std::ranges::transform(protocol::ownTables(), all.begin() + 3,
+                               [](const protocol::TableRoom& room) { return &tableClient(room.type); });
         return all;
     }();
     return clients;

@@ -11,19 +11,20 @@ namespace game {
 
 struct ConfigValues;
 
-/// The tiles of the hall's strip, numbered as the game configuration numbers them.
-enum class HallGameTile { Classic = 1, Banker, Animals, Dice, DragonTiger, Contest, Baccarat };
+/// The tiles of the hall's strip, numbered as the game configuration numbers them, which is their order in the strip.
+/// A table added later takes the next number: `HallGameTile{8}`.
+enum class HallGameTile : int { Classic = 1, Banker, Animals, Dice, DragonTiger, Contest, Baccarat };
 
-/// A table's tile in the hall: its switch and unlock count in the game configuration, and its animation.
+/// A table's tile in the hall: its place, its switch and unlock count in the game configuration, and the pace of its
+/// animation, whose frames are its room's (protocol/rooms.h).
 struct HallTile {
     HallGameTile number;
     const char* switchKey;
     int ConfigValues::*isOpen;
-    int ConfigValues::*unlockRounds;  ///< Null where the table is open from the start.
-    const char* frames;               ///< A pattern of the frames' file names, from 0.
-    int frameCount;
+    int ConfigValues::*unlockRounds = nullptr;  ///< Null where the table is open from the start.
     float frameSeconds;
-    bool propShortcut;  ///< What a press on the tile sets the model's `propShortcut` to.
+    float restSeconds = 2;  ///< Before each loop, but at the strip's fifth place.
+    bool propShortcut;      ///< What a press on the tile sets the model's `propShortcut` to.
 };
 
 /// What differs between the chats of the tables.
@@ -51,10 +52,10 @@ struct PacketSpot {
 /// A kind of table, with all that the hall, the model, the chat and the game switcher need to know of it. Each is one
 /// line of the list in app/table_kinds.cpp, beside its room in protocol/rooms.h; the table itself is its own folder.
 struct TableKind {
-    const char* name;  ///< The name of its folder, for logs and tests.
+    const char* name;  ///< The name of its folder, by which the tests name it.
     int roomType;      ///< The classic table's is its first room's.
     TcpClient& (*client)();
-    Own<Scene> (*scene)();
+    Own<Scene> (*scene)(int roomType);
     void (*beforeConnect)() = nullptr;  ///< Null for none.
     const char* music;
     const char* welcome = nullptr;  ///< The house's first line in its chat; null for none.

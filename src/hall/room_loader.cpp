@@ -67,6 +67,8 @@ void RoomLoader::pollPort() {
     }
 
     RoomModel* venue = lookup(model().venues, model().curRoomID);
+    // The player is told of the network, as for any failed entry; whoever reads the log learns what is missing.
+    if (!venue) log("room type {} has no venue in the venue list", model().curRoomID);
     if (!venue || !answer.data().has("port")) return giveUp(answer.desc(retryText()));
     venue->port = answer.data()["port"].asInt();
     if (!host_.empty()) venue->ip = host_;

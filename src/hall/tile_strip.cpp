@@ -19,22 +19,26 @@ const TableKind& kindOf(HallGameTile tile) {
     return *std::ranges::find(tableKinds(), tile, [](const TableKind& kind) { return kind.tile.number; });
 }
 
-/// The first tile of the strip plays forth and back; all but the fifth, and the animals, rest between loops.
-Action tileAnimation(const HallTile& spec, int position) {
+/// The first tile of the strip plays forth and back; all but the fifth rest between loops.
+Action tileAnimation(const TableKind& kind, int position) {
     constexpr int kRestlessPosition = 4;
-    constexpr float kRestSeconds = 2;
+    const int count = kind.room().tileFrameCount;
 
-    std::vector<int> frames(spec.frameCount);
+    std::vector<int> frames(count);
     std::iota(frames.begin(), frames.end(), 0);
     if (position == 0) {
-        for (int frame = spec.frameCount - 1; frame >= 0; --frame) frames.push_back(frame);
+        for (int frame = count - 1; frame >= 0; --frame) frames.push_back(frame);
     }
-    const bool rests = position != kRestlessPosition && spec.number != HallGameTile::Animals;
+    const float rest = position == kRestlessPosition ? 0 : kind.tile.restSeconds;
     return act::forever(
-        act::sequence(act::delay(rests ? kRestSeconds : 0), Utils::getAnimate(spec.frames, frames, spec.frameSeconds)));
+        act::sequence(act::delay(rest), Utils::getAnimate(kind.room().tileFrames, frames, kind.tile.frameSeconds)));
 }
 
 }  // namespace
+
+std::string tilePicture(int roomType) {
+    return fmt::format("Hall/tile_{}.png", roomType);
+}
 
 int roundsToUnlock(HallGameTile tile) {
     const auto field = kindOf(tile).tile.unlockRounds;
@@ -79,21 +83,23 @@ void TileStrip::hide() {
     view_.setVisible(false);
 }
 
-void TileStrip::addTile(HallGameTile kind) {
-    const HallTile& spec = kindOf(kind).tile;
+void TileStrip::addTile(HallGameTile place) {
+    const TableKind& kind = kindOf(place);
     const int position = static_cast<int>(tiles_.size());
     auto* tile =
         view_.content()->addChild(ui::load("UI/HallRoomItem.json"),
                                   {.at = kFirstTile + Vec2{position * kTilePitch, 0}, .anchor = anchor::kBottom});
     tiles_.push_back(tile);
-    tile->onTap("Button_enter", [this, kind] { onChosen_(kind); });
+    tile->onTap("Button_enter", [this, place] { onChosen_(place); });
 
     Node* frame = tile->node("ImageView_60");
     const Vec2 center = frame->size().center();
-    frame->add<Sprite>({.at = center}, "Hall/" + Utils::fillIn(spec.frames, {"tile"}));
-    frame->add<Sprite>({.at = center + kFigureFromCenter}, Utils::fillIn(spec.frames, {"0"}))
-        ->run(tileAnimation(spec, position));
-    if (model().totalBoard < roundsToUnlock(kind)) frame->add<Sprite>({.at = center + kLockFromCenter}, "Hall/suo.png");
+    frame->add<Sprite>({.at = center}, tilePicture(kind.roomType));
+    frame->add<Sprite>({.at = center + kFigureFromCenter}, Utils::fillIn(kind.room().tileFrames, {"0"}))
+        ->run(tileAnimation(kind, position));
+    if (model().totalBoard < roundsToUnlock(place)) {
+        frame->add<Sprite>({.at = center + kLockFromCenter}, "Hall/suo.png");
+    }
 }
 
 void TileStrip::scaleTiles() {

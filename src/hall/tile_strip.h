@@ -6,6 +6,8 @@
 
 namespace game {
 
+/// The picture beneath a table's animation, with its name.
+std::string tilePicture(int roomType);
 /// Rounds of the classic table that the player must have played before the tile opens.
 int roundsToUnlock(HallGameTile tile);
 /// Not for the classic tile, which leads to a list of rooms.
@@ -22,7 +24,7 @@ public:
     void hide();
 
 private:
-    void addTile(HallGameTile kind);
+    void addTile(HallGameTile place);
     void scaleTiles();
     void scrollOnTouchCallback(ui::TouchPhase phase);
 

@@ -24,8 +24,10 @@ constexpr int kFriend = 2;
 constexpr int kFortune = 1'000'000;
 
 std::unique_ptr<server::World> openWorld() {
-    return std::make_unique<server::World>(
-        server::Options{.dataDir = files::writablePath(), .resourceDir = files::resourceRoot(), .manual = true});
+    return std::make_unique<server::World>(server::Options{.dataDir = files::writablePath(),
+                                                           .resourceDir = files::resourceRoot(),
+                                                           .dataFilesDir = support::TestServer::dataFiles(),
+                                                           .manual = true});
 }
 
 /// Keeps changing all three stores, each in a way that can be checked afterwards.

@@ -13,24 +13,20 @@
 namespace game {
 namespace {
 
-/// A table of each game in turn, each reached from the one before through its game switcher. The switcher offers no
-/// animal wheel, so the tour starts there.
-struct Stop {
-    const char* name;
-    int roomType;
-    const char* option;  ///< The switcher's picture for it, if it has one.
-    Vec2 packetAt;       ///< Where the first red packet of a round lands.
-};
+/// A table of each game in turn, each reached from the one before through its game switcher; those that the switcher
+/// does not offer, such as the animal wheel, come first.
+std::vector<const TableKind*> tour() {
+    std::vector<const TableKind*> stops;
+    for (const TableKind& kind : tableKinds()) stops.push_back(&kind);
+    std::ranges::stable_partition(stops, [](const TableKind* kind) { return !kind->switcherPicture; });
+    return stops;
+}
 
-constexpr Stop kTour[] = {
-    {"animals", RoomType::Animals, nullptr, {900, 125}},
-    {"banker", RoomType::Banker, "bairenchang.png", {865, 145}},
-    {"dice", RoomType::Dice, "yanhuizhan.png", {900, 125}},
-    {"contest", RoomType::Contest, "wanrenzhengba.png", {960, 370}},
-    {"baccarat", RoomType::Baccarat, "aomenpk.png", {900, 125}},
-    {"dragontiger", RoomType::DragonTiger, "dragontigerbtn.png", {900, 125}},
-    {"classic", 3, "pinsanzhang.png", {990, 380}},
-};
+/// Where the first red packet of a round lands.
+Vec2 packetSpot(const TableKind& kind) {
+    const PacketSpot& spot = kind.firstPacket;
+    return {screenSize().width - spot.fromRight, spot.fromMiddle ? screenCenter().y + spot.y : spot.y};
+}
 
 class Tour : public Scenario {
 protected:
@@ -48,12 +44,12 @@ protected:
         return model().inTable && (room == roomType || (RoomType::isClassic(room) && RoomType::isClassic(roomType)));
     }
 
-    void switchTo(const Stop& stop) {
+    void switchTo(const TableKind& stop) {
         const int left = model().curRoomID;
         const Handle<Scene> before = &scene();
         tap("switcher");
         advance(0.2);
-        tap(stop.option);
+        tap(stop.switcherPicture);
         ASSERT_TRUE(waitUntil([&] { return before != &scene() && !director().inTransition(); }, 15))
             << host.lastToast();
         ASSERT_TRUE(atTable(stop.roomType));
@@ -63,14 +59,14 @@ protected:
     }
 
     /// Another player's packet, with fireworks, shows at its place and pays its share.
-    void grabAPacket(const Stop& stop) {
+    void grabAPacket(const TableKind& stop) {
         world().feature<server::RedPackets>().offer(
             {.sender = world().bots.all().front(), .gold = 50'000, .shares = 5, .fireworks = 1});
         advance(0.5);
         EXPECT_TRUE(findText("点燃了烟花")) << "fireworks";
         auto* packet = find<RedPacketsItem>();
         ASSERT_TRUE(packet) << "red packet";
-        EXPECT_EQ(packet->position(), stop.packetAt);
+        EXPECT_EQ(packet->position(), packetSpot(stop));
         savePicture(fmt::format("{}-packet-and-fireworks", stop.name));
 
         const int gold = model().money;
@@ -117,12 +113,12 @@ protected:
 };
 
 TEST_F(Tour, EveryTableTakesPacketsRechargesComesBackAndSwitchesToTheNext) {
-    for (const Stop& stop : kTour) {
-        SCOPED_TRACE(stop.name);
-        stop.option ? switchTo(stop) : enterRoom(stop.roomType);
+    for (const TableKind* stop : tour()) {
+        SCOPED_TRACE(stop->name);
+        stop->switcherPicture&& model().inTable ? switchTo(*stop) : enterRoom(stop->roomType);
         if (HasFatalFailure()) return;
 
-        grabAPacket(stop);
+        grabAPacket(*stop);
         buyGold();
         openEachCorner();
 

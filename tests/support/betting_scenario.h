@@ -32,7 +32,13 @@ protected:
 
     static constexpr int kStartGold = 10'000'000;
 
-    Room& room() { return world().template feature<Room>(); }
+    /// The first room of that class, by room type.
+    Room& room() {
+        for (server::Room* each : world().rooms()) {
+            if (auto* room = dynamic_cast<Room*>(each)) return *room;
+        }
+        throw std::logic_error("the practice server has no such room");
+    }
     TableScene& table() { return dynamic_cast<TableScene&>(*mainLayer()); }
 
     /// Before entering: nobody else bets, sits, talks or queues.

@@ -12,7 +12,7 @@ namespace game {
 /// moves by that frame and all traffic comes to rest, so the network takes no game time and no test sleeps.
 ///
 ///     TEST_F(Scenario, ABetCostsItsStake) {
-///         world().feature<server::DiceRoom>().rig(...);
+///         world().feature<server::DiceRoom>(RoomType::Dice).rig(...);
 ///         enterRoom(RoomType::Dice);
 ///         tap("area_big");
 ///         expectGoldInStep();

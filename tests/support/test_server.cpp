@@ -20,11 +20,16 @@ TestServer::TestServer(server::HashCost hashCost) : TestServer(GAMEHALL_SERVER_R
 TestServer::TestServer(std::filesystem::path resourceDir, server::HashCost hashCost)
     : options_{.dataDir = std::filesystem::temp_directory_path() / ("gamehall-server-" + server::randomHex(12)),
                .resourceDir = std::move(resourceDir),
+               .dataFilesDir = dataFiles(),
                .seed = 1,
                .manual = true,
                .startTime = fixedMorning(),
                .hashCost = hashCost} {
     restart();
+}
+
+std::filesystem::path TestServer::dataFiles() {
+    return std::filesystem::path(GAMEHALL_SERVER_RESOURCES) / "server";
 }
 
 TestServer::~TestServer() {

@@ -15,7 +15,11 @@ public:
     TestServer();
     /// With passwords hashed at the cost of a real server.
     explicit TestServer(server::HashCost hashCost);
+    /// Serving the pictures of that folder, and still reading the data files as they are written.
     explicit TestServer(std::filesystem::path resourceDir, server::HashCost hashCost = server::HashCost::Token);
+
+    /// The one copy of the data files that every test server reads: the sources', so that an edit needs no build.
+    static std::filesystem::path dataFiles();
     ~TestServer();
 
     server::PracticeServer& operator*() { return *server_; }

@@ -16,10 +16,6 @@ namespace {
 using protocol::threecard::ClassicMessage;
 using protocol::threecard::ReadyRefusal;
 
-/// The "code" of a refused ready.
-
-/// The "type" of a departure.
-
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
 constexpr double kReadySeconds = 4;

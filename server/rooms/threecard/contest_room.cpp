@@ -12,8 +12,6 @@ using namespace rules;
 
 namespace {
 
-constexpr int kContest = 10;
-
 // Each leaves the client time for what it shows.
 constexpr double kArrivalSeconds = 2;
 constexpr double kReadySeconds = 2.5;
@@ -49,12 +47,10 @@ constexpr std::array kTreasures{Treasure{1, Asset::Diamonds, 1, 5},   Treasure{2
 constexpr int kThanksPerMille = 50;
 constexpr int kLeastThanks = 1'000;
 
-const Install<ContestRoom> install;
-
 }  // namespace
 
-ContestRoom::ContestRoom(World& world)
-    : ThreeCardRoom(world, kContest, ContestMessage::OwnFlop), onlookers_(world.clock) {
+ContestRoom::ContestRoom(World& world, int type)
+    : ThreeCardRoom(world, type, ContestMessage::OwnFlop), onlookers_(world.clock) {
     HandTerms terms = venueTerms();
     terms.firstCharge = setting("first_charge");
     terms.multipliesGains = true;

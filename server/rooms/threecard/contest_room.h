@@ -11,7 +11,7 @@ namespace server::threecard {
 /// file's "contest". It runs only while somebody is here.
 class ContestRoom : public ThreeCardRoom {
 public:
-    explicit ContestRoom(World& world);
+    ContestRoom(World& world, int type);
 
     bool catchRedPacket(int sender, int gold, int shares) override;
 

@@ -99,10 +99,10 @@ int startingChip(int gold) {
     return 5'000'000;
 }
 
-TablePlan tablePlan() {
+TablePlan tablePlan(int roomType) {
     const bool festival = model().redPacketOpen != 0;
     return {
-        .roomType = RoomType::Animals,
+        .roomType = roomType,
         .connection = connection_rules::kQuickTable,
         .sheets = {"newRes/DiceRoom/diceRoom", "newRes/AnimalsRoom/animals"},
         .seats = &TableValues::animalsSeats,

@@ -23,7 +23,7 @@ constexpr float kOpeningSeconds = 10;
 
 }  // namespace
 
-RoomAnimalsScene::RoomAnimalsScene() : BettingScene(tablePlan()) {
+RoomAnimalsScene::RoomAnimalsScene(int roomType) : BettingScene(tablePlan(roomType)) {
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "newRes/AnimalsRoom/room_bg.jpg");
     add<Sprite>({.at = kBoardAt}, "newRes/AnimalsRoom/bet_bg.png");
     Node* results = overlay().add<Node>({.z = kResultsZ});

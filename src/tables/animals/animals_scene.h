@@ -12,14 +12,14 @@ using protocol::animals::kAreas;
 /// The jackpot's button, beside the actions of betting::TableAction.
 constexpr int kJackpotAction = 114;
 
-betting::TablePlan tablePlan();
+betting::TablePlan tablePlan(int roomType);
 /// The chip chosen for a player who arrives with that gold; afterwards only the player changes it.
 int startingChip(int gold);
 
 /// A wheel of 28 animals round a board of eleven areas, with the golden shark, all-pay, all-lose and a jackpot.
 class RoomAnimalsScene : public betting::BettingScene {
 public:
-    RoomAnimalsScene();
+    explicit RoomAnimalsScene(int roomType);
 
 private:
     void handler_cmd(const JPacket& packet) override;

@@ -91,9 +91,9 @@ BankerPanel::Look bankerPanel() {
 
 }  // namespace
 
-TablePlan tablePlan() {
+TablePlan tablePlan(int roomType) {
     return {
-        .roomType = RoomType::Baccarat,
+        .roomType = roomType,
         .seats = &TableValues::baccaratSeats,
         .festivalKind = 4,
         .areas = areas(),

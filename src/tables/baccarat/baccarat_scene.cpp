@@ -44,12 +44,12 @@ const std::map<int, MainResult> kMainResults = {
 
 }  // namespace
 
-RoomBaccaratScene::RoomBaccaratScene()
-    : BettingScene(tablePlan()),
+RoomBaccaratScene::RoomBaccaratScene(int roomType)
+    : BettingScene(tablePlan(roomType)),
       boardPicture_(add<Sprite>({.at = kBoardAt}, "Room/baccarat/baccarat_table.png")),
       handPlates_(add<Node>({.visible = false})),
       strip_(overlay().add<Sprite>({.at = kStripAt}, "luzi.png")) {
-    model().chatHistory(roomType()).clear();
+    model().chatHistory(roomType).clear();
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "Room/baccarat/baccarat_bg.jpg");
     handPlates_->add<Sprite>({.at = kPlayerPlateAt}, "Room/baccarat/baccarat_bg_table_xian.png");
     handPlates_->add<Sprite>({.at = kBankerPlateAt}, "Room/baccarat/baccarat_bg_table_zhuang.png");

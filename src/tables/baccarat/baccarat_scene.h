@@ -6,12 +6,12 @@
 
 namespace game::baccarat {
 
-betting::TablePlan tablePlan();
+betting::TablePlan tablePlan(int roomType);
 
 /// Two hands from a shoe. The board fades away for the deal and comes back for the result.
 class RoomBaccaratScene : public betting::BettingScene {
 public:
-    RoomBaccaratScene();
+    explicit RoomBaccaratScene(int roomType);
 
 private:
     void onReconnect() override { showStopTipAgain(); }

@@ -98,10 +98,10 @@ BankerPanel::Look bankerPanel() {
 
 }  // namespace
 
-TablePlan tablePlan() {
+TablePlan tablePlan(int roomType) {
     const bool festival = model().redPacketOpen != 0;
     return {
-        .roomType = RoomType::Dice,
+        .roomType = roomType,
         .connection = connection_rules::kQuickTable,
         .sheets = {"newRes/DiceRoom/diceRoom"},
         .areas = areas(),

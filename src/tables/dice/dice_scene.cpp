@@ -23,8 +23,8 @@ constexpr float kShowFades = 13;
 
 }  // namespace
 
-RoomDiceScene::RoomDiceScene()
-    : BettingScene(tablePlan()),
+RoomDiceScene::RoomDiceScene(int roomType)
+    : BettingScene(tablePlan(roomType)),
       cup_(add<DiceCup>({.z = kPanelsZ})),
       strip_(overlay().add<Node>({.at = kStripAt, .name = "latest"})) {
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "newRes/DiceRoom/dice_roomBg.jpg");

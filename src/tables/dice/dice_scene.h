@@ -6,12 +6,12 @@
 
 namespace game::dice {
 
-betting::TablePlan tablePlan();
+betting::TablePlan tablePlan(int roomType);
 
 /// Three dice under a cup.
 class RoomDiceScene : public betting::BettingScene {
 public:
-    RoomDiceScene();
+    explicit RoomDiceScene(int roomType);
 
 private:
     void onSnapshot(const JPacket&) override;

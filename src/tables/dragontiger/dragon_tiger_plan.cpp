@@ -92,9 +92,9 @@ BankerPanel::Look bankerPanel() {
 
 }  // namespace
 
-TablePlan tablePlan() {
+TablePlan tablePlan(int roomType) {
     return {
-        .roomType = RoomType::DragonTiger,
+        .roomType = roomType,
         .areas = {sideArea(340, {}), tieArea(), sideArea(940, {934, 460})},
         .tieArea = kTie,
         .returnedOnTie = {kDragon, kTiger},

@@ -31,7 +31,7 @@ void commentOnBank(int bankerWin) {
 
 }  // namespace
 
-RoomDragonTigerScene::RoomDragonTigerScene() : BettingScene(tablePlan()) {
+RoomDragonTigerScene::RoomDragonTigerScene(int roomType) : BettingScene(tablePlan(roomType)) {
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "newRes/dragontiger/room_bg.jpg");
     for (int area = 0; area < kAreas; ++area) {
         const Vec2 centre = plan().areas[area].box.center();

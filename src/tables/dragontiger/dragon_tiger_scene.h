@@ -7,12 +7,12 @@ namespace game::dragon_tiger {
 
 class CardReveal;
 
-betting::TablePlan tablePlan();
+betting::TablePlan tablePlan(int roomType);
 
 /// One card for the dragon and one for the tiger.
 class RoomDragonTigerScene : public betting::BettingScene {
 public:
-    RoomDragonTigerScene();
+    explicit RoomDragonTigerScene(int roomType);
 
 private:
     void handler_cmd(const JPacket& packet) override;

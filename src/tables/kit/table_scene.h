@@ -42,9 +42,9 @@ struct CardCommands {
 class TableScene : public Layer {
 public:
     /// A scene around a new table.
-    template <std::derived_from<TableScene> Table>
-    static Own<Scene> sceneOf() {
-        return wrap(make<Table>());
+    template <std::derived_from<TableScene> Table, class... Terms>
+    static Own<Scene> sceneOf(Terms&&... terms) {
+        return wrap(make<Table>(std::forward<Terms>(terms)...));
     }
 
     int roomType() const { return link_.roomType; }

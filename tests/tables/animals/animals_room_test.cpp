@@ -22,7 +22,7 @@ struct AnimalsServer : testing::Test {
         server.world().wallet.credit(peer.uid(), Asset::Gold, 10'000'000);
     }
 
-    AnimalsRoom& room() { return server.world().feature<AnimalsRoom>(); }
+    AnimalsRoom& room() { return server.world().feature<AnimalsRoom>(kAnimals); }
     double now() { return server.world().clock.now(); }
 
     /// The time at which that message arrives, within a minute.

@@ -19,19 +19,23 @@ struct TableRoom {
     int type;
     std::string_view name;  ///< As the hall's card names the table.
     CommandFamily commands;
+    /// The animation on the hall's card, which the art draws: a pattern of the frames' names, from 0, and their count.
+    /// Tables may share one.
+    const char* tileFrames;
+    int tileFrameCount;
 };
 
 // clang-format off
 /// The first line is the classic table, whose rooms are all the types that no other line has; its type is its first
 /// room's.
 inline constexpr TableRoom kTableRooms[] = {
-    {1,                     "拼三张",   CommandFamily::ThreeCard},
-    {RoomType::Banker,      "百人场",   CommandFamily::Banker},
-    {RoomType::Baccarat,    "澳门扑克", CommandFamily::Betting},
-    {RoomType::Dice,        "雁回栈",   CommandFamily::Betting},
-    {RoomType::Contest,     "万人争霸", CommandFamily::ThreeCard},
-    {RoomType::DragonTiger, "龙虎斗",   CommandFamily::Betting},
-    {RoomType::Animals,     "飞禽走兽", CommandFamily::Betting},
+    {1,                     "拼三张",   CommandFamily::ThreeCard, "psz_%d.png",              9},
+    {RoomType::Banker,      "百人场",   CommandFamily::Banker,    "Hundred_%d.png",          10},
+    {RoomType::Baccarat,    "澳门扑克", CommandFamily::Betting,   "dzpk_%d.png",             9},
+    {RoomType::Dice,        "雁回栈",   CommandFamily::Betting,   "yyl_%d.png",              24},
+    {RoomType::Contest,     "万人争霸", CommandFamily::ThreeCard, "wanrenzhengba_%d.png",    11},
+    {RoomType::DragonTiger, "龙虎斗",   CommandFamily::Betting,   "dragontigerScene_%d.png", 20},
+    {RoomType::Animals,     "飞禽走兽", CommandFamily::Betting,   "anm-animation_%d.png",    8},
 };
 // clang-format on
 
