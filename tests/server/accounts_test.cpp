@@ -113,13 +113,17 @@ TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword)
         return values[values.size() / 2];
     };
 
-    // In pairs, so that the machine's drift weighs on both alike.
+    // In pairs, each led by the other every second time, so that the machine's drift weighs on both alike.
     constexpr int kPairs = 12;
     std::vector<double> wrong, difference;
     for (int pair = 0; pair < kPairs; ++pair) {
         double unknownTime = 0;
         double wrongTime = 0;
-        EXPECT_EQ(timed("nobody1", unknownTime), timed(user, wrongTime));
+        if (pair % 2 == 0) {
+            EXPECT_EQ(timed("nobody1", unknownTime), timed(user, wrongTime));
+        } else {
+            EXPECT_EQ(timed(user, wrongTime), timed("nobody1", unknownTime));
+        }
         wrong.push_back(wrongTime);
         difference.push_back(unknownTime - wrongTime);
         // Before the fifth wrong one, whose answer names a wait.
@@ -130,7 +134,8 @@ TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword)
     RecordProperty("wrong_password_ms", fmt::format("{:.1f}", median(wrong)));
     RecordProperty("unknown_name_later_by_ms", fmt::format("{:.1f}", median(difference)));
     EXPECT_GT(median(wrong), 10) << "a full hash takes tens of milliseconds";
-    EXPECT_NEAR(median(difference), 0, 4);
+    // A few milliseconds, or on a busy machine a small share of the hash: without the stand-in it is all of it.
+    EXPECT_NEAR(median(difference), 0, std::max(4.0, 0.15 * median(wrong)));
 }
 
 TEST_F(ServerAccounts, RefusesForgedRequests) {

@@ -14,12 +14,9 @@ namespace game {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-// A game runs with these before its window opens; so does every test program that plays one.
-const bool kDesktopProcess = (useDesktopProcessSettings(), true);
-
-}  // namespace
+DesktopProcess::DesktopProcess() {
+    useDesktopProcessSettings();
+}
 
 Scenario::Scenario(const char* videoDriver, bool keepBuffer)
     : Driver(videoDriver, keepBuffer), server(files::resourceRoot()) {

@@ -17,7 +17,13 @@ namespace game {
 ///         tap("area_big");
 ///         expectGoldInStep();
 ///     }
-class Scenario : public Driver {
+/// Makes the settings of the game's process, as its `main` does, before the window opens: after what a test itself
+/// set in the environment, which they leave as it is.
+struct DesktopProcess {
+    DesktopProcess();
+};
+
+class Scenario : private DesktopProcess, public Driver {
 protected:
     Scenario() : Scenario("offscreen") {}
     explicit Scenario(const char* videoDriver, bool keepBuffer = true);
