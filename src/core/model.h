@@ -233,6 +233,8 @@ private:
     void playFrieWorks(Node& layer, int tag, const std::string& name);
     void delayFireWorksData();
     void playFireWorksMusic();
+    void fireWorksAnimationOver(Node& node);
+    void actionEnd(Node& node);
 
     void choosePayCallback(int method);
     void listnerCreateOrder();

@@ -28,6 +28,11 @@ constexpr int kFireworksZ = 1'000'000;
 constexpr float kBannerBelowTop = 200;
 constexpr float kBannerHeight = 56;
 constexpr float kBannerSeconds = 13;
+constexpr float kBannerStartSeconds = 0.01f;
+constexpr float kBannerPauseSeconds = 0.1f;
+constexpr float kBannerFadeSeconds = 0.1f;
+constexpr int kBannerFadedOpacity = 100;
+constexpr float kSpritePauseSeconds = 0.1f;
 
 struct Fireworks {
     const char* frames;
@@ -147,18 +152,33 @@ void XOLModel::playFrieWorks(Node& layer, int tag, const std::string& name) {
     const Fireworks& show = tag == 2 || tag == 3 ? kSuperFireworks : kPlainFireworks;
     auto* sprite = sky.add<Sprite>({.at = screenCenter(), .z = z, .tag = kFireworksTag, .scale = 3});
     sprite->run(Utils::getAnimate(show.frames, 1, show.frameCount, 0.1f));
-    sprite->run(act::sequence(act::delay(show.seconds + 0.1f), act::removeSelf()));
+    sprite->run(act::sequence(act::delay(show.seconds + kSpritePauseSeconds),
+                              act::call([this, sprite] { fireWorksAnimationOver(*sprite); })));
     // The model's own timer ends the looping music, as the scene may go first.
     fireworksSoundId = sound().playEffect(show.music, true);
     after(show.seconds, &XOLModel::playFireWorksMusic);
 
     const Vec2 start{screenSize().width, screenSize().height - kBannerBelowTop};
     Node* banner = sky.addChild(makeBanner(name), {.at = start, .anchor = anchor::kLeft, .z = z, .tag = kBannerTag});
-    banner->run(act::sequence(act::moveTo(kBannerSeconds, {-banner->width(), start.y}), act::removeSelf()));
+    banner->run(act::sequence(act::delay(kBannerStartSeconds), act::moveTo(kBannerSeconds, {-banner->width(), start.y}),
+                              act::delay(kBannerPauseSeconds), act::fadeTo(kBannerFadeSeconds, kBannerFadedOpacity),
+                              act::call([this, banner] { actionEnd(*banner); })));
 }
 
 void XOLModel::playFireWorksMusic() {
     if (fireworksSoundId != 0) audio().stopEffect(std::exchange(fireworksSoundId, 0));
+}
+
+void XOLModel::fireWorksAnimationOver(Node& node) {
+    playFireWorksMusic();
+    node.stopActions();
+    node.remove();
+}
+
+void XOLModel::actionEnd(Node& node) {
+    node.stopActions();
+    node.removeChildren();
+    node.remove();
 }
 
 }  // namespace game
