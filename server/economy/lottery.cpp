@@ -4,6 +4,7 @@
 
 #include "protocol/fields.h"
 #include "protocol/lottery.h"
+#include "rooms/stake.h"
 
 namespace server {
 
@@ -20,6 +21,8 @@ constexpr const char* kLedger = "lottery";
 constexpr unsigned kLongestList = 32;
 constexpr double kBotBetSeconds = 1.5;
 constexpr int kBotChip = 50'000;
+/// The least of the chips that the betting screen offers.
+constexpr int kLeastChip = 10'000;
 
 void appendCapped(Json::Value& list, const Json::Value& entry) {
     list.append(entry);
@@ -68,12 +71,15 @@ void Lottery::onLogin(int uid) {
 
 void Lottery::bet(int uid, const Json::Value& packet) {
     const int area = intOf(packet, field::kSeatid);
-    const int stake = intOf(packet, field::kMyMoney);
+    const std::optional<int> gold = stakeIn(packet, field::kMyMoney);
     const auto refuse = [&](int code) { send(uid, Message::BetRefused, object({{field::kCode, code}})); };
     if (state_ != Phase::Betting) return refuse(BetRefusal::NotNow);
     if (area < 0 || area >= kAreas) return refuse(BetRefusal::NoSuchArea);
+    // The one refusal that speaks of the stake itself.
+    if (!gold || *gold < kLeastChip) return refuse(BetRefusal::TooLittleGold);
+    const int stake = *gold;
     if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(BetRefusal::AreaFull);
-    if (stake <= 0 || !world_.wallet.stake(uid, id(), stake)) return refuse(BetRefusal::TooLittleGold);
+    if (!world_.wallet.stake(uid, id(), stake)) return refuse(BetRefusal::TooLittleGold);
 
     stakes_[uid][area] += stake;
     world_.events.emit(Deed{uid, Deed::Kind::LotteryBet});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rooms/channel.h"
 #include "rooms/threecard/hand.h"
 #include "support/test_peer.h"
 
@@ -30,7 +31,19 @@ constexpr Table kTables[] = {
     {"dice", 9, 1009, "my_money", 10'000, 4013, 103, 4012},
     {"dragontiger", 11, 1009, "my_money", 10'000, 4013, 103, 4012},
     {"animals", 12, 1009, "my_money", 10'000, 4013, 103, 4012},
+    {"lottery", Channel::kLottery, 1005, "my_money", 10'000, 5011, 103, 5010},
 };
+
+/// What no table takes, at one whose least chip is `least`: neither whole gold, nor digits alone, nor enough.
+std::vector<Json::Value> badStakes(int least) {
+    const std::string digits = std::to_string(least);
+    std::vector<Json::Value> bad{0,     -least,        1.5,      least + 0.5,         "1.5", digits + ".5",
+                                 "1e3", digits + "e0", "plenty", Json::Int64{1} << 40};
+    if (least > 1) {
+        bad.insert(bad.end(), {1, least - 1});
+    }
+    return bad;
+}
 
 constexpr int kClassicTurn = 4010;
 
@@ -55,6 +68,7 @@ protected:
                 EXPECT_FALSE(peer.await(kClassicTurn, 20).isNull());
                 return object({{"action", 2002}});
             case 10: return object({{"seatid", peer.await(4034, 60)["seatids"][0]}});
+            case Channel::kLottery: EXPECT_FALSE(peer.await(5013, 60).isNull()); return object({{"seatid", 0}});
             case 7: return object({{"seatid", 1}});
             default: return object({{"seatid", 0}});
         }
@@ -72,16 +86,7 @@ TEST_P(Stakes, AreWholeGoldFromTheLeastChipUp) {
     // The classic table holds the ante.
     const std::int64_t escrow = server.world().wallet.staked(peer.uid(), table.room);
 
-    const Json::Value bad[] = {0,
-                               1,
-                               table.least - 1,
-                               -table.least,
-                               1.5,
-                               table.least + 0.5,
-                               "plenty",
-                               std::to_string(table.least) + ".5",
-                               Json::Int64{1} << 40};
-    for (const Json::Value& stake : bad) {
+    for (const Json::Value& stake : badStakes(table.least)) {
         SCOPED_TRACE(writeJson(stake));
         request[table.key] = stake;
         peer.send(table.command, request);
@@ -106,6 +111,79 @@ TEST_P(Stakes, AreWholeGoldFromTheLeastChipUp) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, Stakes, testing::ValuesIn(kTables),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ThreeCardStakes : public testing::Test {
+protected:
+    static constexpr int kRoom = 1;
+    static constexpr int kTurn = 4010;
+    static constexpr int kMoveRefused = 4013;
+
+    ThreeCardStakes() { server.world().wallet.set(peer.uid(), Asset::Gold, 10'000'000); }
+
+    support::TestServer server;
+    support::TestPeer peer{server};
+};
+
+// The all-in is asked for by half its amount, which is read as any stake is.
+TEST_F(ThreeCardStakes, AnAllInIsWholeGold) {
+    // The player opens, and one bot stays in and calls.
+    server.world().events.on<threecard::CardsDealt>([this](const auto& dealt) {
+        const auto& players = dealt.play.players;
+        dealt.play.opener =
+            static_cast<int>(std::ranges::find(players, peer.uid(), &rules::Player::uid) - players.begin());
+    });
+    server.world().events.on<threecard::BotMoves>([](const auto& bot) {
+        bot.move = {bot.play.activeSeats().size() == 2 ? rules::Action::Call : rules::Action::Fold};
+    });
+    peer.join(kRoom);
+    peer.send(1003);
+    Json::Value turn = peer.await(kTurn, 20);
+    ASSERT_FALSE(turn.isNull());
+    const int seat = turn["seatid"].asInt();
+    while (turn["cur_round"].asInt() < rules::kFirstCompareRound) {
+        peer.send(1004, object({{"action", 2001}}));
+        do {
+            turn = peer.await(kTurn, 20);
+        } while (!turn.isNull() && turn["seatid"].asInt() != seat);
+        ASSERT_FALSE(turn.isNull());
+    }
+    const int gold = peer.gold();
+    const std::int64_t escrow = server.world().wallet.staked(peer.uid(), kRoom);
+
+    // 1 is the least half: a poor opponent's all-in is small.
+    for (const Json::Value& half : badStakes(1)) {
+        SCOPED_TRACE(writeJson(half));
+        peer.send(1004, object({{"action", 2006}, {"allin_bet", half}}));
+        ASSERT_FALSE(peer.await(kMoveRefused).isNull());
+        EXPECT_FALSE(peer.await(kTurn).isNull()) << "the turn is offered again";
+        EXPECT_EQ(peer.gold(), gold);
+        EXPECT_EQ(server.world().wallet.staked(peer.uid(), kRoom), escrow);
+    }
+
+    peer.send(1004, object({{"action", 2006}, {"allin_bet", "500"}}));
+    EXPECT_EQ(peer.await(4011)["action"], 2006);
+    EXPECT_EQ(peer.gold(), gold - 1000);
+    EXPECT_EQ(server.world().wallet.staked(peer.uid(), kRoom), escrow + 1000);
+}
+
+// The flop machine plays only its own stakes, as whole gold; anything else plays nothing and costs nothing.
+TEST_F(ThreeCardStakes, TheFlopMachinePlaysOnlyItsStakes) {
+    constexpr int kLeastFlop = 100;
+    constexpr int kOwnFlop = 4070;
+    peer.join(kRoom);
+    const int gold = peer.gold();
+    for (const Json::Value& stake : badStakes(kLeastFlop)) {
+        SCOPED_TRACE(writeJson(stake));
+        peer.send(1014, object({{"flop_bet", stake}}));
+        EXPECT_TRUE(peer.await(kOwnFlop).isNull());
+        EXPECT_EQ(peer.gold(), gold);
+    }
+
+    peer.send(1014, object({{"flop_bet", kLeastFlop}}));
+    const Json::Value played = peer.await(kOwnFlop);
+    ASSERT_FALSE(played.isNull());
+    EXPECT_EQ(peer.gold(), gold - kLeastFlop + played["flop_money"].asInt());
+}
 
 }  // namespace
 }  // namespace server

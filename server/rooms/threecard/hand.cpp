@@ -26,8 +26,8 @@ double dealSeconds(std::size_t cards) {
 
 Move moveOf(const Json::Value& packet) {
     const auto action = static_cast<Action>(intOf(packet, field::kAction));
-    // The client asks for an all-in by half its amount.
-    const int allIn = 2 * std::clamp(intOf(packet, field::kAllinBet), 0, Wallet::kMostBalance / 2);
+    // The client asks for an all-in by half its amount, read as any stake is; what is no stake asks for nothing.
+    const int allIn = 2 * std::min(stakeIn(packet, field::kAllinBet).value_or(0), Wallet::kMostBalance / 2);
     // A raise that is no stake asks for 0, which no chip is.
     const int raise = stakeIn(packet, field::kRaiseBet).value_or(0);
     return {action, action == Action::AllIn ? allIn : raise, intOf(packet, field::kTargetSeatid)};

@@ -1,4 +1,5 @@
 #include "protocol/fields.h"
+#include "rooms/stake.h"
 #include "rooms/threecard/card_table.h"
 
 namespace server::threecard {
@@ -15,7 +16,8 @@ ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport)
         onQuit(uid);
     });
     on(Request::Flop, [this, ownFlopReport](int uid, const Json::Value& packet) {
-        playFlop(uid, intOf(packet, field::kFlopBet), ownFlopReport);
+        // What is no stake is none of the machine's stakes either, and so plays nothing.
+        playFlop(uid, stakeIn(packet, field::kFlopBet).value_or(0), ownFlopReport);
     });
 }
 
