@@ -1,5 +1,7 @@
 #include "web/web_api.h"
 
+#include <fmt/format.h>
+
 #include "web/signature.h"
 #include "world.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr int kBadSignature = 401;
 constexpr int kUnknownAction = 404;
+constexpr int kNotKept = 500;
 
 }  // namespace
 
@@ -47,6 +50,10 @@ Json::Value WebApi::answer(const std::function<Json::Value()>& action) {
         world_.database.transaction([&] { answer = action(); });
     } catch (const Refusal& refusal) {
         answer = object({{"ret", refusal.code()}, {"desc", refusal.what()}});
+    } catch (const std::exception& fault) {
+        // Such as a statement that the disk refused. The transaction is undone, so the player may simply try again.
+        fmt::print(stderr, "practice server: {}\n", fault.what());
+        answer = object({{"ret", kNotKept}, {"desc", "服务器繁忙，请稍后再试"}});
     }
     return answer;
 }

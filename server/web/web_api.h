@@ -67,7 +67,7 @@ private:
     };
 
     Json::Value perform(const HttpRequest& http, std::function<WebRequest::Finish()>& later);
-    /// Runs `action` in a transaction and wraps what it returns, or its refusal.
+    /// Runs `action` in a transaction and wraps what it returns, its refusal, or a fault such as a full disk.
     Json::Value answer(const std::function<Json::Value()>& action);
     HttpReply file(const std::string& path) const;
 
