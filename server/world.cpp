@@ -57,9 +57,15 @@ World::World(Options chosen)
       network(keys.scrambleByte),
       web(*this),
       hall(*this) {
-    database.transaction([this] {
-        for (const auto& [name, install] : installers()) install(*this);
-    });
+    try {
+        database.transaction([this] {
+            for (const auto& [name, install] : installers()) install(*this);
+        });
+    } catch (...) {
+        // Those built last go first, as they would in a world that had been built.
+        while (!buildOrder_.empty()) buildOrder_.pop_back();
+        throw;
+    }
 }
 
 World::~World() {
@@ -74,6 +80,10 @@ std::map<std::string, World::Installer>& World::installers() {
 Channel* World::channel(int id) const {
     const auto found = channels_.find(id);
     return found == channels_.end() ? nullptr : found->second;
+}
+
+void World::addChannel(Channel& channel) {
+    if (!channels_.emplace(channel.id(), &channel).second) throw std::runtime_error(servedTwice(channel.id()));
 }
 
 Room* World::room(int type) const {

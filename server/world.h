@@ -80,7 +80,8 @@ public:
     Room* room(int type) const;
     Room* roomOf(int uid) const;
     std::vector<Room*> rooms() const;
-    void addChannel(Channel& channel) { channels_[channel.id()] = &channel; }
+    /// Throws if another channel has the id: two rooms of one type would take each other's players.
+    void addChannel(Channel& channel);
 
     /// The player as seats, chairs and player cards show them: profile, statistics and balances.
     Json::Value playerRecord(int uid);
@@ -94,6 +95,8 @@ public:
 
     /// By name, so that the order in which they run does not depend on the linker.
     static std::map<std::string, Installer>& installers();
+    /// Why a world with two rooms of this type cannot start.
+    static std::string servedTwice(int type) { return fmt::format("two rooms serve the room type {}", type); }
 
 private:
     template <class Feature>
@@ -120,11 +123,15 @@ struct Install {
     Install() {
         World::installers()[typeid(Feature).name()] = [](World& world) { world.feature<Feature>(); };
     }
+    /// A second line for the same key would replace the first; instead no world can then be built.
     template <class... Terms>
     explicit Install(int key, Terms... terms) {
-        World::installers()[fmt::format("{} {}", typeid(Feature).name(), key)] = [key, terms...](World& world) {
-            world.feature<Feature>(key, terms...);
-        };
+        World::Installer& installer = World::installers()[fmt::format("{} {}", typeid(Feature).name(), key)];
+        if (installer) {
+            installer = [key](World&) { throw std::runtime_error(World::servedTwice(key)); };
+            return;
+        }
+        installer = [key, terms...](World& world) { world.feature<Feature>(key, terms...); };
     }
 };
 

@@ -14,6 +14,7 @@ using protocol::kVenueId;
 using protocol::kWrongVenue;
 
 Channel::Channel(World& world, int id) : world_(world), id_(id) {
+    world.addChannel(*this);
     port_ = world.network.listen({
         .onFrame = [this](ConnectionId connection,
                           const std::string& body) { world_.attempt([&] { receive(connection, body); }); },
@@ -23,7 +24,6 @@ Channel::Channel(World& world, int id) : world_(world), id_(id) {
                 world_.attempt([&] { expel(memberOn(connection)); });
             },
     });
-    world.addChannel(*this);
     world.events.on<SignedIn>([this](const SignedIn& event) {
         if (!event.displacedAnother) return;
         send(event.uid, loginRefusal(), object({{field::kCode, kSignedInElsewhere}}));

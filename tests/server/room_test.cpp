@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "protocol/rooms.h"
+#include "rooms/animals_room.h"
+#include "rooms/dice_room.h"
 #include "support/test_peer.h"
 
 namespace server {
@@ -70,6 +73,27 @@ TEST_F(ServerRooms, ABadFrameOrASignInElsewhereEndsTheMembership) {
     bob.login(textOf(ann.account(), "user"), textOf(ann.account(), "password"));
     EXPECT_EQ(ann.await(4002)["code"], kSignedInElsewhere);
     EXPECT_THAT(first.left, ElementsAre(bobUid, ann.uid()));
+}
+
+// Two room lines of one type, of one class or of two, would leave one of them without players, and say nothing.
+TEST(ServerRoomLines, TwoOfOneTypeKeepTheServerFromStarting) {
+    const auto installed = World::installers();
+    const auto startsWith = [&](auto&& secondLine) {
+        secondLine();
+        std::string fault;
+        try {
+            support::TestServer server;
+        } catch (const std::runtime_error& error) {
+            fault = error.what();
+        }
+        World::installers() = installed;
+        return fault;
+    };
+    EXPECT_EQ(startsWith([] { const Install<DiceRoom> again{protocol::RoomType::Dice}; }),
+              "two rooms serve the room type 9");
+    EXPECT_EQ(startsWith([] { const Install<AnimalsRoom> misnumbered{protocol::RoomType::Dice}; }),
+              "two rooms serve the room type 9");
+    EXPECT_EQ(startsWith([] {}), "") << "the lines as they stand";
 }
 
 TEST(ServerClock, FiresTimersInOrderAndOnlyWhileTheirOwnerLives) {
