@@ -80,13 +80,17 @@ TEST(ServerRoomLines, TwoOfOneTypeKeepTheServerFromStarting) {
     const auto installed = World::installers();
     const auto startsWith = [&](auto&& secondLine) {
         secondLine();
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("gamehall-lines-" + randomHex(12));
         std::string fault;
         try {
-            support::TestServer server;
+            World world(
+                {.dataDir = folder, .dataFilesDir = support::TestServer::dataFiles(), .seed = 1, .manual = true});
         } catch (const std::runtime_error& error) {
             fault = error.what();
         }
         World::installers() = installed;
+        std::filesystem::remove_all(folder);
         return fault;
     };
     EXPECT_EQ(startsWith([] { const Install<DiceRoom> again{protocol::RoomType::Dice}; }),
