@@ -93,20 +93,20 @@ void ChipLayer::playWinJettonAnimation(const std::vector<AreaOutcome>& outcomes)
                     act::sequence(soundOf(kToBanker), act::easeInOut(arc, style_.softEase), act::removeSelf()));
                 break;
             }
-            case AreaOutcome::Returned: sendHome(chip, kChairWait); break;
+            case AreaOutcome::Returned: sendHome(chip, kChairWait, style_.returnEase); break;
             case AreaOutcome::Won:
-                sendHome(chip, chip.holder == crowd() ? style_.crowdWait : kChairWait);
+                sendHome(chip, chip.holder == crowd() ? style_.crowdWait : kChairWait, style_.chairEase);
                 payOut(chip);
                 break;
         }
     }
 }
 
-void ChipLayer::sendHome(const Chip& chip, float wait) {
+void ChipLayer::sendHome(const Chip& chip, float wait, float chairEase) {
     const bool toCrowd = chip.holder == crowd();
     const Action arc = getBezierAnimation(chip.sprite->position(), style_.holders[chip.holder], drawFlightSeconds());
     chip.sprite->run(act::sequence(act::delay(wait + upToHalfASecond()), soundOf(toCrowd ? kToCrowd : kToChair),
-                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : style_.chairEase),
+                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : chairEase),
                                    act::removeSelf()));
 }
 
@@ -121,7 +121,7 @@ void ChipLayer::payOut(const Chip& chip) {
     const Action visit =
         chip.holder == crowd()
             ? act::sequence(act::easeInOut(arrive, style_.crowdEase), act::delay(0.5f), soundOf(kPayoutToCrowd))
-            : act::sequence(soundOf(kPayoutIn), act::easeInOut(arrive, style_.chairEase),
+            : act::sequence(soundOf(kPayoutIn), act::easeInOut(arrive, style_.payoutEase),
                             act::delay(0.5f + upToHalfASecond()), soundOf(kPayoutToChair));
 
     add<Sprite>({.at = style_.bankerPoint, .z = kPayoutZ, .scale = style_.scale, .visible = false},
