@@ -115,7 +115,11 @@ void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::clickChaireCallback(int chair) {
     if (const PlayerModel* player = chairs().occupant(chair)) return openCard(*player, chair);
-    if (chairs().maySit(seatTerms_)) client().send(Request::Sit, {{field::kPuntoId, chair}});
+    if (chairs().maySit(seatTerms_)) requestSitDown(chair);
+}
+
+void RoomMillion2Scene::requestSitDown(int chair) {
+    client().send(Request::Sit, {{field::kPuntoId, chair}});
 }
 
 void RoomMillion2Scene::handler_server_sit_succ_uc(const JPacket& packet) {

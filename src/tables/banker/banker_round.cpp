@@ -123,7 +123,7 @@ void RoomMillion2Scene::handler_server_game_start_bc(const JPacket& packet) {
     const int bankerGold = packet[field::kBankerMoney].asInt();
     if (packet[field::kBankerUid].asInt() == banker().uid && bankerGold > 0) setBankerGold(bankerGold);
     repeatRefused_ = false;
-    buttons_->setRepeatEnabled(resultSeen_ && repeat_.coveredBy(model().money));
+    buttons_->setRepeatBetsBtnVisable(resultSeen_ && repeat_.coveredBy(model().money));
 }
 
 void RoomMillion2Scene::faPaiOver() {

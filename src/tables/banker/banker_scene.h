@@ -29,6 +29,7 @@ private:
     void leave();
     void openQueue();
     void requestQueue();
+    void sendRequestJackPotInfo() { client().send(Request::Jackpot); }
     void handler_server_up_table_info_uc(const JPacket& packet);
     void handler_server_request_up_table_uc(const JPacket& packet);
     void handler_server_request_down_table_uc();
@@ -79,6 +80,7 @@ private:
     void showOwnMoney() override;
     void bookMoney(const JPacket& packet);
     void clickChaireCallback(int chair);
+    void requestSitDown(int chair);
     void openCard(PlayerModel player, int target);
     Party partyOf(int uid, int chair);
     void handler_server_login_succ_bc(const JPacket& packet);

@@ -96,7 +96,11 @@ void BettingScene::handler_server_up_banker_succ_bc(const JPacket& packet) {
 
 void BettingScene::clickChaireCallback(int chair) {
     if (const PlayerModel* player = chairs_->occupant(chair)) return openCard(*player, chair);
-    if (chairs_->maySit(seatTerms_)) client().send(Request::Sit, {{field::kSideId, chair}});
+    if (chairs_->maySit(seatTerms_)) requestSitDown(chair);
+}
+
+void BettingScene::requestSitDown(int chair) {
+    client().send(Request::Sit, {{field::kSideId, chair}});
 }
 
 void BettingScene::handler_server_sit_succ_uc(const JPacket& packet) {

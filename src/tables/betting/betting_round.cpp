@@ -41,7 +41,7 @@ void BettingScene::restoreRound(const JPacket& snapshot) {
     tally_.clear();
     chips_->clearBetJetton();
     numbers_->resetBetAreaNumText();
-    showHornBar(true);
+    showLaba();
 
     const int state = snapshot[field::kState].asInt();
     if (state != RoundState::Preparing && state != RoundState::Settled) {
@@ -70,7 +70,7 @@ void BettingScene::handler_server_game_preready_bc(const JPacket& packet) {
 void BettingScene::handler_server_bet_start_bc() {
     ownPrize_ = 0;
     repeat_.newRound();
-    showHornBar(true);
+    showLaba();
     chips_->clearBetJetton();
     countdown_->startBetTime(std::max(0, bettingSeconds_) - plan_.timing.countdownLead, Countdown::Mode::Betting);
     banners_->removeStopBetStateTip();
@@ -81,7 +81,11 @@ void BettingScene::handler_server_bet_start_bc() {
 }
 
 void BettingScene::handler_server_game_start_bc(const JPacket& packet) {
-    showHornBar(!plan_.hidesHornBarInDeal);
+    if (plan_.hidesHornBarInDeal) {
+        hideLaba();
+    } else {
+        showLaba();
+    }
     sound().playGameEffect(GameEffectId::BettingOver);
     countdown_->stopBetTime();
     banners_->showStateTip(false);
@@ -107,7 +111,7 @@ void BettingScene::showResultDelay(const JPacket& result) {
         setHistory(history_, HistoryCause::Result);
     }
     tally_.clear();
-    showHornBar(true);
+    showLaba();
     after(plan_.timing.settlement, [this, result] { delayShowGoldAnimation(result); });
 
     onResult(result);
@@ -185,8 +189,12 @@ void BettingScene::setHistory(const History& history, HistoryCause cause) {
     onHistory(cause);
 }
 
-void BettingScene::showHornBar(bool shown) {
-    if (hornBar_) hornBar_->setVisible(shown);
+void BettingScene::showLaba() {
+    if (hornBar_) hornBar_->setVisible(true);
+}
+
+void BettingScene::hideLaba() {
+    if (hornBar_) hornBar_->setVisible(false);
 }
 
 }  // namespace game::betting

@@ -78,6 +78,8 @@ private:
     void setBettingOpen(bool open);
     void ButtonCallback(int area);
     void betAgainCallback();
+    /// Enables or disables the repeat bet, whose button stays in view.
+    void setRepeatBetsBtnVisable(bool enabled) { button(TableAction::Repeat)->setEnabled(enabled); }
     void sendBet(int area, int gold);
     void forgetStakes();
     void showWager(const Wager& wager, bool nods = true);
@@ -99,7 +101,8 @@ private:
     void showResultDelay2(const JPacket& ownResult);
     std::vector<AreaOutcome> outcomesOf(const JPacket& result) const;
     void setHistory(const History& history, HistoryCause cause);
-    void showHornBar(bool shown);
+    void showLaba();
+    void hideLaba();
 
     // --- People (betting_people.cpp)
     void seatEverybody(const JPacket& snapshot);
@@ -109,6 +112,7 @@ private:
     bool isBanker(int uid) const;
     Party partyOf(int uid, int chair);
     void clickChaireCallback(int chair);
+    void requestSitDown(int chair);
     void openCard(PlayerModel player, int seat);
     void handler_server_up_banker_succ_bc(const JPacket& packet);
     void handler_server_update_info_uc(const JPacket& packet);

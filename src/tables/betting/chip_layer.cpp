@@ -106,8 +106,7 @@ void ChipLayer::sendHome(const Chip& chip, float wait, float chairEase) {
     const bool toCrowd = chip.holder == crowd();
     const Action arc = getBezierAnimation(chip.sprite->position(), style_.holders[chip.holder], drawFlightSeconds());
     chip.sprite->run(act::sequence(act::delay(wait + upToHalfASecond()), soundOf(toCrowd ? kToCrowd : kToChair),
-                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : chairEase),
-                                   act::removeSelf()));
+                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : chairEase), act::removeSelf()));
 }
 
 /// A twin of the chip comes from the banker, rests on the area, and follows it home.

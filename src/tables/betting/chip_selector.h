@@ -32,6 +32,12 @@ public:
 private:
     void tabCallback(int value);
     void updateBtnStype();
+    /// Enables the chips that the gold covers and disables the others.
+    void setbettypeBtnEnable(int gold);
+    /// Moves the highlight to the chip of the selected value.
+    void updateFlag();
+    /// Where the highlight stands for a value: on its chip, or on the first for a value of no chip.
+    Vec2 getButtonFlagPos(int value) const;
 
     Look look_;
     Sprite* highlight_;

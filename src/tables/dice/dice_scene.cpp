@@ -49,7 +49,12 @@ void RoomDiceScene::onPreparation(const JPacket&) {
 
 void RoomDiceScene::onBettingOpened() {
     cup_->waitOpenAnimation();
-    after(static_cast<float>(Utils::Random(5, 20)), &RoomDiceScene::playSounBet);
+    randomPlaySoundBet(true);
+}
+
+void RoomDiceScene::randomPlaySoundBet(bool on) {
+    cancel(&RoomDiceScene::playSounBet);
+    if (on) after(static_cast<float>(Utils::Random(5, 20)), &RoomDiceScene::playSounBet);
 }
 
 void RoomDiceScene::playSounBet() {
@@ -57,14 +62,18 @@ void RoomDiceScene::playSounBet() {
 }
 
 void RoomDiceScene::onDeal(const JPacket& stop) {
-    cancel(&RoomDiceScene::playSounBet);
+    randomPlaySoundBet(false);
     after(kCupOpens, [this] { cup_->openDiceAnimation(); });
     after(kDiceAppear, [this, stop] {
         removeAllSprites();
-        const int area = areaOfTotal(totalOf(betting::readRound(stop[field::kDices])));
-        show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), plan().areas[area].box.center());
+        const std::int64_t total = totalOf(betting::readRound(stop[field::kDices]));
+        show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), getDicesBetPosByPoints(total));
     });
     after(kShowFades, &RoomDiceScene::hideDicePoint);
+}
+
+Vec2 RoomDiceScene::getDicesBetPosByPoints(std::int64_t total) const {
+    return plan().areas[areaOfTotal(total)].box.center();
 }
 
 void RoomDiceScene::hideDicePoint() {
