@@ -65,6 +65,8 @@ private:
     void handler_server_win_uc2(const JPacket& packet);
     void handler_server_card_pot_uc(const JPacket& packet);
     void handler_server_game_end_bc(const JPacket& packet);
+    /// With the banker's name at the end of the round.
+    void showWinBalance(const JPacket& result, const std::string& bankerName);
     void takeOwnExperience(int exp);
     void takeExperience(PlayerModel& player, int exp, Vec2 sparkAt);
 
@@ -75,6 +77,8 @@ private:
     void setOwnSeat(int seat);
     void changeOwnSeat(int seat);
     void setBanker(int uid, const JPacket& record);
+    /// The house takes the bank that nobody holds.
+    void systemUpTable();
     void setOwnGold(int gold);
     void setBankerGold(int gold);
     void showOwnMoney() override;
@@ -82,6 +86,8 @@ private:
     void clickChaireCallback(int chair);
     void requestSitDown(int chair);
     void openCard(PlayerModel player, int target);
+    /// Where gifts and gained points fly for a chair, the crowd (4 or no seat), the player (7) or the banker (8).
+    static Vec2 getPositionBySeatId(int id);
     Party partyOf(int uid, int chair);
     void handler_server_login_succ_bc(const JPacket& packet);
     void handler_server_logout_succ_bc(const JPacket& packet);

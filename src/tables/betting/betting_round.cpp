@@ -98,10 +98,12 @@ void BettingScene::handler_server_game_start_bc(const JPacket& packet) {
 void BettingScene::handler_server_game_end_bc(const JPacket& packet) {
     historyOwed_ = true;
     after(plan_.timing.result, [this, packet] { showResultDelay(packet); });
-    after(plan_.timing.balance, [this, packet, bankerName = banker().name] {
-        Balance::startRoomBalance(plan_.balance)->addItem(packet.view(), bankerName, ownPrize_);
-    });
+    after(plan_.timing.balance, [this, packet, bankerName = banker().name] { showWinBalance(packet, bankerName); });
     onGameEnd(packet);
+}
+
+void BettingScene::showWinBalance(const JPacket& result, const std::string& bankerName) {
+    Balance::startRoomBalance(plan_.balance)->addItem(result.view(), bankerName, ownPrize_);
 }
 
 void BettingScene::showResultDelay(const JPacket& result) {

@@ -97,6 +97,8 @@ private:
     void handler_server_game_end_bc(const JPacket& packet);
     void handler_server_player_win_uc(const JPacket& packet);
     void showResultDelay(const JPacket& result);
+    /// With the banker's name at the end of the round.
+    void showWinBalance(const JPacket& result, const std::string& bankerName);
     void delayShowGoldAnimation(const JPacket& result);
     void showResultDelay2(const JPacket& ownResult);
     std::vector<AreaOutcome> outcomesOf(const JPacket& result) const;
@@ -110,6 +112,8 @@ private:
     void showOwnMoney() override;
     void takeExperience(PlayerModel& player, int exp, OptionalVec2 sparkAt);
     bool isBanker(int uid) const;
+    /// Where gifts and gained points fly for a chair, the crowd (6 or no chair), the player (7) or the banker (8).
+    Vec2 getPositionBySeatId(int id) const;
     Party partyOf(int uid, int chair);
     void clickChaireCallback(int chair);
     void requestSitDown(int chair);
