@@ -47,6 +47,8 @@ protected:
     virtual void actionCallBack(int action);
 
     const TablePlan& plan() const { return plan_; }
+    /// The centre of an area.
+    Vec2 getBJLBetPos(int area) const { return plan_.areas.at(area).box.center(); }
     const History& history() const { return history_; }
     PlayerModel& banker() const;
     /// The button of the plan with that action.

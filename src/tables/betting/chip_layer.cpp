@@ -49,10 +49,10 @@ void ChipLayer::showBetAnimation(int area, int holder, int uid, std::int64_t gol
     } else {
         for (const int value : splitIntoChips(gold)) thrown.push_back(fmt::format("baccarat{}.png", value));
     }
-    for (const std::string& picture : thrown) throwChip(picture, area, holder, uid);
+    for (const std::string& picture : thrown) newShowBetAnimation2(picture, area, holder, uid);
 }
 
-void ChipLayer::throwChip(const std::string& picture, int area, int holder, int uid) {
+void ChipLayer::newShowBetAnimation2(const std::string& picture, int area, int holder, int uid) {
     if (full()) return;
     const Vec2 from = style_.holders[holder];
     const Vec2 to = randomPointIn(areas_[area].landing);

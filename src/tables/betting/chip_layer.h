@@ -66,7 +66,7 @@ private:
 
     bool full() const { return childCount() >= kMostChips; }
     int crowd() const { return static_cast<int>(style_.holders.size()) - 1; }
-    void throwChip(const std::string& picture, int area, int holder, int uid);
+    void newShowBetAnimation2(const std::string& picture, int area, int holder, int uid);
     void sendHome(const Chip& chip, float wait, float chairEase);
     void payOut(const Chip& chip);
     float drawFlightSeconds() const;

@@ -26,8 +26,12 @@ ChipSelector::ChipSelector(const Look& look) : look_(look), highlight_(add<Sprit
     if (look.followsGold) {
         setXiaZhuBetRadioVisible(false);
     } else {
-        tabCallback(look.automatic(model().money));
+        setCurTab();
     }
+}
+
+void ChipSelector::setCurTab() {
+    tabCallback(look_.automatic(model().money));
 }
 
 void ChipSelector::setXiaZhuBetRadioVisible(bool open) {

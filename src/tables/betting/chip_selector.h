@@ -31,6 +31,8 @@ public:
 
 private:
     void tabCallback(int value);
+    /// Picks the chip once from the gold, for a selector that does not follow it.
+    void setCurTab();
     void updateBtnStype();
     /// Enables the chips that the gold covers and disables the others.
     void setbettypeBtnEnable(int gold);

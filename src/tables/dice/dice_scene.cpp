@@ -73,7 +73,7 @@ void RoomDiceScene::onDeal(const JPacket& stop) {
 }
 
 Vec2 RoomDiceScene::getDicesBetPosByPoints(std::int64_t total) const {
-    return plan().areas[areaOfTotal(total)].box.center();
+    return getBJLBetPos(areaOfTotal(total));
 }
 
 void RoomDiceScene::hideDicePoint() {

@@ -26,6 +26,8 @@ private:
     bool mayStake(const std::vector<int>& stakes, bool repeated) override;
 
     void setSimpleLuzi();
+    /// What the banker can still take on an area, never below nothing.
+    void setBetAreaPlayerAllNumText(int area, std::int64_t capacity);
     void forgetCapacities();
     void removeAllSprites();
 
