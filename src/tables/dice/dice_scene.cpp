@@ -41,10 +41,12 @@ void RoomDiceScene::onSnapshot(const JPacket&) {
 
 void RoomDiceScene::onPreparation(const JPacket&) {
     removeAllSprites();
-    after(3, [this] {
-        sound().playGameEffect(GameEffectId::DiceBetTip);
-        cup_->shakeDiceAnimation();
-    });
+    after(3, &RoomDiceScene::showPreready);
+}
+
+void RoomDiceScene::showPreready() {
+    sound().playGameEffect(GameEffectId::DiceBetTip);
+    cup_->shakeDiceAnimation();
 }
 
 void RoomDiceScene::onBettingOpened() {
@@ -64,12 +66,14 @@ void RoomDiceScene::playSounBet() {
 void RoomDiceScene::onDeal(const JPacket& stop) {
     randomPlaySoundBet(false);
     after(kCupOpens, [this] { cup_->openDiceAnimation(); });
-    after(kDiceAppear, [this, stop] {
-        removeAllSprites();
-        const std::int64_t total = totalOf(betting::readRound(stop[field::kDices]));
-        show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), getDicesBetPosByPoints(total));
-    });
+    after(kDiceAppear, [this, stop] { showDiceOpenPoint(stop); });
     after(kShowFades, &RoomDiceScene::hideDicePoint);
+}
+
+void RoomDiceScene::showDiceOpenPoint(const JPacket& stop) {
+    removeAllSprites();
+    const std::int64_t total = totalOf(betting::readRound(stop[field::kDices]));
+    show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), getDicesBetPosByPoints(total));
 }
 
 Vec2 RoomDiceScene::getDicesBetPosByPoints(std::int64_t total) const {
@@ -96,7 +100,11 @@ void RoomDiceScene::onResult(const JPacket& result) {
 
     if (bankerWin > 0) return sound().playGameEffect(GameEffectId::DiceLaugh);
     sound().playGameEffect(bankerWin < 0 ? GameEffectId::DiceLose : GameEffectId::DiceLoseBig);
-    after(4, [] { sound().playGameEffect(GameEffectId::DiceBigWin); });
+    after(4, &RoomDiceScene::showSendRedPackets);
+}
+
+void RoomDiceScene::showSendRedPackets() {
+    sound().playGameEffect(GameEffectId::DiceBigWin);
 }
 
 // --- Road maps

@@ -27,6 +27,11 @@ private:
     void playSounBet();
     /// Where the dice of a total land: on its area, or for a total that has none on the middle one.
     Vec2 getDicesBetPosByPoints(std::int64_t total) const;
+    void showPreready();
+    /// The dice on the plate, their lights and their flight to the area of their total.
+    void showDiceOpenPoint(const JPacket& stop);
+    /// The cheer of a banker who has lost.
+    void showSendRedPackets();
     void hideDicePoint();
     void removeAllSprites();
     void setSimpleLuzi(bool popsNewest);
