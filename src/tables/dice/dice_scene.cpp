@@ -111,8 +111,8 @@ void RoomDiceScene::showSendRedPackets() {
 
 void RoomDiceScene::onHistory(HistoryCause cause) {
     setSimpleLuzi(cause != HistoryCause::Snapshot);
-    auto* board = cause == HistoryCause::Answer ? startPopup<RoomDiceLuZi>({.z = kPopupZ, .tag = RoomDiceLuZi::kTag})
-                                                : findPopup<RoomDiceLuZi>(RoomDiceLuZi::kTag);
+    auto* board =
+        cause == HistoryCause::Answer ? RoomDiceLuZi::startDiceLuziPlan() : findPopup<RoomDiceLuZi>(RoomDiceLuZi::kTag);
     if (board) board->setLuzi(history());
 }
 

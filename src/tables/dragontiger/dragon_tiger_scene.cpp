@@ -95,9 +95,13 @@ void RoomDragonTigerScene::onPreparation(const JPacket&) {
 
 void RoomDragonTigerScene::onDeal(const JPacket& deal) {
     after(2, [this, dragon = deal[field::kLongCards][0].asInt(), tiger = deal[field::kHuCards][0].asInt()] {
-        if (reveal_) reveal_->remove();
-        reveal_ = overlay().add<CardReveal>({.z = kRevealZ}, dragon, tiger);
+        showOpenDateAnimation(dragon, tiger);
     });
+}
+
+void RoomDragonTigerScene::showOpenDateAnimation(int dragonCard, int tigerCard) {
+    if (reveal_) reveal_->remove();
+    reveal_ = overlay().add<CardReveal>({.z = kRevealZ}, dragonCard, tigerCard);
 }
 
 void RoomDragonTigerScene::onResult(const JPacket& result) {
