@@ -217,10 +217,12 @@ void RoomMillion2Scene::handler_server_win_uc2(const JPacket& packet) {
 void RoomMillion2Scene::handler_server_card_pot_uc(const JPacket& packet) {
     goldOwed_ = packet[field::kMoney].asInt();
     after(kShareDelay + kShareStep * static_cast<float>(++jackpotShares_),
-          [this, share = packet[field::kPotMoney].asInt()] {
-              XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
-              if (goldOwed_) setOwnGold(*goldOwed_);
-          });
+          [this, share = packet[field::kPotMoney].asInt()] { showDelayAddJackPotMoney(share); });
+}
+
+void RoomMillion2Scene::showDelayAddJackPotMoney(int share) {
+    XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
+    if (goldOwed_) setOwnGold(*goldOwed_);
 }
 
 void RoomMillion2Scene::handler_server_game_end_bc(const JPacket& packet) {

@@ -64,6 +64,8 @@ private:
     void handler_server_win_uc(const JPacket& packet);
     void handler_server_win_uc2(const JPacket& packet);
     void handler_server_card_pot_uc(const JPacket& packet);
+    /// The player's share of the jackpot floats up, and the gold owed since is shown.
+    void showDelayAddJackPotMoney(int share);
     void handler_server_game_end_bc(const JPacket& packet);
     /// With the banker's name at the end of the round.
     void showWinBalance(const JPacket& result, const std::string& bankerName);
