@@ -55,7 +55,6 @@ void furniture(Album& sheet) {
     sheet.button({"hall-buybg01.png", "hall-buybg02.png"}, {64, 64}, roundButton(plus(), kGreen));
     sheet.button({"Throughfiel_wysz_a.png", "Throughfiel_wysz_b.png"}, {146, 50}, button("我要上庄"));
     sheet.picture("Throughfiel_jinbi_bg.png", {206, 42}, capsule());
-    sheet.picture("Throughfiel_name_bg.png", {150, 50}, rimmed(rounded(12), kWine.dark.alpha(0.92), 1.5));
     sheet.picture("Throughfiel_touxiang_a.png", {90, 90}, stroke(rounded(16), gold(), 4));
     sheet.picture("Throughfiel_win.png", {48, 48}, bead("胜", kRed));
     sheet.picture("Throughfiel_lose.png", {48, 48}, bead("负", kSlate));

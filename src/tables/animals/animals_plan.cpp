@@ -42,7 +42,7 @@ BetAreas areas() {
 ChipStyle chips() {
     std::vector holders(kChairPoints.begin(), kChairPoints.end());
     holders.push_back(kCrowdAt);
-    return {.holders = holders, .bankerPoint = kBankerChips, .scale = 0.36f};
+    return {.holders = holders, .bankerPoint = kBankerChips, .scale = 0.3f};
 }
 
 ChairLook chair(float resultShift) {

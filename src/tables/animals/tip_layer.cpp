@@ -165,12 +165,18 @@ void RoomAnimalsTipLayer::showConcreteAnimals(int animal) {
 void RoomAnimalsTipLayer::startshanShuo(float delay) {
     highlight_->setVisible(false);
     frame_->stopActions();
+    after(delay, &RoomAnimalsTipLayer::shanShuoDesk);
+    after(delay + kFlashSeconds, &RoomAnimalsTipLayer::stopShanShuoDesk);
+}
+
+void RoomAnimalsTipLayer::shanShuoDesk() {
     const Action blink = act::sequence(act::fadeTo(0.2f, 255), act::fadeTo(0.2f, 0));
-    frame_->run(act::sequence(act::delay(delay), act::forever(act::repeat(blink, 4))));
-    after(delay + kFlashSeconds, [this] {
-        frame_->stopActions();
-        frame_->run(fadeAway(*frame_, 0.3f));
-    });
+    frame_->run(act::forever(act::repeat(blink, 4)));
+}
+
+void RoomAnimalsTipLayer::stopShanShuoDesk() {
+    frame_->stopActions();
+    frame_->run(fadeAway(*frame_, 0.3f));
 }
 
 // --- The strip and the counters

@@ -30,6 +30,8 @@ public:
     bool isSpinning() const { return isScheduled(&RoomAnimalsTipLayer::updateMove); }
 
 private:
+    void shanShuoDesk();
+    void stopShanShuoDesk();
     void updateMove();
     void showResultSound();
     void showConcreteAnimals(int animal);

@@ -69,7 +69,7 @@ void RoomBaccaratScene::addShoe() {
 void RoomBaccaratScene::onSnapshot(const JPacket& snapshot) {
     hideAllCards();
     setAllBetShow(true);
-    shoe_->setVisible(false);
+    showCardsSender(false);
     if (snapshot[field::kState].asInt() == betting::RoundState::Betting && model().isBanker != 1) {
         board().showStartBettingAnim();
     }
@@ -78,13 +78,21 @@ void RoomBaccaratScene::onSnapshot(const JPacket& snapshot) {
 void RoomBaccaratScene::onPreparation(const JPacket& packet) {
     hideAllCards();
     const int cards = packet[field::kCardsAmount].asInt();
-    cardsLeft_->setText(std::to_string(cards > kSpentShoe ? cards : kFullShoe));
-    shoe_->setVisible(true);
+    upDataLeftCards(cards > kSpentShoe ? cards : kFullShoe);
+    showCardsSender(true);
+}
+
+void RoomBaccaratScene::showCardsSender(bool shown) {
+    shoe_->setVisible(shown);
+}
+
+void RoomBaccaratScene::upDataLeftCards(int cards) {
+    cardsLeft_->setText(std::to_string(cards));
 }
 
 void RoomBaccaratScene::onDeal(const JPacket& deal) {
     hideAllCards();
-    shoe_->setVisible(false);
+    showCardsSender(false);
     setAllBetShow(false);
     showHandPlates(true);
     dealCards(deal.view());
@@ -117,7 +125,11 @@ void RoomBaccaratScene::setAllBetShow(bool shown) {
 // The player's plate takes the place of the queue's button.
 void RoomBaccaratScene::showHandPlates(bool shown) {
     handPlates_->setVisible(shown);
-    button(betting::TableAction::Queue)->setVisible(!shown);
+    showUpTableBtn(!shown);
+}
+
+void RoomBaccaratScene::showUpTableBtn(bool shown) {
+    button(betting::TableAction::Queue)->setVisible(shown);
 }
 
 // --- The cards
@@ -149,10 +161,15 @@ void RoomBaccaratScene::newShowWinPlayer(const char* words, float delay) {
                                swell(1, 0.3f)));
 }
 
+void RoomBaccaratScene::newHideWinPlayer() {
+    if (winner_) winner_->remove();
+}
+
 void RoomBaccaratScene::hideAllCards() {
-    for (Node* part : std::array<Node*, 3>{playerHand_, bankerHand_, winner_}) {
-        if (part) part->remove();
+    for (Node* hand : std::array<Node*, 2>{playerHand_, bankerHand_}) {
+        if (hand) hand->remove();
     }
+    newHideWinPlayer();
     showHandPlates(false);
 }
 

@@ -23,10 +23,15 @@ private:
     float winBlinkDelay(const JPacket& result) const override;
 
     void addShoe();
+    void showCardsSender(bool shown);
+    void upDataLeftCards(int cards);
     void setAllBetShow(bool shown);
     void showHandPlates(bool shown);
+    /// The button of the queue for the bank, whose place the player's plate takes during a deal.
+    void showUpTableBtn(bool shown);
     void dealCards(JsonView deal);
     void newShowWinPlayer(const char* words, float delay);
+    void newHideWinPlayer();
     void hideAllCards();
     void setSimpleLuzi();
 

@@ -57,12 +57,12 @@ void RoomMillion2Scene::betAgainCallback() {
         bankerModel().betLocked = true;
         client().send(Request::Bet, {{field::kSeatid, index + 1}, {"my_cout", 1}, {field::kMyMoney, gold}});
     });
-    buttons_->setRepeatEnabled(false);
+    buttons_->setRepeatBetsBtnVisable(false);
 }
 
 void RoomMillion2Scene::forgetStakes() {
     repeat_.forget();
-    buttons_->setRepeatEnabled(false);
+    buttons_->setRepeatBetsBtnVisable(false);
 }
 
 void RoomMillion2Scene::showWager(const betting::Wager& wager) {
@@ -91,7 +91,7 @@ void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
     if (!isArea(area)) return;
 
     if (repeat_.book(area - 1, packet[field::kCount].asInt())) {
-        buttons_->setRepeatEnabled(false);
+        buttons_->setRepeatBetsBtnVisable(false);
         achievementModel().checkplayewr(1);
     }
     tips_->setMyBetValue(area, packet[field::kCount].asInt());
@@ -132,7 +132,7 @@ void RoomMillion2Scene::handler_server_bet_stop_bc(const JPacket& packet) {
     bankerModel().bettingOpen = false;
     tips_->countdown().stopBetTime();
     tips_->banners().showStateTip(false);
-    buttons_->setRepeatEnabled(false);
+    buttons_->setRepeatBetsBtnVisable(false);
     buttons_->board().setAllBetDesk(false);
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr effects::GiftLook kGifts{.scale = 0.75f, .bottleShift = 40};
 constexpr Vec2 kOwnGiftPoint{90, 50};
+/// The position id of the player's own corner.
+constexpr int kOwnPosition = 7;
 /// While this account holds the bank, the house does not take it over.
 constexpr int kResidentUid = 5;
 
@@ -30,13 +32,15 @@ enum Align { kRightOf = 0, kLeftOf = 1, kAbove = 3 };
 // --- The bank
 
 void RoomMillion2Scene::setBanker(int uid, const JPacket& record) {
-    if (uid <= kHouseUid) {
-        banker() = {.uid = kHouseUid, .name = "TESS", .sex = kMale, .avatar = "mm.png", .money = 999'999'999};
-        return bankerPanel_->setMakersInfoSySBanker();
-    }
+    if (uid <= kHouseUid) return systemUpTable();
     readSeatRecord(banker() = {}, record.view());
     banker().uid = uid;
     bankerPanel_->setMakersInfo(banker());
+}
+
+void RoomMillion2Scene::systemUpTable() {
+    banker() = {.uid = kHouseUid, .name = "TESS", .sex = kMale, .avatar = "mm.png", .money = 999'999'999};
+    bankerPanel_->setMakersInfoSySBanker();
 }
 
 void RoomMillion2Scene::setOwnSeat(int seat) {
@@ -115,7 +119,11 @@ void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::clickChaireCallback(int chair) {
     if (const PlayerModel* player = chairs().occupant(chair)) return openCard(*player, chair);
-    if (chairs().maySit(seatTerms_)) client().send(Request::Sit, {{field::kPuntoId, chair}});
+    if (chairs().maySit(seatTerms_)) requestSitDown(chair);
+}
+
+void RoomMillion2Scene::requestSitDown(int chair) {
+    client().send(Request::Sit, {{field::kPuntoId, chair}});
 }
 
 void RoomMillion2Scene::handler_server_sit_succ_uc(const JPacket& packet) {
@@ -123,7 +131,8 @@ void RoomMillion2Scene::handler_server_sit_succ_uc(const JPacket& packet) {
     chairs().oneUserSitDown(chair, packet.view());
     if (const PlayerModel* player = chairs().occupant(chair)) {
         tips_->chips().getSeatUserJetton(chair, player->uid);
-        effects::playGiftAnimate(*this, proudestGift(*player), kChairPoints[chair], kChairPoints[chair], kGifts);
+        const Vec2 at = getPositionBySeatId(chair);
+        effects::playGiftAnimate(*this, proudestGift(*player), at, at, kGifts);
     }
 }
 
@@ -225,15 +234,28 @@ void RoomMillion2Scene::handler_server_get_lottery_bc(const JPacket& packet) {
     }
 }
 
+Vec2 RoomMillion2Scene::getPositionBySeatId(int id) {
+    if (const Vec2* spot = lookup(kChairPoints, id)) return *spot;
+    switch (id) {
+        case kChairs:
+        case kNoSeat: return kCrowdPoint;
+        case kOwnPosition: return kOwnGiftPoint;
+        case kBankerTarget: return kBankerPoint;
+        default: return {};
+    }
+}
+
 Party RoomMillion2Scene::partyOf(int uid, int chair) {
-    if (const Vec2* spot = lookup(kChairPoints, chair)) {
+    if (lookup(kChairPoints, chair)) {
         PlayerModel* player = chairs().occupant(chair);
-        return {player, *spot, chairs().isLeft(chair) ? kRightOf : kLeftOf,
+        return {player, getPositionBySeatId(chair), chairs().isLeft(chair) ? kRightOf : kLeftOf,
                 [this, chair, player] { chairs().updateSitUserMoney(chair, player->money); }};
     }
-    if (uid == banker().uid) return {&banker(), kBankerPoint, kAbove, [this] { setBankerGold(banker().money); }};
-    if (uid == model().uid) return {.point = kOwnGiftPoint, .align = kAbove};
-    return {.point = kCrowdPoint};
+    if (uid == banker().uid) {
+        return {&banker(), getPositionBySeatId(kBankerTarget), kAbove, [this] { setBankerGold(banker().money); }};
+    }
+    if (uid == model().uid) return {.point = getPositionBySeatId(kOwnPosition), .align = kAbove};
+    return {.point = getPositionBySeatId(kNoSeat)};
 }
 
 void RoomMillion2Scene::handler_server_gift_bc(const JPacket& packet) {

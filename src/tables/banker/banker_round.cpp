@@ -123,7 +123,7 @@ void RoomMillion2Scene::handler_server_game_start_bc(const JPacket& packet) {
     const int bankerGold = packet[field::kBankerMoney].asInt();
     if (packet[field::kBankerUid].asInt() == banker().uid && bankerGold > 0) setBankerGold(bankerGold);
     repeatRefused_ = false;
-    buttons_->setRepeatEnabled(resultSeen_ && repeat_.coveredBy(model().money));
+    buttons_->setRepeatBetsBtnVisable(resultSeen_ && repeat_.coveredBy(model().money));
 }
 
 void RoomMillion2Scene::faPaiOver() {
@@ -159,7 +159,8 @@ void RoomMillion2Scene::showResult() {
     const bool paid = result[field::kWinorlost].asInt() != kBankerWon;
     cards_->showHoleCards(area, hand[field::kCards]);
     tips_->showCardTypeAndResult(area, hand[field::kType].asInt(), paid ? 0 : kBankerWon);
-    tips_->showCardResult(area, result[field::kRatio].asInt(), paid);
+    tips_->showCardResultTimes(area, result[field::kRatio].asInt(), paid);
+    tips_->showCardResult(area, paid);
     if (revealStep_ < kAreas) return;
 
     showJackpot();
@@ -173,6 +174,7 @@ void RoomMillion2Scene::showJackpot() {
     for (const int area : kColumns) {
         if (comparison_[field::kResult][area - 1][field::kPotMoney].asInt() <= 0) continue;
         tips_->showJackPotToUserAnimation(area);
+        tips_->showPotAreaWinAnimation(area);
         opened = true;
     }
     if (opened) tips_->showOpenPotAnimation();
@@ -215,10 +217,12 @@ void RoomMillion2Scene::handler_server_win_uc2(const JPacket& packet) {
 void RoomMillion2Scene::handler_server_card_pot_uc(const JPacket& packet) {
     goldOwed_ = packet[field::kMoney].asInt();
     after(kShareDelay + kShareStep * static_cast<float>(++jackpotShares_),
-          [this, share = packet[field::kPotMoney].asInt()] {
-              XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
-              if (goldOwed_) setOwnGold(*goldOwed_);
-          });
+          [this, share = packet[field::kPotMoney].asInt()] { showDelayAddJackPotMoney(share); });
+}
+
+void RoomMillion2Scene::showDelayAddJackPotMoney(int share) {
+    XOLModel::showSomeAdd(RewardKind::Gold, share, 0.f);
+    if (goldOwed_) setOwnGold(*goldOwed_);
 }
 
 void RoomMillion2Scene::handler_server_game_end_bc(const JPacket& packet) {
@@ -242,10 +246,12 @@ void RoomMillion2Scene::handler_server_game_end_bc(const JPacket& packet) {
         takeExperience(*player, punto[field::kExp].asInt(), kChairPoints[chair]);
     }
 
-    after(0.1f, [packet, bankerName = banker().name, prize = ownPrize_] {
-        betting::Balance::startRoomBalance(looks::balance())->addItem(packet.view(), bankerName, prize);
-    });
+    after(0.1f, [this, packet, bankerName = banker().name] { showWinBalance(packet, bankerName); });
     if (isScheduled(&RoomMillion2Scene::showResult)) resetGame();
+}
+
+void RoomMillion2Scene::showWinBalance(const JPacket& result, const std::string& bankerName) {
+    betting::Balance::startRoomBalance(looks::balance())->addItem(result.view(), bankerName, ownPrize_);
 }
 
 void RoomMillion2Scene::takeOwnExperience(int exp) {

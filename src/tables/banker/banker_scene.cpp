@@ -5,6 +5,7 @@
 #include "core/leaving.h"
 #include "core/utils.h"
 #include "protocol/fields.h"
+#include "tables/banker/info_layer.h"
 #include "tables/banker/looks.h"
 #include "tables/banker/popups.h"
 #include "tables/banker/spots.h"
@@ -22,8 +23,6 @@ namespace {
 
 enum Depth { kGroundZ = -1, kPanelsZ = 20, kCardsZ = 21, kHornZ = 60, kButtonsZ = 70, kTipsZ = 71 };
 
-constexpr Vec2 kClockAt{18, 648};
-constexpr float kClockSeconds = 30;
 constexpr int kFestivalKind = 3;
 constexpr int kJackpotPage = 0;  ///< The jackpot panel's page of totals and the last winner.
 
@@ -53,9 +52,7 @@ void RoomMillion2Scene::initRoom() {
     for (const AreaSpots& spots : kAreaSpots)
         add<Sprite>({.at = spots.centre}, fmt::format("player_{}.png", spots.column));
 
-    auto* clock = add<Label>({.at = kClockAt, .anchor = anchor::kLeft}, Utils::getCurTimeHM(),
-                             TextStyle{.size = 24, .color = ink::kCaption});
-    every(kClockSeconds, "clock", [clock] { clock->setText(Utils::getCurTimeHM()); });
+    add<RoomMillion2InfoLayer>({});
 
     bankerPanel_ = add<betting::BankerPanel>({.z = kPanelsZ}, looks::bankerPanel(), [this] {
         if (!bankerModel().bettingOpen) openCard(banker(), kBankerTarget);
@@ -136,7 +133,7 @@ void RoomMillion2Scene::actionCallBack(int action) {
         case TableAction::Chat: chat::ChatPanel::startRoomChat(roomType()); return;
         case TableAction::Queue: return openQueue();
         case TableAction::History: return client().send(Request::History);
-        case TableAction::Jackpot: return client().send(Request::Jackpot);
+        case TableAction::Jackpot: return sendRequestJackPotInfo();
         case TableAction::Repeat: return betAgainCallback();
         case TableAction::Recharge: return table_popups::openRecharge();
         case TableAction::Menu:

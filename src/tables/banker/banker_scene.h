@@ -29,6 +29,7 @@ private:
     void leave();
     void openQueue();
     void requestQueue();
+    void sendRequestJackPotInfo() { client().send(Request::Jackpot); }
     void handler_server_up_table_info_uc(const JPacket& packet);
     void handler_server_request_up_table_uc(const JPacket& packet);
     void handler_server_request_down_table_uc();
@@ -63,7 +64,11 @@ private:
     void handler_server_win_uc(const JPacket& packet);
     void handler_server_win_uc2(const JPacket& packet);
     void handler_server_card_pot_uc(const JPacket& packet);
+    /// The player's share of the jackpot floats up, and the gold owed since is shown.
+    void showDelayAddJackPotMoney(int share);
     void handler_server_game_end_bc(const JPacket& packet);
+    /// With the banker's name at the end of the round.
+    void showWinBalance(const JPacket& result, const std::string& bankerName);
     void takeOwnExperience(int exp);
     void takeExperience(PlayerModel& player, int exp, Vec2 sparkAt);
 
@@ -74,12 +79,17 @@ private:
     void setOwnSeat(int seat);
     void changeOwnSeat(int seat);
     void setBanker(int uid, const JPacket& record);
+    /// The house takes the bank that nobody holds.
+    void systemUpTable();
     void setOwnGold(int gold);
     void setBankerGold(int gold);
     void showOwnMoney() override;
     void bookMoney(const JPacket& packet);
     void clickChaireCallback(int chair);
+    void requestSitDown(int chair);
     void openCard(PlayerModel player, int target);
+    /// Where gifts and gained points fly for a chair, the crowd (4 or no seat), the player (7) or the banker (8).
+    static Vec2 getPositionBySeatId(int id);
     Party partyOf(int uid, int chair);
     void handler_server_login_succ_bc(const JPacket& packet);
     void handler_server_logout_succ_bc(const JPacket& packet);

@@ -35,7 +35,7 @@ RoomMillion2ButtonLayer::RoomMillion2ButtonLayer(const Handlers& handlers, SeatR
                   each.size, handlers.onAction,
                   each.action == TableAction::Menu ? ButtonSound::Close : ButtonSound::Click);
     }
-    setRepeatEnabled(false);
+    setRepeatBetsBtnVisable(false);
 
     Node* pot = child(TableAction::Jackpot);
     pot->add<Sprite>({.at = {72, 40}, .anchor = anchor::kLeft, .z = -1}, "jack1.png");

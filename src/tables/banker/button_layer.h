@@ -32,7 +32,7 @@ public:
     CornerButtons& corners() const { return *corners_; }
 
     void hideAllBetVisbleBut(int area);
-    void setRepeatEnabled(bool enabled) { child<MyButton>(TableAction::Repeat)->setEnabled(enabled); }
+    void setRepeatBetsBtnVisable(bool enabled) { child<MyButton>(TableAction::Repeat)->setEnabled(enabled); }
     /// A change other than 0 floats up from the total.
     void updateJackPotMoney(int total, std::int64_t change);
 

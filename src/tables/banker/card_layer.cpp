@@ -59,9 +59,13 @@ void RoomMillion2CardLayer::resetCard() {
             card->setOpacity(255);
             card->setPosition(placeOf(hand, index++));
         }
-        hideCard(hand);
     }
+    hideAllCard();
     endFaPai();
+}
+
+void RoomMillion2CardLayer::hideAllCard() {
+    for (int hand = 0; hand < kAllHands; ++hand) hideCard(hand);
 }
 
 void RoomMillion2CardLayer::hideCard(int hand) {

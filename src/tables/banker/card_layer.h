@@ -17,6 +17,8 @@ public:
     /// Turns a hand's cards over, one after the other.
     void showHoleCards(int hand, JsonView cards);
     void hideCard(int hand);
+    /// Of all nine hands.
+    void hideAllCard();
     /// Ends a deal or a showing, and hides every card.
     void resetCard();
 

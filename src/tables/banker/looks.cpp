@@ -55,7 +55,7 @@ betting::Chairs::Look chairs() {
             .crowdAt = kCrowdPoint,
             .crowdPicture = "waiweiwanjia.png",
             .crowdPulse = {1.4f, 1, 1.2f, 1},
-            .nodsSideways = true,
+            .nodWay = Vec2{1, 0},
             .resultDelay = 0.3f};
 }
 
@@ -77,9 +77,7 @@ betting::BankerPanel::Look bankerPanel() {
     return {.origin = kBankerPoint,
             .player = {.avatar = around({0, 15}, {100, 100}),
                        .stencil = "avator_a.png",
-                       .ornaments = {{"avatar_kuang.png", {0, 15}, 1, false, {106, 106}},
-                                     {"Throughfiel_name_bg.png", {0, -64}},
-                                     mark},
+                       .ornaments = {{"avatar_kuang.png", {0, 15}, 1, false, {106, 106}}, mark},
                        .vipBadge = {-38, -22},
                        .vipTitle = {0, 68},
                        .name = {.at = {0, -53}, .style = {.size = 20, .fitWidth = 136}},

@@ -59,24 +59,32 @@ void RoomMillion2JackPotLayer::initJackPotInfoView() {
     showAvatarAt(*winner.image("ImageView_head"), ownerOf(last));
 }
 
-RoomMillion2Luzi::RoomMillion2Luzi(const betting::History& history) : Popup({.depth = 70}) {
-    addPanel("ThroughField/history_bg.png", {.at = screenCenter() - Vec2{0, 20}});
-    marks_ = add<Node>({.z = 2, .name = "marks"});
-    setLuziLayer(history);
+RoomMillon2LuziPlan::RoomMillon2LuziPlan() {
+    setName("marks");
 }
 
-void RoomMillion2Luzi::setLuziLayer(const betting::History& history) {
-    marks_->removeChildren();
+void RoomMillon2LuziPlan::setLuzi(const betting::History& history) {
+    removeChildren();
     Vec2 at = kFirstMark;
     for (const betting::Round& round : betting::newest(history, kShownRounds)) {
         for (const int area : kColumns) {
             if (const int* won = lookup(round, area - 1)) {
-                marks_->add<Sprite>({.at = at}, *won != 0 ? "Throughfiel_win.png" : "Throughfiel_lose.png");
+                add<Sprite>({.at = at}, *won != 0 ? "Throughfiel_win.png" : "Throughfiel_lose.png");
             }
             at.y += kMarkStep.y;
         }
         at = {at.x + kMarkStep.x, kFirstMark.y};
     }
+}
+
+RoomMillion2Luzi::RoomMillion2Luzi(const betting::History& history) : Popup({.depth = 70}) {
+    addPanel("ThroughField/history_bg.png", {.at = screenCenter() - Vec2{0, 20}});
+    plan_ = add<RoomMillon2LuziPlan>({.z = 2});
+    setLuziLayer(history);
+}
+
+void RoomMillion2Luzi::setLuziLayer(const betting::History& history) {
+    plan_->setLuzi(history);
 }
 
 }  // namespace game::banker

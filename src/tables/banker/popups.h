@@ -20,6 +20,15 @@ private:
     JPacket jackpot_;
 };
 
+/// The page of the road map that draws the marks, named "marks": for each of the last ten rounds, oldest on the left,
+/// whether each area won, the areas from the top as they stand on the table from the left.
+class RoomMillon2LuziPlan : public Node {
+public:
+    RoomMillon2LuziPlan();
+
+    void setLuzi(const betting::History& history);
+};
+
 /// The road map: how each area has fared in the last ten rounds.
 class RoomMillion2Luzi : public Popup {
 public:
@@ -30,7 +39,7 @@ public:
     void setLuziLayer(const betting::History& history);
 
 private:
-    Node* marks_;
+    RoomMillon2LuziPlan* plan_;
 };
 
 }  // namespace game::banker

@@ -100,9 +100,12 @@ void RoomMillion2TipLayer::showCardTypeAndResult(int hand, int type, int result)
                act::sequence(act::delay(1), act::scaleTo(0.17f, 1.2f), act::delay(0.1f), act::scaleTo(0.1f, 0.8f)));
 }
 
-void RoomMillion2TipLayer::showCardResult(int area, int ratio, bool paid) {
+void RoomMillion2TipLayer::showCardResultTimes(int area, int ratio, bool paid) {
     popVerdict(fmt::format("Room/million2/ratio/Throughfield_x{}_{}.png", ratio, paid ? 'a' : 'b'),
                spotsOf(area).multiple, spinIn(0.85f));
+}
+
+void RoomMillion2TipLayer::showCardResult(int area, bool paid) {
     popVerdict(fmt::format("Room/million2/result_{:d}.png", paid), spotsOf(area).result, spinIn(1));
 }
 
@@ -139,7 +142,9 @@ void RoomMillion2TipLayer::showJackPotToUserAnimation(int area) {
                                       act::easeInOut(ChipLayer::getBezierAnimation(rest, kCrowdPoint, 1), 4),
                                       act::removeSelf()));
     }
+}
 
+void RoomMillion2TipLayer::showPotAreaWinAnimation(int area) {
     pictures::addSheet(fmt::format("newRes/throughFieldEffect/OpenPotAm{}", area));
     playFrames(*stage_, spotsOf(area).jackpot, fmt::format("TX_bairenchang_{:02}_%02d.png", area), 12);
 }

@@ -25,8 +25,10 @@ public:
     void setMyBetValue(int area, int stake);
 
     void showCardTypeAndResult(int hand, int type, int result);
-    /// Whether the area has won, and at what multiple.
-    void showCardResult(int area, int ratio, bool paid);
+    /// At what multiple the area has won or lost.
+    void showCardResultTimes(int area, int ratio, bool paid);
+    /// Whether the area has won.
+    void showCardResult(int area, bool paid);
     /// For a round in which the banker pays all four areas, or takes all four.
     void showSweep(bool bankerPays);
     /// Removes the amounts, the verdicts and the chips that still lie on the areas.
@@ -34,6 +36,8 @@ public:
 
     void showJackPotToBankerAnimation();
     void showJackPotToUserAnimation(int area);
+    /// The area's own light when the jackpot goes to it.
+    void showPotAreaWinAnimation(int area);
     void showOpenPotAnimation();
 
     /// The ready marks of the classic table, whose commands this server shares.

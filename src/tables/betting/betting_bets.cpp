@@ -23,7 +23,7 @@ void BettingScene::setBettingOpen(bool open) {
     const bool mayBet = open && model().isBanker != 1;
     board_->setBetButtonEnabled(mayBet);
     if (selector_) selector_->setXiaZhuBetRadioVisible(mayBet);
-    button(TableAction::Repeat)->setEnabled(mayBet && playedLastRound_ && repeat_.coveredBy(model().money));
+    setRepeatBetsBtnVisable(mayBet && playedLastRound_ && repeat_.coveredBy(model().money));
 }
 
 void BettingScene::ButtonCallback(int area) {
@@ -48,7 +48,7 @@ void BettingScene::betAgainCallback() {
     if (model().money < repeat_.cost()) return showToast("金币不足，重复下注失败！", kShortToast);
 
     repeat_.replay([this](int area, int gold) { sendBet(area, gold); });
-    button(TableAction::Repeat)->setEnabled(false);
+    setRepeatBetsBtnVisable(false);
 }
 
 void BettingScene::sendBet(int area, int gold) {
@@ -57,7 +57,7 @@ void BettingScene::sendBet(int area, int gold) {
 
 void BettingScene::forgetStakes() {
     repeat_.forget();
-    button(TableAction::Repeat)->setEnabled(false);
+    setRepeatBetsBtnVisable(false);
 }
 
 // --- The server's answers
@@ -73,7 +73,7 @@ void BettingScene::handler_server_my_bet_uc(const JPacket& packet) {
     chairs_->updateSitUserMoney(chair, model().money);
     if (!repeat_.hasArea(area)) return;
 
-    if (repeat_.book(area, total)) button(TableAction::Repeat)->setEnabled(false);
+    if (repeat_.book(area, total)) setRepeatBetsBtnVisable(false);
     tally_.addOwnBet(area, total);
     numbers_->setBetAreaPlayerNumText(area, total);
     sound().playEffect(plan_.ownBetSound);

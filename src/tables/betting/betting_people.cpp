@@ -87,7 +87,7 @@ void BettingScene::handler_server_up_banker_succ_bc(const JPacket& packet) {
     }
     if (banker().isSysBanker) return;
 
-    const Vec2 at = plan_.giftSpots.banker;
+    const Vec2 at = getPositionBySeatId(kBankerSeat);
     effects::playGiftAnimate(*this, proudestGift(banker()), at, at, plan_.gifts);
     banners_->showChangeBanker();
 }
@@ -96,7 +96,11 @@ void BettingScene::handler_server_up_banker_succ_bc(const JPacket& packet) {
 
 void BettingScene::clickChaireCallback(int chair) {
     if (const PlayerModel* player = chairs_->occupant(chair)) return openCard(*player, chair);
-    if (chairs_->maySit(seatTerms_)) client().send(Request::Sit, {{field::kSideId, chair}});
+    if (chairs_->maySit(seatTerms_)) requestSitDown(chair);
+}
+
+void BettingScene::requestSitDown(int chair) {
+    client().send(Request::Sit, {{field::kSideId, chair}});
 }
 
 void BettingScene::handler_server_sit_succ_uc(const JPacket& packet) {
@@ -106,7 +110,7 @@ void BettingScene::handler_server_sit_succ_uc(const JPacket& packet) {
     if (!player) return;
 
     chips_->getSeatUserJetton(chair, player->uid);
-    const Vec2 at = plan_.giftSpots.chairs[chair];
+    const Vec2 at = getPositionBySeatId(chair);
     effects::playGiftAnimate(*this, proudestGift(*player), at, at, plan_.gifts);
 }
 
@@ -196,23 +200,37 @@ void BettingScene::handler_server_get_lottery_bc(const JPacket& packet) {
     }
 }
 
-Party BettingScene::partyOf(int uid, int chair) {
+Vec2 BettingScene::getPositionBySeatId(int id) const {
     const Spots& spots = plan_.giftSpots;
-    if (const Vec2* spot = lookup(spots.chairs, chair)) {
+    if (const Vec2* spot = lookup(spots.chairs, id)) return *spot;
+    switch (id) {
+        case kChairs:
+        case kNoChair: return spots.crowd;
+        case kOwnSeat: return spots.own;
+        case kBankerSeat: return spots.banker;
+        default: return {};
+    }
+}
+
+Party BettingScene::partyOf(int uid, int chair) {
+    if (lookup(plan_.giftSpots.chairs, chair)) {
         PlayerModel* player = chairs_->occupant(chair);
-        return {player, *spot, chairs_->isLeft(chair) ? kRightOf : kLeftOf,
+        return {player, getPositionBySeatId(chair), chairs_->isLeft(chair) ? kRightOf : kLeftOf,
                 [this, chair, player] { chairs_->updateSitUserMoney(chair, player->money); }};
     }
-    if (isBanker(uid)) return {&banker(), spots.banker, kAbove, [this] { bankerPanel_->updateMakersInfo(banker()); }};
-    if (uid == model().uid) return {.point = spots.own, .align = kAbove};
-    return {.point = spots.crowd};
+    if (isBanker(uid)) {
+        return {&banker(), getPositionBySeatId(kBankerSeat), kAbove,
+                [this] { bankerPanel_->updateMakersInfo(banker()); }};
+    }
+    if (uid == model().uid) return {.point = getPositionBySeatId(kOwnSeat), .align = kAbove};
+    return {.point = getPositionBySeatId(kNoChair)};
 }
 
 void BettingScene::handler_server_gift_bc(const JPacket& packet) {
     const int sender = packet[field::kUid].asInt();
     const int chair = packet[field::kSideId].asInt();
     Party from = partyOf(sender, chair);
-    if (chair == kNoChair && sender == model().uid) from.point = plan_.giftSpots.own;
+    if (chair == kNoChair && sender == model().uid) from.point = getPositionBySeatId(kOwnSeat);
     handle_sendGift(packet, from, partyOf(packet[field::kTargetUid].asInt(), packet[field::kTargetSeatid].asInt()),
                     plan_.gifts);
 }

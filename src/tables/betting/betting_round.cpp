@@ -41,7 +41,7 @@ void BettingScene::restoreRound(const JPacket& snapshot) {
     tally_.clear();
     chips_->clearBetJetton();
     numbers_->resetBetAreaNumText();
-    showHornBar(true);
+    showLaba();
 
     const int state = snapshot[field::kState].asInt();
     if (state != RoundState::Preparing && state != RoundState::Settled) {
@@ -70,7 +70,7 @@ void BettingScene::handler_server_game_preready_bc(const JPacket& packet) {
 void BettingScene::handler_server_bet_start_bc() {
     ownPrize_ = 0;
     repeat_.newRound();
-    showHornBar(true);
+    showLaba();
     chips_->clearBetJetton();
     countdown_->startBetTime(std::max(0, bettingSeconds_) - plan_.timing.countdownLead, Countdown::Mode::Betting);
     banners_->removeStopBetStateTip();
@@ -81,7 +81,11 @@ void BettingScene::handler_server_bet_start_bc() {
 }
 
 void BettingScene::handler_server_game_start_bc(const JPacket& packet) {
-    showHornBar(!plan_.hidesHornBarInDeal);
+    if (plan_.hidesHornBarInDeal) {
+        hideLaba();
+    } else {
+        showLaba();
+    }
     sound().playGameEffect(GameEffectId::BettingOver);
     countdown_->stopBetTime();
     banners_->showStateTip(false);
@@ -94,10 +98,12 @@ void BettingScene::handler_server_game_start_bc(const JPacket& packet) {
 void BettingScene::handler_server_game_end_bc(const JPacket& packet) {
     historyOwed_ = true;
     after(plan_.timing.result, [this, packet] { showResultDelay(packet); });
-    after(plan_.timing.balance, [this, packet, bankerName = banker().name] {
-        Balance::startRoomBalance(plan_.balance)->addItem(packet.view(), bankerName, ownPrize_);
-    });
+    after(plan_.timing.balance, [this, packet, bankerName = banker().name] { showWinBalance(packet, bankerName); });
     onGameEnd(packet);
+}
+
+void BettingScene::showWinBalance(const JPacket& result, const std::string& bankerName) {
+    Balance::startRoomBalance(plan_.balance)->addItem(result.view(), bankerName, ownPrize_);
 }
 
 void BettingScene::showResultDelay(const JPacket& result) {
@@ -107,7 +113,7 @@ void BettingScene::showResultDelay(const JPacket& result) {
         setHistory(history_, HistoryCause::Result);
     }
     tally_.clear();
-    showHornBar(true);
+    showLaba();
     after(plan_.timing.settlement, [this, result] { delayShowGoldAnimation(result); });
 
     onResult(result);
@@ -185,8 +191,12 @@ void BettingScene::setHistory(const History& history, HistoryCause cause) {
     onHistory(cause);
 }
 
-void BettingScene::showHornBar(bool shown) {
-    if (hornBar_) hornBar_->setVisible(shown);
+void BettingScene::showLaba() {
+    if (hornBar_) hornBar_->setVisible(true);
+}
+
+void BettingScene::hideLaba() {
+    if (hornBar_) hornBar_->setVisible(false);
 }
 
 }  // namespace game::betting

@@ -47,6 +47,8 @@ protected:
     virtual void actionCallBack(int action);
 
     const TablePlan& plan() const { return plan_; }
+    /// The centre of an area.
+    Vec2 getBJLBetPos(int area) const { return plan_.areas.at(area).box.center(); }
     const History& history() const { return history_; }
     PlayerModel& banker() const;
     /// The button of the plan with that action.
@@ -78,6 +80,8 @@ private:
     void setBettingOpen(bool open);
     void ButtonCallback(int area);
     void betAgainCallback();
+    /// Enables or disables the repeat bet, whose button stays in view.
+    void setRepeatBetsBtnVisable(bool enabled) { button(TableAction::Repeat)->setEnabled(enabled); }
     void sendBet(int area, int gold);
     void forgetStakes();
     void showWager(const Wager& wager, bool nods = true);
@@ -95,11 +99,14 @@ private:
     void handler_server_game_end_bc(const JPacket& packet);
     void handler_server_player_win_uc(const JPacket& packet);
     void showResultDelay(const JPacket& result);
+    /// With the banker's name at the end of the round.
+    void showWinBalance(const JPacket& result, const std::string& bankerName);
     void delayShowGoldAnimation(const JPacket& result);
     void showResultDelay2(const JPacket& ownResult);
     std::vector<AreaOutcome> outcomesOf(const JPacket& result) const;
     void setHistory(const History& history, HistoryCause cause);
-    void showHornBar(bool shown);
+    void showLaba();
+    void hideLaba();
 
     // --- People (betting_people.cpp)
     void seatEverybody(const JPacket& snapshot);
@@ -107,8 +114,11 @@ private:
     void showOwnMoney() override;
     void takeExperience(PlayerModel& player, int exp, OptionalVec2 sparkAt);
     bool isBanker(int uid) const;
+    /// Where gifts and gained points fly for a chair, the crowd (6 or no chair), the player (7) or the banker (8).
+    Vec2 getPositionBySeatId(int id) const;
     Party partyOf(int uid, int chair);
     void clickChaireCallback(int chair);
+    void requestSitDown(int chair);
     void openCard(PlayerModel player, int seat);
     void handler_server_up_banker_succ_bc(const JPacket& packet);
     void handler_server_update_info_uc(const JPacket& packet);

@@ -112,7 +112,9 @@ void Chairs::playUserBet(int holder, Vec2 target) {
     }
 
     const Vec2 home = look_.points[holder];
-    const Vec2 way = look_.nodsSideways ? Vec2{isLeft(holder) ? 1 : -1, 0} : target - home;
+    const Vec2 way = look_.nodWay         ? *look_.nodWay
+                     : look_.nodsSideways ? Vec2{isLeft(holder) ? 1.0f : -1.0f, 0}
+                                          : target - home;
     const auto nod = [&](float distance) {
         return act::sequence(act::moveTo(0.2f, home + way * (distance / way.length())), act::moveTo(0.2f, home));
     };

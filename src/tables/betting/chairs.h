@@ -33,7 +33,8 @@ public:
         Vec2 crowdAt;
         const char* crowdPicture = "sicbo_player_other.png";
         std::array<float, 4> crowdPulse{0.9f, 0.7f, 0.8f, 0.7f};  ///< Scales; it rests at the last.
-        bool nodsSideways = false;
+        bool nodsSideways = false;                                ///< Towards the table rather than at the area.
+        OptionalVec2 nodWay;                                      ///< The same way for every chair, in place of either.
         float resultDelay = 5;
         std::array<float, 2> resultSeconds{1, 0.5f};  ///< Of the rise, and of the fading rise after it.
         std::array<float, 2> resultRise{50, 25};

@@ -49,10 +49,10 @@ void ChipLayer::showBetAnimation(int area, int holder, int uid, std::int64_t gol
     } else {
         for (const int value : splitIntoChips(gold)) thrown.push_back(fmt::format("baccarat{}.png", value));
     }
-    for (const std::string& picture : thrown) throwChip(picture, area, holder, uid);
+    for (const std::string& picture : thrown) newShowBetAnimation2(picture, area, holder, uid);
 }
 
-void ChipLayer::throwChip(const std::string& picture, int area, int holder, int uid) {
+void ChipLayer::newShowBetAnimation2(const std::string& picture, int area, int holder, int uid) {
     if (full()) return;
     const Vec2 from = style_.holders[holder];
     const Vec2 to = randomPointIn(areas_[area].landing);
@@ -93,21 +93,20 @@ void ChipLayer::playWinJettonAnimation(const std::vector<AreaOutcome>& outcomes)
                     act::sequence(soundOf(kToBanker), act::easeInOut(arc, style_.softEase), act::removeSelf()));
                 break;
             }
-            case AreaOutcome::Returned: sendHome(chip, kChairWait); break;
+            case AreaOutcome::Returned: sendHome(chip, kChairWait, style_.returnEase); break;
             case AreaOutcome::Won:
-                sendHome(chip, chip.holder == crowd() ? style_.crowdWait : kChairWait);
+                sendHome(chip, chip.holder == crowd() ? style_.crowdWait : kChairWait, style_.chairEase);
                 payOut(chip);
                 break;
         }
     }
 }
 
-void ChipLayer::sendHome(const Chip& chip, float wait) {
+void ChipLayer::sendHome(const Chip& chip, float wait, float chairEase) {
     const bool toCrowd = chip.holder == crowd();
     const Action arc = getBezierAnimation(chip.sprite->position(), style_.holders[chip.holder], drawFlightSeconds());
     chip.sprite->run(act::sequence(act::delay(wait + upToHalfASecond()), soundOf(toCrowd ? kToCrowd : kToChair),
-                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : style_.chairEase),
-                                   act::removeSelf()));
+                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : chairEase), act::removeSelf()));
 }
 
 /// A twin of the chip comes from the banker, rests on the area, and follows it home.
@@ -121,7 +120,7 @@ void ChipLayer::payOut(const Chip& chip) {
     const Action visit =
         chip.holder == crowd()
             ? act::sequence(act::easeInOut(arrive, style_.crowdEase), act::delay(0.5f), soundOf(kPayoutToCrowd))
-            : act::sequence(soundOf(kPayoutIn), act::easeInOut(arrive, style_.chairEase),
+            : act::sequence(soundOf(kPayoutIn), act::easeInOut(arrive, style_.payoutEase),
                             act::delay(0.5f + upToHalfASecond()), soundOf(kPayoutToChair));
 
     add<Sprite>({.at = style_.bankerPoint, .z = kPayoutZ, .scale = style_.scale, .visible = false},

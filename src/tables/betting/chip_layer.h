@@ -20,8 +20,12 @@ struct ChipStyle {
 
     float flightSeconds = 0.8f;  ///< Of the settlement's flights, to each of which chance adds up to half a second.
     float crowdWait = 3;         ///< Before the crowd takes its winning chips back.
-    float softEase = 2;          ///< The ease rates of the flights to the banker, to the chairs and to the crowd.
+    /// The ease rates of the flights: lost stakes to the banker; a chair's stakes home from an area that won, and from
+    /// one whose stakes are returned; a chair's payout onto the area; the crowd's flights, and every payout's home.
+    float softEase = 2;
     float chairEase = 2;
+    float returnEase = 2;
+    float payoutEase = 2;
     float crowdEase = 4;
     const char* arrivalSound = "Sound/DiceAudio/getbet.mp3";
 };
@@ -62,8 +66,8 @@ private:
 
     bool full() const { return childCount() >= kMostChips; }
     int crowd() const { return static_cast<int>(style_.holders.size()) - 1; }
-    void throwChip(const std::string& picture, int area, int holder, int uid);
-    void sendHome(const Chip& chip, float wait);
+    void newShowBetAnimation2(const std::string& picture, int area, int holder, int uid);
+    void sendHome(const Chip& chip, float wait, float chairEase);
     void payOut(const Chip& chip);
     float drawFlightSeconds() const;
     Action soundOf(Flight flight);

@@ -26,8 +26,12 @@ ChipSelector::ChipSelector(const Look& look) : look_(look), highlight_(add<Sprit
     if (look.followsGold) {
         setXiaZhuBetRadioVisible(false);
     } else {
-        tabCallback(look.automatic(model().money));
+        setCurTab();
     }
+}
+
+void ChipSelector::setCurTab() {
+    tabCallback(look_.automatic(model().money));
 }
 
 void ChipSelector::setXiaZhuBetRadioVisible(bool open) {
@@ -47,10 +51,7 @@ void ChipSelector::tabCallback(int value) {
     picked_ = value;
     if (following_) return updateBtnStype();
     selected_ = value;
-    if (look_.followsGold) return;
-    for (const MyButton* chip : chips_) {
-        if (chip->tag() == value) highlight_->setPosition(chip->position());
-    }
+    if (!look_.followsGold) updateFlag();
 }
 
 void ChipSelector::updateBtnStype() {
@@ -58,12 +59,24 @@ void ChipSelector::updateBtnStype() {
     const auto choice = affordableChip(picked_.value_or(look_.automatic(gold)), gold);
     selected_ = choice.value_or(selected_);
     highlight_->setVisible(choice.has_value());
+    setbettypeBtnEnable(gold);
+    updateFlag();
+}
 
+void ChipSelector::setbettypeBtnEnable(int gold) {
     for (MyButton* chip : chips_) {
         const bool affordable = chip->tag() <= gold;
         if (chip->isEnabled() != affordable) chip->setEnabled(affordable);
-        if (chip->tag() == selected_) highlight_->setPosition(chip->position());
     }
+}
+
+void ChipSelector::updateFlag() {
+    highlight_->setPosition(getButtonFlagPos(selected_));
+}
+
+Vec2 ChipSelector::getButtonFlagPos(int value) const {
+    const auto chip = std::ranges::find(chips_, value, &MyButton::tag);
+    return (chip == chips_.end() ? chips_.front() : *chip)->position();
 }
 
 }  // namespace game::betting

@@ -31,7 +31,15 @@ public:
 
 private:
     void tabCallback(int value);
+    /// Picks the chip once from the gold, for a selector that does not follow it.
+    void setCurTab();
     void updateBtnStype();
+    /// Enables the chips that the gold covers and disables the others.
+    void setbettypeBtnEnable(int gold);
+    /// Moves the highlight to the chip of the selected value.
+    void updateFlag();
+    /// Where the highlight stands for a value: on its chip, or on the first for a value of no chip.
+    Vec2 getButtonFlagPos(int value) const;
 
     Look look_;
     Sprite* highlight_;

@@ -49,7 +49,7 @@ BetAreas areas() {
 ChipStyle chips() {
     std::vector holders(kChairPoints.begin(), kChairPoints.end());
     holders.push_back(kCrowdAt);
-    return {.holders = holders, .bankerPoint = {770, 665}, .scale = 0.42f};
+    return {.holders = holders, .bankerPoint = {770, 665}};
 }
 
 ChairLook chair(float x, float resultShift) {

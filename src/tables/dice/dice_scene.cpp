@@ -41,15 +41,22 @@ void RoomDiceScene::onSnapshot(const JPacket&) {
 
 void RoomDiceScene::onPreparation(const JPacket&) {
     removeAllSprites();
-    after(3, [this] {
-        sound().playGameEffect(GameEffectId::DiceBetTip);
-        cup_->shakeDiceAnimation();
-    });
+    after(3, &RoomDiceScene::showPreready);
+}
+
+void RoomDiceScene::showPreready() {
+    sound().playGameEffect(GameEffectId::DiceBetTip);
+    cup_->shakeDiceAnimation();
 }
 
 void RoomDiceScene::onBettingOpened() {
     cup_->waitOpenAnimation();
-    after(static_cast<float>(Utils::Random(5, 20)), &RoomDiceScene::playSounBet);
+    randomPlaySoundBet(true);
+}
+
+void RoomDiceScene::randomPlaySoundBet(bool on) {
+    cancel(&RoomDiceScene::playSounBet);
+    if (on) after(static_cast<float>(Utils::Random(5, 20)), &RoomDiceScene::playSounBet);
 }
 
 void RoomDiceScene::playSounBet() {
@@ -57,14 +64,20 @@ void RoomDiceScene::playSounBet() {
 }
 
 void RoomDiceScene::onDeal(const JPacket& stop) {
-    cancel(&RoomDiceScene::playSounBet);
+    randomPlaySoundBet(false);
     after(kCupOpens, [this] { cup_->openDiceAnimation(); });
-    after(kDiceAppear, [this, stop] {
-        removeAllSprites();
-        const int area = areaOfTotal(totalOf(betting::readRound(stop[field::kDices])));
-        show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), plan().areas[area].box.center());
-    });
+    after(kDiceAppear, [this, stop] { showDiceOpenPoint(stop); });
     after(kShowFades, &RoomDiceScene::hideDicePoint);
+}
+
+void RoomDiceScene::showDiceOpenPoint(const JPacket& stop) {
+    removeAllSprites();
+    const std::int64_t total = totalOf(betting::readRound(stop[field::kDices]));
+    show_ = overlay().add<DiceShow>({.z = kShowZ}, stop.view(), getDicesBetPosByPoints(total));
+}
+
+Vec2 RoomDiceScene::getDicesBetPosByPoints(std::int64_t total) const {
+    return getBJLBetPos(areaOfTotal(total));
 }
 
 void RoomDiceScene::hideDicePoint() {
@@ -87,15 +100,19 @@ void RoomDiceScene::onResult(const JPacket& result) {
 
     if (bankerWin > 0) return sound().playGameEffect(GameEffectId::DiceLaugh);
     sound().playGameEffect(bankerWin < 0 ? GameEffectId::DiceLose : GameEffectId::DiceLoseBig);
-    after(4, [] { sound().playGameEffect(GameEffectId::DiceBigWin); });
+    after(4, &RoomDiceScene::showSendRedPackets);
+}
+
+void RoomDiceScene::showSendRedPackets() {
+    sound().playGameEffect(GameEffectId::DiceBigWin);
 }
 
 // --- Road maps
 
 void RoomDiceScene::onHistory(HistoryCause cause) {
     setSimpleLuzi(cause != HistoryCause::Snapshot);
-    auto* board = cause == HistoryCause::Answer ? startPopup<RoomDiceLuZi>({.z = kPopupZ, .tag = RoomDiceLuZi::kTag})
-                                                : findPopup<RoomDiceLuZi>(RoomDiceLuZi::kTag);
+    auto* board =
+        cause == HistoryCause::Answer ? RoomDiceLuZi::startDiceLuziPlan() : findPopup<RoomDiceLuZi>(RoomDiceLuZi::kTag);
     if (board) board->setLuzi(history());
 }
 

@@ -22,7 +22,16 @@ private:
     void onResult(const JPacket& result) override;
     void onHistory(HistoryCause cause) override;
 
+    /// Arms one betting voice a while later, or calls off the one that is armed.
+    void randomPlaySoundBet(bool on);
     void playSounBet();
+    /// Where the dice of a total land: on its area, or for a total that has none on the middle one.
+    Vec2 getDicesBetPosByPoints(std::int64_t total) const;
+    void showPreready();
+    /// The dice on the plate, their lights and their flight to the area of their total.
+    void showDiceOpenPoint(const JPacket& stop);
+    /// The cheer of a banker who has lost.
+    void showSendRedPackets();
     void hideDicePoint();
     void removeAllSprites();
     void setSimpleLuzi(bool popsNewest);

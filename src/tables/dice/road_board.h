@@ -12,6 +12,9 @@ public:
 
     RoomDiceLuZi();
 
+    /// The open board, or a new one on the running scene.
+    static RoomDiceLuZi* startDiceLuziPlan() { return startPopup<RoomDiceLuZi>({.z = kPopupZ, .tag = kTag}); }
+
     void setLuzi(const betting::History& history);
 
 private:

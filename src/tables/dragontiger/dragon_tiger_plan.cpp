@@ -39,6 +39,8 @@ ChipStyle chips() {
             .flightSeconds = 0.3f,
             .crowdWait = 2,
             .softEase = 1,
+            .returnEase = 1,
+            .payoutEase = 1.5f,
             .crowdEase = 2};
 }
 

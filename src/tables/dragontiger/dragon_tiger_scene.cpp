@@ -34,7 +34,7 @@ void commentOnBank(int bankerWin) {
 RoomDragonTigerScene::RoomDragonTigerScene(int roomType) : BettingScene(tablePlan(roomType)) {
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "newRes/dragontiger/room_bg.jpg");
     for (int area = 0; area < kAreas; ++area) {
-        const Vec2 centre = plan().areas[area].box.center();
+        const Vec2 centre = getBJLBetPos(area);
         add<Sprite>({.at = centre}, kNamePictures[area]);
         capacityLabels_[area] = overlay().add<Label>({.at = {centre.x, kCapacityY}, .z = kNumbersZ}, "",
                                                      TextStyle{.size = 20, .color = ink::kBody});
@@ -59,9 +59,11 @@ void RoomDragonTigerScene::onBets(const JPacket& packet) {
     Amounts totals;
     for (int area = 0; area < kAreas; ++area) totals[area] = packet[field::kBets][area][field::kBetMoney].asInt();
     capacities_ = capacities(banker().money, totals);
-    for (int area = 0; area < kAreas; ++area) {
-        capacityLabels_[area]->setText("可下注：" + Utils::parseNums6(capacities_[area]));
-    }
+    for (int area = 0; area < kAreas; ++area) setBetAreaPlayerAllNumText(area, capacities_[area]);
+}
+
+void RoomDragonTigerScene::setBetAreaPlayerAllNumText(int area, std::int64_t capacity) {
+    capacityLabels_[area]->setText("可下注：" + Utils::parseNums6(std::max<std::int64_t>(capacity, 0)));
 }
 
 void RoomDragonTigerScene::forgetCapacities() {
@@ -93,9 +95,13 @@ void RoomDragonTigerScene::onPreparation(const JPacket&) {
 
 void RoomDragonTigerScene::onDeal(const JPacket& deal) {
     after(2, [this, dragon = deal[field::kLongCards][0].asInt(), tiger = deal[field::kHuCards][0].asInt()] {
-        if (reveal_) reveal_->remove();
-        reveal_ = overlay().add<CardReveal>({.z = kRevealZ}, dragon, tiger);
+        showOpenDateAnimation(dragon, tiger);
     });
+}
+
+void RoomDragonTigerScene::showOpenDateAnimation(int dragonCard, int tigerCard) {
+    if (reveal_) reveal_->remove();
+    reveal_ = overlay().add<CardReveal>({.z = kRevealZ}, dragonCard, tigerCard);
 }
 
 void RoomDragonTigerScene::onResult(const JPacket& result) {

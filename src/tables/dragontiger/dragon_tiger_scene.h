@@ -25,7 +25,11 @@ private:
     void onHistory(HistoryCause cause) override;
     bool mayStake(const std::vector<int>& stakes, bool repeated) override;
 
+    /// The panel on which the two cards are uncovered.
+    void showOpenDateAnimation(int dragonCard, int tigerCard);
     void setSimpleLuzi();
+    /// What the banker can still take on an area, never below nothing.
+    void setBetAreaPlayerAllNumText(int area, std::int64_t capacity);
     void forgetCapacities();
     void removeAllSprites();
 

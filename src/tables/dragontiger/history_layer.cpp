@@ -37,7 +37,10 @@ void HistoryLayer::setHistory(betting::History history) {
 void HistoryLayer::showHistoryTypeInfo(Tab tab) {
     tab_ = tab;
     for (const Tab each : {kBigRoad, kBeadPlate}) layout().button({"Button_open_{}", each})->setEnabled(each != tab);
+    initHistoryTypeView(tab);
+}
 
+void HistoryLayer::initHistoryTypeView(Tab tab) {
     const auto marks = tab == kBigRoad ? bigRoad(history_) : betting::beadPlate(history_, kRoadRows);
     ui::ScrollView* view = layout().scrollView("ScrollView_history");
     view->clear();

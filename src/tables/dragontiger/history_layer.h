@@ -22,6 +22,8 @@ private:
     enum Tab { kBigRoad, kBeadPlate };
 
     void showHistoryTypeInfo(Tab tab);
+    /// Lays the tab's cells out afresh, the newest column in view.
+    void initHistoryTypeView(Tab tab);
 
     betting::History history_;
     Tab tab_ = kBeadPlate;

@@ -197,6 +197,37 @@ TEST_F(Banker, APlayerTakesAChairThenTheBankAndGivesItUp) {
     EXPECT_TRUE(findText("已下注1.0万"));
 }
 
+TEST_F(Banker, AChairNodsToTheRightOnEitherSideOfTheTable) {
+    withoutBots();
+    enter(100'000'000);
+    for (const int chair : {1, 3}) {
+        SCOPED_TRACE(chair);
+        const std::string name = fmt::format("chair{}", chair);
+        tap(name);
+        advance(0.3);
+        ASSERT_TRUE(find<betting::Chairs>()->isSeated(model().uid));
+
+        const Vec2 home = findName(name)->position();
+        tap("chip10000");
+        tap("area0");
+        float least = home.x;
+        float most = home.x;
+        for (int frame = 0; frame < 30; ++frame) {
+            step();
+            const Vec2 at = findName(name)->position();
+            EXPECT_EQ(at.y, home.y);
+            least = std::min(least, at.x);
+            most = std::max(most, at.x);
+        }
+        EXPECT_EQ(least, home.x);
+        EXPECT_NEAR(most, home.x + 20, 1);
+        EXPECT_EQ(findName(name)->position(), home);
+
+        open("menu");
+        open("zhanqi_a.png");
+    }
+}
+
 TEST_F(Banker, AJackpotIsPaidAndItsPanelKeepsTapsFromTheBoard) {
     withoutBots();
     enter();
