@@ -19,6 +19,7 @@ namespace game::classic {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kRoom = 1;
 constexpr int kStartGold = 1'285'000;
@@ -507,7 +508,8 @@ TEST_F(Classic, TheSettingsApplyAndKeepEachChangeAtOnce) {
     takeSounds();
     tap("musicon");
     advance(0.2);
-    EXPECT_THAT(takeSounds(), Contains("Sound/newShake.mp3"));
+    EXPECT_THAT(takeSounds(), Not(Contains("Sound/newShake.mp3"))) << "the table's music goes on where it stopped";
+    EXPECT_FALSE(audio().isMusicPaused());
     EXPECT_EQ(settings().getInt("musicon"), 1);
 
     drag({420, 200}, {420, 520});
