@@ -11,6 +11,7 @@ namespace game::contest {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kStartGold = 3'000'000;
 
@@ -232,6 +233,25 @@ TEST_F(Contest, ASpectatorsDropKeepsChairAndStakeAndItsRestriction) {
     setGold(999'999);
     tap("chair1");
     EXPECT_EQ(host.lastToast(), "您的金币不足100万");
+}
+
+TEST_F(Contest, OnlyAStakeFromTheCrowdFliesWithTheSoundOfCoins) {
+    enter();
+    play("chair1");
+    awaitState(ContestState::BetsClosed);
+    const auto ownBet = [&](int chair, int stake) {
+        takeSounds();
+        inject(4027, {{"seatid", 2},
+                      {"side_id", chair},
+                      {"buy_total_bet", stake},
+                      {"bet_money", stake},
+                      {"total_count", 1},
+                      {"money", model().money}});
+        EXPECT_EQ(model().contestSeats[2].myBet, stake);
+        return takeSounds();
+    };
+    EXPECT_THAT(ownBet(-1, 10'000), Contains("Sound/coins_fly_in_short.mp3"));
+    EXPECT_THAT(ownBet(1, 20'000), Not(Contains("Sound/coins_fly_in_short.mp3"))) << "from the player's own chair";
 }
 
 TEST_F(Contest, ASeatedPlayersDropEndsInTheSameTurn) {
