@@ -7,14 +7,17 @@
 #include "engine/services/dictionary.h"
 #include "hall/scenery.h"
 #include "support/driver.h"
+#include "support/scenario.h"
 #include "tables/kit/room_setting.h"
 #include "tables/kit/table_scene.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class TableSettings : public Driver {
 protected:
@@ -72,6 +75,28 @@ TEST_F(TableSettings, MusicSwitchedOnAgainResumesTheTablesOwnAndStartsItInPlaceO
         advance(0.4);
     }
 }
+
+class MusicAtTheTable : public Scenario, public testing::WithParamInterface<int> {};
+
+// Each table plays its music as the settings know it, so that the settings find it again.
+TEST_P(MusicAtTheTable, GoesOnWhereItStoppedWhenSwitchedOnAgain) {
+    enterRoom(GetParam());
+    advance(1);
+    ASSERT_TRUE(audio().isMusicPlaying());
+    RoomSetting::startRoomSetting();
+    advance(0.4);
+    tap("musicon");
+    step();
+    takeSounds();
+    tap("musicon");
+    step();
+    EXPECT_THAT(takeSounds(), Not(Contains(roomMusic(GetParam()))));
+    EXPECT_TRUE(audio().isMusicPlaying() && !audio().isMusicPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MusicAtTheTable,
+                         testing::Values(RoomType::Contest, RoomType::Banker, RoomType::Baccarat, RoomType::Dice,
+                                         RoomType::DragonTiger, RoomType::Animals));
 
 }  // namespace
 }  // namespace game
