@@ -236,7 +236,7 @@ struct SettingValues {
 /// The hand at the classic or the contest table; XOLModel::reset starts it afresh.
 struct HandValues {
     int tableId = 0;
-    int mySeat = 0;  ///< -1 for a spectator.
+    int mySeatId = 0;  ///< -1 for a spectator.
     int lastSeatId = 0;
     int tableState = 0;
     int curRound = 0;

@@ -65,7 +65,7 @@ void RoomMillionScene::handler_server_login_succ_bc(const JPacket& packet) {
     if (!seated || seated->uid != model().uid) return;
 
     // The table turns, to bring the player's seat to the bottom.
-    model().mySeat = seated->seatId;
+    model().mySeatId = seated->seatId;
     for (const PlayerModel& seat : seats_) {
         seat.uid > 0 ? widgetOf(seat).show(seat) : widgetOf(seat).reset();
         cards().setBetValue(positionOf(seat), seat.seatBet);

@@ -37,14 +37,14 @@ void ThreeCardScene::beginSnapshot(const JPacket& packet) {
     resetGame();
     XOLModel& table = model();
     table.reset();
-    if (const RoomModel* venue = lookup(table.venues, roomType())) table.chipValues = venue->info;
+    initRaise();
     table.compareRound = 3;
     table.bettingTime = 20;
     table.readyTime = 10;
     table.maxRound = 20;
 
     table.tableId = packet[field::kTid].asInt();
-    table.mySeat = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
+    table.mySeatId = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
     table.tableState = packet[field::kState].asInt();
     table.curSeat = packet[field::kCurSeat].asInt();
     for (int item = 0; int& fee : table.magicFees) fee = packet[field::kFacePrice][item++].asInt();
@@ -164,6 +164,11 @@ bool ThreeCardScene::endAllIn() {
     tips_->showHallAllInAn(false);
     for (SeatWidget* widget : widgets_) widget->stopAllInEffect();
     return true;
+}
+
+void ThreeCardScene::initRaise() {
+    XOLModel& table = model();
+    if (const RoomModel* venue = lookup(table.venues, roomType())) table.chipValues = venue->info;
 }
 
 void ThreeCardScene::playRoomMusic() {

@@ -163,6 +163,8 @@ private:
     /// Returns whether there was an all-in to end.
     bool endAllIn();
     void playRoomMusic();
+    /// The venue's chips are those of the raise picker.
+    void initRaise();
     void recordResult(JsonView result);
 
     void handler_server_next_bet_bc(const JPacket& packet);
