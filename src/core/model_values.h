@@ -261,7 +261,7 @@ struct TableValues : HandValues {
     std::map<int, RoomModel> venues;  ///< By room id.
     int curRoomID = 0;                ///< See RoomType.
     int matchEntry = 0;
-    int propShortcut = 0;
+    int propRoom = 0;  ///< Prop cards are on offer, and their use counts for the achievements.
     int fiveCardRoom = 0;
     bool inTable = false;
     bool resumedInTable = false;  ///< Back from the background, and the table has not caught up yet.

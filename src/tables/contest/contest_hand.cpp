@@ -105,7 +105,7 @@ void RoomMillionScene::handler_server_game_start_bc(const JPacket& packet) {
         payAnte(*seat, ante, seat->money);
         if (!isMyPlayer(*seat)) continue;
         achievementModel().checkDalyPlay(1);
-        if (model().propShortcut == 1) achievementModel().checkDalyPropPlay(1);
+        if (model().propRoom == 1) achievementModel().checkDalyPropPlay(1);
     }
     deal(packet, 0, 2);
 }
