@@ -59,7 +59,7 @@ void Room::handler_server_table_info_uc(const JPacket& packet) {
 
     stopTip();
     offerQuickChat(ChatType::Arrived);
-    if (table.tableState == kHandInProgress) nextUserEnterBet();
+    if (isState(kHandInProgress)) nextUserEnterBet();
     checkWaitNums();
     sound().playEffect("Sound/sound_gangjinru.mp3");
 }
@@ -67,7 +67,7 @@ void Room::handler_server_table_info_uc(const JPacket& packet) {
 void Room::restoreSeat(JsonView record) {
     PlayerModel* seat = seatPlayer(record);
     if (!seat) return;
-    if (model().tableState == kHandInProgress) {
+    if (isState(kHandInProgress)) {
         restoreHand(*seat, record);
         if (isMyPlayer(*seat)) offerProps();
     } else if (seat->ready == 1) {

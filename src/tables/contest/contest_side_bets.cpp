@@ -48,7 +48,7 @@ void RoomMillionScene::handler_server_bet_start_bc(const JPacket& packet) {
 
 void RoomMillionScene::offerSideBets() {
     buttons().hideAllBetVisble();
-    if (!isSpectator() || model().tableState != ContestState::BetsOpen) return;
+    if (!isSpectator() || !isState(ContestState::BetsOpen)) return;
     for (const PlayerModel& seat : seats_) {
         if (seat.ready != 1) continue;
         buttons().setBetVisble(positionOf(seat));

@@ -103,7 +103,7 @@ void ThreeCardScene::payAnte(PlayerModel& seat, int ante, int& purse) {
 }
 
 float ThreeCardScene::deal(const JPacket& packet, int first, int last) {
-    chips_->setZ(kChipsBeneath);
+    changeCoinLayer(kChipsBeneath);
     cards_->beginFaPai([this] { faPaiOver(); });
     const std::vector<PlayerModel*> dealtIn = seatsOf(packet[field::kSeatids]);
     float delay = kDealLead;
@@ -119,7 +119,7 @@ float ThreeCardScene::deal(const JPacket& packet, int first, int last) {
 }
 
 void ThreeCardScene::faPaiOver() {
-    chips_->setZ(kChipsAbove);
+    changeCoinLayer(kChipsAbove);
     nextUserEnterBet();
 }
 
@@ -150,7 +150,7 @@ void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
     turnOpen_ = false;
     model().curSeat = -1;
 
-    chips_->setZ(kChipsOnTop);
+    changeCoinLayer(kChipsOnTop);
     if (const PlayerModel* winner = seatOf(packet[field::kWinSeatid])) chips_->sendWinBet(positionOf(*winner));
     for (const JsonView result : packet[field::kPlayers]) recordResult(result);
 

@@ -124,6 +124,10 @@ PlayerModel* ThreeCardScene::ownSeat() const {
     return lookup(seats_, model().mySeatId);
 }
 
+bool ThreeCardScene::isState(int state) {
+    return model().tableState == state;
+}
+
 int ThreeCardScene::getPosBySeatid(int seat) {
     return threecard::positionOf(seat, bottomSeat());
 }
