@@ -45,8 +45,8 @@ void people(Album& sheet) {
     sheet.picture("chip.png", {26, 26}, chip("", kRed));
 
     sheet.picture("sit_bg.png", {72, 72}, rimmed(ellipse(), kBlack.alpha(0.5), 1.5) + text("坐下", 21, kCaption));
-    sheet.picture("avator_bg.png", {76, 76}, fill(ellipse(), kWhite));
-    sheet.picture("avator_ring.png", {80, 80}, stroke(ellipse(), gold(), 3));
+    // Both the stencil of a chair's picture and, a little larger behind it, its rim.
+    sheet.picture("avator_bg.png", {76, 76}, fill(ellipse(), gold()));
     sheet.picture("million_null_player.png", {68, 72}, icon(row({emoji("🧑🏻"), emoji("👩🏻")}, -8), "观众"));
 
     sheet.picture("my_framebg.png", {252, 94}, rimmed(rounded(16), kWine.paint(), 2).inset(-16, 0, 0, -16));

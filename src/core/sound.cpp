@@ -35,11 +35,18 @@ Sound& Sound::getInstance() {
 
 void Sound::PlayBgSound(std::string_view file) {
     music_ = file;
-    if (model().musicOn == 1) audio().playMusic(music_);
+    if (model().musicOn != 1) return;
+    loaded_ = file;
+    audio().playMusic(music_);
 }
 
 void Sound::StopBgSound() {
     audio().stopMusic();
+    loaded_.clear();
+}
+
+bool Sound::holdsMusic(std::string_view file) const {
+    return audio().isMusicPlaying() && loaded_ == file;
 }
 
 void Sound::applyMusicVolume() {

@@ -88,6 +88,8 @@ public:
     void PlayBgSound(std::string_view file);
     void StopBgSound();
     const std::string& currentMusic() const { return music_; }
+    /// Whether the audio engine holds this file's music, playing or paused.
+    bool holdsMusic(std::string_view file) const;
     /// Gives the audio engine the model's music volume, a little below that of the effects.
     void applyMusicVolume();
 
@@ -98,6 +100,8 @@ public:
 
 private:
     std::string music_;
+    /// What the audio engine was last given, which music that is switched off leaves behind.
+    std::string loaded_;
 };
 
 inline Sound& sound() {

@@ -59,7 +59,7 @@ void Room::handler_server_table_info_uc(const JPacket& packet) {
 
     stopTip();
     offerQuickChat(ChatType::Arrived);
-    if (table.tableState == kHandInProgress) nextUserEnterBet();
+    if (isState(kHandInProgress)) nextUserEnterBet();
     checkWaitNums();
     sound().playEffect("Sound/sound_gangjinru.mp3");
 }
@@ -67,7 +67,7 @@ void Room::handler_server_table_info_uc(const JPacket& packet) {
 void Room::restoreSeat(JsonView record) {
     PlayerModel* seat = seatPlayer(record);
     if (!seat) return;
-    if (model().tableState == kHandInProgress) {
+    if (isState(kHandInProgress)) {
         restoreHand(*seat, record);
         if (isMyPlayer(*seat)) offerProps();
     } else if (seat->ready == 1) {
@@ -171,7 +171,7 @@ void Room::handler_server_game_start_bc(const JPacket& packet) {
         chips_->sendBet(positionOf(*seat), {model().curBet, 1});
         isMatch() ? payAnte(*seat, model().matchBaseBet, seat->matchStake)
                   : payAnte(*seat, model().curBet, seat->money);
-        if (isMyPlayer(*seat) && model().propShortcut == 1) achievementModel().checkDalyPropPlay(1);
+        if (isMyPlayer(*seat) && model().propRoom == 1) achievementModel().checkDalyPropPlay(1);
     }
     offerProps();
     deal(packet, 0, 2);

@@ -33,7 +33,9 @@ betting::Chairs::Look chairsLook() {
         .empty = {{"sit_bg.png", kMiddle}},
         .occupant = {.avatar = {0, 0, 80, 80},
                      .stencil = "avator_bg.png",
-                     .ornaments = {{"avator_ring.png", kMiddle}, {"table_player.png", {40, 0}}},
+                     // The round behind the picture shows as its rim.
+                     .ornaments = {{.picture = "avator_bg.png", .at = kMiddle, .z = -1, .scale = 1.08f},
+                                   {"table_player.png", {40, 0}}},
                      .vipBadge = {10, 70},
                      .name = {{40, 10}, anchor::kCenter, {.size = 16, .bold = true, .fitWidth = 84}},
                      .nameLimit = 6,

@@ -68,12 +68,16 @@ RoomMillionBalance::RoomMillionBalance(bool again)
                              balancePicture("balance-null"));
     }
     dropIn(720, 0.3f, 0.17f);
-    after(kBalanceSeconds, [this] { close(); });
+    after(kBalanceSeconds, [] { stopRoomBalance(); });
 }
 
 RoomMillionBalance* RoomMillionBalance::startRoomBalance(bool again) {
     removeScene();
     return startPopup<RoomMillionBalance>({.tag = kBalanceTag}, again);
+}
+
+void RoomMillionBalance::stopRoomBalance() {
+    stopPopup<RoomMillionBalance>(kBalanceTag);
 }
 
 bool RoomMillionBalance::removeScene() {

@@ -30,6 +30,8 @@ public:
 
     /// Replaces any that is open.
     static RoomMillionBalance* startRoomBalance(bool again);
+    /// Slides the open one out.
+    static void stopRoomBalance();
     /// Returns whether one was open.
     static bool removeScene();
 

@@ -48,7 +48,7 @@ void RoomMillionScene::handler_server_bet_start_bc(const JPacket& packet) {
 
 void RoomMillionScene::offerSideBets() {
     buttons().hideAllBetVisble();
-    if (!isSpectator() || model().tableState != ContestState::BetsOpen) return;
+    if (!isSpectator() || !isState(ContestState::BetsOpen)) return;
     for (const PlayerModel& seat : seats_) {
         if (seat.ready != 1) continue;
         buttons().setBetVisble(positionOf(seat));
@@ -83,7 +83,9 @@ void RoomMillionScene::handler_server_my_bet_uc(const JPacket& packet) {
     showSideTotal(*seat, packet.view());
     cards().setMyBetValue(positionOf(*seat), seat->myBet);
     tally_.addOwn(seat->seatId, seat->myBet);
-    throwSideChips(*seat, chairs().occupant(chair) ? chair : kCrowd, 1);
+    // Only the crowd's chip rings: the player's own from a chair flies in silence.
+    const int owner = chairs().occupant(chair) ? chair : kCrowd;
+    throwSideChips(*seat, owner, 1, owner == kCrowd);
     if (oneSeatOnly_) buttons().hideAllBetVisbleBut(positionOf(*seat));
 }
 
@@ -138,11 +140,11 @@ void RoomMillionScene::restoreChairChips(const JPacket& packet) {
     }
 }
 
-void RoomMillionScene::throwSideChips(const PlayerModel& seat, int owner, std::int64_t count) {
+void RoomMillionScene::throwSideChips(const PlayerModel& seat, int owner, std::int64_t count, bool ringing) {
     if (count <= 0) return;
     tips().sideChips().showBetAnimation(positionOf(seat), owner, count);
     chairs().playUserBet(owner, RoomMillionConfig::getBetBtnPos(positionOf(seat)));
-    sound().playEffect("Sound/coins_fly_in_short.mp3");
+    if (ringing) sound().playEffect("Sound/coins_fly_in_short.mp3");
 }
 
 void RoomMillionScene::showSideTotal(PlayerModel& seat, JsonView bets) {

@@ -41,7 +41,7 @@ constexpr int kHornZ = 50;
 }  // namespace
 
 RoomMillionScene::RoomMillionScene() : ThreeCardScene(kLink, model().contestSeats, kTerms) {
-    model().mySeat = model().lastSeatId = -1;
+    model().mySeatId = model().lastSeatId = -1;
     model().leaveRequestTime = {};
     FanpaijiLayer::forgetResults();
     loadSheets({"newRes/DiceRoom/diceRoom"});
@@ -75,7 +75,7 @@ void RoomMillionScene::showRole() {
     const bool spectator = isSpectator();
     bar_->hideBetBtn(spectator);
     buttons().showAllbettypeBtn(spectator);
-    buttons().chipRadio().setXiaZhuBetRadioVisible(spectator && model().tableState != ContestState::Settled);
+    buttons().chipRadio().setXiaZhuBetRadioVisible(spectator && !isState(ContestState::Settled));
     tips().setMyInfoVisible(spectator);
     if (flopButton_) flopButton_->setPosition(spectator ? kSpectatorFlopAt : kSeatedFlopAt);
     if (spectator) enableFlop(true);

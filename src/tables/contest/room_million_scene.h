@@ -58,7 +58,8 @@ private:
     void handler_server_bet_stop_bc(const JPacket& packet);
     void restoreSideBets(PlayerModel& seat, JsonView record);
     void restoreChairChips(const JPacket& packet);
-    void throwSideChips(const PlayerModel& seat, int owner, std::int64_t count);
+    /// With the sound of coins, unless `ringing` is off.
+    void throwSideChips(const PlayerModel& seat, int owner, std::int64_t count, bool ringing = true);
     void showSideTotal(PlayerModel& seat, JsonView bets);
     void showSidePot(const JPacket& packet);
     void delayShowBetMove();

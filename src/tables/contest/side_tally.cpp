@@ -19,7 +19,7 @@ void SideTally::addOwn(int seat, int wholeStake) {
 }
 
 void SideTally::restore(int seat, int chips, int ownStake) {
-    seats_[seat] = {.chips = chips, .ownStake = ownStake};
+    seats_[seat] = {.seatChips = chips, .ownStake = ownStake};
 }
 
 void SideTally::restoreChair(int chair, int seat, int chips) {
@@ -42,7 +42,7 @@ std::int64_t SideTally::fromChair(int chair, int seat, int chips) {
 // The seat's last count held every chip before these.
 std::int64_t SideTally::fromCrowd(int seat, int chips) {
     Seat& counts = seats_[seat];
-    const std::int64_t flown = std::int64_t{std::exchange(counts.chips, chips)} +
+    const std::int64_t flown = std::int64_t{std::exchange(counts.seatChips, chips)} +
                                std::exchange(counts.ownPendingChips, 0) + std::exchange(counts.newChairChips, 0);
     return std::max<std::int64_t>(0, chips - flown);
 }

@@ -26,7 +26,7 @@ private:
     struct Seat {
         std::array<int, 6> chairChips{};
         int newChairChips = 0;  ///< Flown from the chairs since the last count of the seat.
-        int chips = 0;
+        int seatChips = 0;      ///< As the last count of the seat reported them.
         int ownPendingChips = 0;
         int ownStake = 0;
     };

@@ -198,8 +198,9 @@ void RoomSetting::soundCallBack() {
 
 void RoomSetting::musicCallBack() {
     if (flip("musicon", model().musicOn) == 0) return audio().pauseMusic();
-    // What is loaded may still be the hall's music, if it was switched off there.
-    sound().PlayBgSound(roomMusic(model().curRoomID));
+    // Only the table's own music resumes: what is paused may be the hall's, or a hand's all-in tune that has ended.
+    const char* music = roomMusic(model().curRoomID);
+    sound().holdsMusic(music) ? audio().resumeMusic() : sound().PlayBgSound(music);
 }
 
 void RoomSetting::vibrateCallBack() {

@@ -37,14 +37,14 @@ void ThreeCardScene::beginSnapshot(const JPacket& packet) {
     resetGame();
     XOLModel& table = model();
     table.reset();
-    if (const RoomModel* venue = lookup(table.venues, roomType())) table.chipValues = venue->info;
+    initRaise();
     table.compareRound = 3;
     table.bettingTime = 20;
     table.readyTime = 10;
     table.maxRound = 20;
 
     table.tableId = packet[field::kTid].asInt();
-    table.mySeat = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
+    table.mySeatId = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
     table.tableState = packet[field::kState].asInt();
     table.curSeat = packet[field::kCurSeat].asInt();
     for (int item = 0; int& fee : table.magicFees) fee = packet[field::kFacePrice][item++].asInt();
@@ -103,7 +103,7 @@ void ThreeCardScene::payAnte(PlayerModel& seat, int ante, int& purse) {
 }
 
 float ThreeCardScene::deal(const JPacket& packet, int first, int last) {
-    chips_->setZ(kChipsBeneath);
+    changeCoinLayer(kChipsBeneath);
     cards_->beginFaPai([this] { faPaiOver(); });
     const std::vector<PlayerModel*> dealtIn = seatsOf(packet[field::kSeatids]);
     float delay = kDealLead;
@@ -119,7 +119,7 @@ float ThreeCardScene::deal(const JPacket& packet, int first, int last) {
 }
 
 void ThreeCardScene::faPaiOver() {
-    chips_->setZ(kChipsAbove);
+    changeCoinLayer(kChipsAbove);
     nextUserEnterBet();
 }
 
@@ -150,7 +150,7 @@ void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
     turnOpen_ = false;
     model().curSeat = -1;
 
-    chips_->setZ(kChipsOnTop);
+    changeCoinLayer(kChipsOnTop);
     if (const PlayerModel* winner = seatOf(packet[field::kWinSeatid])) chips_->sendWinBet(positionOf(*winner));
     for (const JsonView result : packet[field::kPlayers]) recordResult(result);
 
@@ -164,6 +164,11 @@ bool ThreeCardScene::endAllIn() {
     tips_->showHallAllInAn(false);
     for (SeatWidget* widget : widgets_) widget->stopAllInEffect();
     return true;
+}
+
+void ThreeCardScene::initRaise() {
+    XOLModel& table = model();
+    if (const RoomModel* venue = lookup(table.venues, roomType())) table.chipValues = venue->info;
 }
 
 void ThreeCardScene::playRoomMusic() {

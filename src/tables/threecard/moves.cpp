@@ -136,7 +136,7 @@ void ThreeCardScene::onCompare(PlayerModel& actor, const JPacket& packet, bool a
     if (!target || target == &actor) return;
     PlayerModel& loser = packet[field::kTargetStatus].asInt() == SeatStatus::Beaten ? *target : actor;
     knockOut(loser, SeatStatus::Beaten);
-    chips_->setZ(kChipsBeneath);
+    changeCoinLayer(kChipsBeneath);
     cards_->compareCard({positionOf(actor), actor}, {positionOf(*target), *target}, positionOf(loser));
 
     if (isMyPlayer(loser) || seatsInHand(seats_) <= 1) bar_->enable({});

@@ -1,6 +1,6 @@
 #include "tables/threecard/pickers.h"
 
-#include "widgets/my_button.h"
+#include "core/checked.h"
 
 namespace game::threecard {
 namespace {
@@ -15,6 +15,11 @@ constexpr float kChipScale = 1.45f;
 constexpr Color kGrey{100, 100, 100};
 
 constexpr Size kTarget{96, 100};
+constexpr Size kNarrowTarget{90, 90};
+constexpr int kNarrowPosition = 3;
+constexpr Vec2 kSpareTargets[]{{1000, 520}, {1000, 300}};
+constexpr int kFirstButtonTag = 11;
+constexpr int kFirstArrowTag = 21;
 
 }  // namespace
 
@@ -37,24 +42,40 @@ RoomRaise::RoomRaise(float top, const ChipValues& chips, int curBet, int afforda
 }
 
 RoomCompare::RoomCompare(const Places& seats, Callback<int> onPicked)
-    : Popup({.depth = kDepth}), seats_(seats), onPicked_(std::move(onPicked)) {}
+    : Popup({.depth = kDepth}), onPicked_(std::move(onPicked)) {
+    for (int position = 1; position <= kTargets; ++position) {
+        const Vec2 at = position < kSeats ? seats[position] : kSpareTargets[position - kSeats];
+        const Size size = position == kNarrowPosition ? kNarrowTarget : kTarget;
+        Target& target = targets_[position - 1];
+        target.box = {at - size.center(), size};
+        target.button = addButton(*this,
+                                  {.at = at,
+                                   .tag = kFirstButtonTag + position - 1,
+                                   .visible = false,
+                                   .name = fmt::format("target{}", position)},
+                                  {}, size, [this, position] {
+                                      onPicked_(position);
+                                      dismiss();
+                                  });
+        target.arrow =
+            add<Sprite>({.at = at, .tag = kFirstArrowTag + position - 1, .visible = false}, "room-vs-arrow.png");
+    }
+}
 
 void RoomCompare::showCompare(int position) {
-    addButton(*this, {.at = seats_[position], .name = fmt::format("target{}", position)}, {}, kTarget,
-              [this, position] {
-                  onPicked_(position);
-                  dismiss();
-              });
-    add<Sprite>({.at = seats_[position]}, "room-vs-arrow.png")
-        ->run(act::forever(
-            act::sequence(act::delay(0.1f), act::scaleTo(0.5f, 0.5f), act::delay(0.1f), act::scaleTo(0.5f, 1))));
+    Target* target = lookup(targets_, std::int64_t{position} - 1);
+    if (!target || target->button->isVisible()) return;
+    target->button->setVisible(true);
+    target->arrow->setVisible(true);
+    target->arrow->run(act::forever(
+        act::sequence(act::delay(0.1f), act::scaleTo(0.5f, 0.5f), act::delay(0.1f), act::scaleTo(0.5f, 1))));
 }
 
 bool RoomCompare::onTouchBegan(const Touch& touch) {
     if (!Popup::onTouchBegan(touch)) return false;
-    // A tap on a seat that is not on offer is a slip, and no wish to cancel.
-    const auto isHit = [&](Vec2 seat) { return Rect{seat - kTarget.center(), kTarget}.contains(touch.position); };
-    if (std::none_of(seats_.begin() + 1, seats_.end(), isHit)) dismiss();
+    // A tap on a target that is not on offer is a slip, and no wish to cancel.
+    const auto isHit = [&](const Target& target) { return target.box.contains(touch.position); };
+    if (std::ranges::none_of(targets_, isHit)) dismiss();
     return true;
 }
 

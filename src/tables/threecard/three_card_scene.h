@@ -72,6 +72,7 @@ protected:
     PlayerModel* ownSeat() const;
     bool isMyPlayer(const PlayerModel& seat) const { return &seat == ownSeat(); }
     static int getPosBySeatid(int seat);
+    static bool isState(int state);
     static int getSeatidByPos(int position);
     static int positionOf(const PlayerModel& seat) { return getPosBySeatid(seat.seatId); }
     Vec2 getPlayerPos(const PlayerModel& seat) const { return terms_.seats[positionOf(seat)]; }
@@ -163,6 +164,10 @@ private:
     /// Returns whether there was an all-in to end.
     bool endAllIn();
     void playRoomMusic();
+    /// Moves the chips under or over the cards, as they fly.
+    void changeCoinLayer(ChipsZ z) { chips_->setZ(z); }
+    /// The venue's chips are those of the raise picker.
+    void initRaise();
     void recordResult(JsonView result);
 
     void handler_server_next_bet_bc(const JPacket& packet);

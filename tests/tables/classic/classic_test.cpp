@@ -19,6 +19,7 @@ namespace game::classic {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kRoom = 1;
 constexpr int kStartGold = 1'285'000;
@@ -38,7 +39,7 @@ protected:
         tap(entry);
     }
 
-    PlayerModel& me() { return model().classicSeats[model().mySeat]; }
+    PlayerModel& me() { return model().classicSeats[model().mySeatId]; }
 
     /// Gets ready when asked, until the player is dealt in.
     [[nodiscard]] bool waitForOwnDeal(double seconds = 30) {
@@ -183,7 +184,7 @@ TEST_F(Classic, AnOwnCallThrowsItsChipsOnceAndEveryHandEndsToTheTablesMusic) {
     play("call");
     EXPECT_EQ(countShown("game_chip100.png"), before + 1);
     // Even a call that the server says it made was the player's own, whose chips flew at the tap.
-    inject(4011, {{"seatid", model().mySeat},
+    inject(4011, {{"seatid", model().mySeatId},
                   {"action", 2001},
                   {"cur_bet", 100},
                   {"bet_ratio", 1},
@@ -507,7 +508,8 @@ TEST_F(Classic, TheSettingsApplyAndKeepEachChangeAtOnce) {
     takeSounds();
     tap("musicon");
     advance(0.2);
-    EXPECT_THAT(takeSounds(), Contains("Sound/newShake.mp3"));
+    EXPECT_THAT(takeSounds(), Not(Contains("Sound/newShake.mp3"))) << "the table's music goes on where it stopped";
+    EXPECT_FALSE(audio().isMusicPaused());
     EXPECT_EQ(settings().getInt("musicon"), 1);
 
     drag({420, 200}, {420, 520});
@@ -571,7 +573,7 @@ TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
         }
     }
     inject(4011,
-           {{"seatid", (model().mySeat + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
+           {{"seatid", (model().mySeatId + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
     EXPECT_LE(countShown("game_chip100.png"), 200);
     inject(4006, {{"seatid", 9}, {"state", 1}, {"cur_seat", 7}, {"total_bet", 2'000'000'000}});
     advance(5);
@@ -799,12 +801,12 @@ TEST_F(ClassicChat, AVoiceRowPlaysWhenItsBubbleIsTappedAndTheLongestTextStandsWh
 }
 
 TEST_F(ClassicChat, GiftsCostTheirSenderAndMagicItemsAreAsFreeAsTheCardShows) {
-    peer->send(1032, server::object({{"target_seatid", model().mySeat}, {"gift_id", 1}}));
+    peer->send(1032, server::object({{"target_seatid", model().mySeatId}, {"gift_id", 1}}));
     step(5);
     EXPECT_GT(model().charmCount, 0);
     expectGoldShown();
 
-    tap(fmt::format("seat{}", threecard::positionOf(peerSeat, model().mySeat)));
+    tap(fmt::format("seat{}", threecard::positionOf(peerSeat, model().mySeatId)));
     advance(0.5);
     EXPECT_TRUE(findText(std::to_string(peer->uid())));
     savePicture("classic-player-card");
