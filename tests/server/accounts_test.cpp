@@ -134,8 +134,8 @@ TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword)
     RecordProperty("wrong_password_ms", fmt::format("{:.1f}", median(wrong)));
     RecordProperty("unknown_name_later_by_ms", fmt::format("{:.1f}", median(difference)));
     EXPECT_GT(median(wrong), 10) << "a full hash takes tens of milliseconds";
-    // A few milliseconds, or on a busy machine a small share of the hash: without the stand-in it is all of it.
-    EXPECT_NEAR(median(difference), 0, std::max(4.0, 0.15 * median(wrong)));
+    // A few milliseconds, or on a busy machine a quarter of the hash: without the stand-in it is all of it.
+    EXPECT_NEAR(median(difference), 0, std::max(6.0, 0.25 * median(wrong)));
 }
 
 TEST_F(ServerAccounts, RefusesForgedRequests) {

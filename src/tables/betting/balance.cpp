@@ -18,7 +18,7 @@ Balance::Balance(const Look& look) : Popup({.depth = 120, .dim = 100}), look_(lo
     const Vec2 shown = screenCenter() + Vec2{0, look.lift};
     addPanel(look.picture, {.at = shown + kFromAbove});
     animateIn(act::moveTo(0.3f, shown), act::moveTo(0.17f, shown + kFromAbove));
-    after(look.seconds, [this] { close(); });
+    after(look.seconds, [tag = look.tag] { stopRoomBalance(tag); });
 }
 
 Balance* Balance::startRoomBalance(const Look& look) {

@@ -24,6 +24,8 @@ public:
     explicit Balance(const Look& look);
 
     static Balance* startRoomBalance(const Look& look);
+    /// Slides out the one open under the table's tag.
+    static void stopRoomBalance(int tag) { stopPopup<Balance>(tag); }
 
     /// Replaces the lines with those of this result.
     void addItem(JsonView result, const std::string& bankerName, int ownResult);

@@ -16,6 +16,7 @@ struct Ornament {
     Size stretched;  ///< Empty for the picture's own size.
     float scale = 1;
     Vec2 anchor = anchor::kCenter;
+    std::optional<int> tag;
 };
 
 struct TextSpot {

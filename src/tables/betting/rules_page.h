@@ -15,6 +15,8 @@ public:
     }
 
     static void startRoomBack(const char* picture) { startPopup<RulesPage>({.tag = kTag}, picture); }
+    /// Slides the open one out; nothing when none is open.
+    static void stopRoomBack() { stopPopup<RulesPage>(kTag); }
 };
 
 }  // namespace game::betting

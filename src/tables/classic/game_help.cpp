@@ -15,4 +15,8 @@ void GameHelp::startGameHelp() {
     if (!findPopup<Popup>(RoomSetting::kTag)) startPopup<GameHelp>({.tag = RoomSetting::kTag});
 }
 
+void GameHelp::stopGameHelp() {
+    stopPopup<GameHelp>(RoomSetting::kTag);
+}
+
 }  // namespace game::classic

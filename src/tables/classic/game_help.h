@@ -11,6 +11,8 @@ public:
 
     /// Does nothing while the settings are open, with which it shares its tag.
     static void startGameHelp();
+    /// Slides the open one out; nothing when none is open.
+    static void stopGameHelp();
 };
 
 }  // namespace game::classic

@@ -29,13 +29,15 @@ int automaticChip(int gold) {
 
 betting::Chairs::Look chairsLook() {
     constexpr Vec2 kMiddle{40, 40};
+    constexpr int kRimTag = 32;
+    constexpr int kPlateTag = 33;
     const betting::ChairLook chair{
         .empty = {{"sit_bg.png", kMiddle}},
         .occupant = {.avatar = {0, 0, 80, 80},
                      .stencil = "avator_bg.png",
                      // The round behind the picture shows as its rim.
-                     .ornaments = {{.picture = "avator_bg.png", .at = kMiddle, .z = -1, .scale = 1.08f},
-                                   {"table_player.png", {40, 0}}},
+                     .ornaments = {{.picture = "avator_bg.png", .at = kMiddle, .z = -1, .scale = 1.08f, .tag = kRimTag},
+                                   {.picture = "table_player.png", .at = {40, 0}, .tag = kPlateTag}},
                      .vipBadge = {10, 70},
                      .name = {{40, 10}, anchor::kCenter, {.size = 16, .bold = true, .fitWidth = 84}},
                      .nameLimit = 6,

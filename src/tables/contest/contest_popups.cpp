@@ -128,6 +128,10 @@ RoomMillonLuziPlan* RoomMillonLuziPlan::startRoomMillionLuziPlan() {
     return startPopup<RoomMillonLuziPlan>({.z = kPopupZ, .tag = kRoadMapTag});
 }
 
+void RoomMillonLuziPlan::stopRoomMillionLuziPlan() {
+    stopPopup<RoomMillonLuziPlan>(kRoadMapTag);
+}
+
 void RoomMillonLuziPlan::setLuzi(JsonView history) {
     grid_->removeChildren();
     const int first = std::max(0, history.size() - kRoundsShown);

@@ -46,6 +46,8 @@ public:
 
     /// Returns the one that is open, or opens one.
     static RoomMillonLuziPlan* startRoomMillionLuziPlan();
+    /// Slides the open one out.
+    static void stopRoomMillionLuziPlan();
     void setLuzi(JsonView history);
 
 private:

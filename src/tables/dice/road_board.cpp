@@ -38,7 +38,7 @@ void RoomDiceLuZi::addRow(const betting::Round& dice, float y) {
 
 bool RoomDiceLuZi::onTouchBegan(const Touch& touch) {
     const bool claimed = Popup::onTouchBegan(touch);
-    if (claimed) close();
+    if (claimed) stopDiceLuziPlan();
     return claimed;
 }
 

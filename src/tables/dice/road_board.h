@@ -14,6 +14,8 @@ public:
 
     /// The open board, or a new one on the running scene.
     static RoomDiceLuZi* startDiceLuziPlan() { return startPopup<RoomDiceLuZi>({.z = kPopupZ, .tag = kTag}); }
+    /// Closes the open board.
+    static void stopDiceLuziPlan() { stopPopup<RoomDiceLuZi>(kTag); }
 
     void setLuzi(const betting::History& history);
 

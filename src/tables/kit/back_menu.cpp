@@ -34,6 +34,10 @@ BackMenu* BackMenu::startRoomBack(const Entries& entries, Callback<int> onAction
     return startPopup<BackMenu>({.tag = kTag}, entries, std::move(onAction));
 }
 
+void BackMenu::stopRoomBack() {
+    stopPopup<BackMenu>(kTag);
+}
+
 void BackMenu::buttonCallback(int action) {
     onAction_(action);
     dismiss();

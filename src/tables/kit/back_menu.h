@@ -26,6 +26,8 @@ public:
     static Entries crowdEntries(bool withRules);
 
     static BackMenu* startRoomBack(const Entries& entries, Callback<int> onAction);
+    /// Slides the open one out; nothing when none is open.
+    static void stopRoomBack();
 
 private:
     void buttonCallback(int action);
