@@ -136,9 +136,10 @@ TEST_P(DroppingServer, TheTableAsksOnceAndTheFirstOkPlaysOn) {
         ++frames;
     }
     ASSERT_TRUE(findText(question)) << "no question after the server began to drop every connection";
-    // A connect and a drop are a frame each.
+    // A connect and a drop are a frame each. The first failure is the connection that was cut, and the one that asks
+    // connects no more.
     EXPECT_GE(frames, 2 * family.failuresBeforeQuestion);
-    EXPECT_GE(connections_, family.failuresBeforeQuestion);
+    EXPECT_EQ(connections_, family.failuresBeforeQuestion);
 
     const int connectionsBeforeQuestion = connections_;
     step(4 * family.failuresBeforeQuestion);  // Twice the time in which the table asked.
