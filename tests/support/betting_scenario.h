@@ -25,6 +25,8 @@ namespace game {
 ///         bet(kRightWide, 100'000);
 ///         EXPECT_EQ(finishRound(), 100'000);
 ///     }
+///
+/// A class that serves several room types plays in its first, unless the test picks one with `playIn`.
 template <std::derived_from<server::CrowdTable> Room>
 class BettingScenario : public Scenario {
 protected:
@@ -32,13 +34,20 @@ protected:
 
     static constexpr int kStartGold = 10'000'000;
 
-    /// The first room of that class, by room type.
+    /// The room of the type given to `playIn`; without one, the first room of that class, by room type.
     Room& room() {
+        if (roomType_) {
+            if (auto* room = dynamic_cast<Room*>(world().room(*roomType_))) return *room;
+            throw std::logic_error(fmt::format("the practice server has no such room of type {}", *roomType_));
+        }
         for (server::Room* each : world().rooms()) {
             if (auto* room = dynamic_cast<Room*>(each)) return *room;
         }
         throw std::logic_error("the practice server has no such room");
     }
+    /// Before entering: plays in the room of this type, for a class that serves several or a test that runs any
+    /// `server::CrowdTable`.
+    void playIn(int roomType) { roomType_ = roomType; }
     TableScene& table() { return dynamic_cast<TableScene&>(*mainLayer()); }
 
     /// Before entering: nobody else bets, sits, talks or queues.
@@ -105,6 +114,7 @@ protected:
     std::size_t chipsOnTable() { return find<betting::ChipLayer>()->childCount(); }
 
 private:
+    std::optional<int> roomType_;
     int goldBefore_ = 0;
 };
 

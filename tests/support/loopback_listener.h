@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 
 #include <thread>
 
@@ -59,6 +60,13 @@ public:
     void listen() const { ::listen(socket_.descriptor(), SOMAXCONN); }
     std::unique_ptr<Socket> accept() const {
         return std::make_unique<Socket>(::accept(socket_.descriptor(), nullptr, nullptr));
+    }
+    /// The connections that are waiting to be accepted, if any, without waiting for one.
+    std::vector<std::unique_ptr<Socket>> acceptWaiting() const {
+        std::vector<std::unique_ptr<Socket>> accepted;
+        pollfd waiting{.fd = socket_.descriptor(), .events = POLLIN};
+        while (::poll(&waiting, 1, 0) == 1) accepted.push_back(accept());
+        return accepted;
     }
 
     /// Connects the client, and returns the server's end.

@@ -57,6 +57,8 @@ void TableScene::updateGame() {
     // Mends a switch undone: the table that was left, caught up after an absence, would reconnect and sign in again,
     // and the server would take the player back from the next. Should the entry fail, the table carries on from here.
     if (screens::enteringRoom()) return;
+    // What the broken connection still reports would count as new failures, and mend it behind the question.
+    if (question_) return;
 
     pollConnection(connection_, losses_);
 }
@@ -106,9 +108,9 @@ Connection TableScene::describeConnection() {
         .warn = [betting] { showToast(betting ? "网络异常" : XOLModel::getStr("room_reconnet")); },
         .giveUp =
             [this, betting](TcpEvent) {
-                AlertDialog* dialog = AlertDialog::startAlertDialog(AlertDialogKind::Question);
-                dialog->setString(XOLModel::getStr(betting ? "gameLoadScene_loadAgain" : "room_net_error"));
-                dialog->setSelector({this, &TableScene::netError});
+                question_ = AlertDialog::startAlertDialog(AlertDialogKind::Question);
+                question_->setString(XOLModel::getStr(betting ? "gameLoadScene_loadAgain" : "room_net_error"));
+                question_->setSelector({this, &TableScene::netError});
             },
         // A table on its way out leaves a broken connection broken.
         .lossNow = [this] { return leaving_ ? OnFailure::Ignore : OnFailure::Count; },
@@ -116,6 +118,7 @@ Connection TableScene::describeConnection() {
 }
 
 void TableScene::netError(int answer) {
+    question_ = nullptr;
     const RoomModel* venue = lookup(model().venues, link_.roomType);
     if (answer != AlertDialog::kOk || !venue) return screens::goToHall();
     client().set_host_port(venue->ip, venue->port);

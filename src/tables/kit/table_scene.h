@@ -8,6 +8,8 @@
 
 namespace game {
 
+class AlertDialog;
+
 /// How one kind of table keeps in touch with its server.
 struct TableLink {
     int roomType;
@@ -38,7 +40,8 @@ struct CardCommands {
 };
 
 /// The layer of a table's scene: the connection loop, and the messages that mean the same at every table.
-/// It takes one response a frame, logs in whenever the socket connects, and reconnects when it breaks.
+/// It takes one response a frame, logs in whenever the socket connects, and reconnects when it breaks. Past the
+/// table's number of failures in a row it asks whether to reconnect, and waits for the answer.
 class TableScene : public Layer {
 public:
     /// A scene around a new table.
@@ -106,6 +109,8 @@ private:
 
     TableLink link_;
     Connection connection_;
+    /// Whether to reconnect, while it stands unanswered: until then the table neither reconnects nor asks again.
+    Handle<AlertDialog> question_;
     int resumeFrames_ = 0;
     int losses_ = 0;
     int lastChatKey_ = 0;

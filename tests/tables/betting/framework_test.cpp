@@ -1,7 +1,8 @@
-// What all betting tables do alike, tried at Dragon-Tiger.
+// What all betting tables do alike, tried at Dragon-Tiger, and at each of them where each does it its own way.
 
 #include <functional>
 
+#include "core/table_kinds.h"
 #include "economy/red_packets/red_packets.h"
 #include "hall/set_game_scene.h"
 #include "rooms/dragon_tiger_room.h"
@@ -81,6 +82,31 @@ TEST_P(BettingInPhase, ANewcomerWaitsForTheNextBetting) {
 INSTANTIATE_TEST_SUITE_P(Each, BettingInPhase,
                          testing::Values(server::CrowdTable::Phase::Betting, server::CrowdTable::Phase::Showing,
                                          server::CrowdTable::Phase::Resting, server::CrowdTable::Phase::Preparing));
+
+/// Each betting table, by its room type.
+class EveryBettingTable : public BettingScenario<server::CrowdTable>, public testing::WithParamInterface<int> {};
+
+// Each table catches up in its own way: a player whose connection breaks while the round bet on is shown logs in
+// again, sees the server's gold once it is settled, and bets in the next round.
+TEST_P(EveryBettingTable, ADroppedPlayerSeesTheSettledGoldAndBetsOn) {
+    playIn(GetParam());
+    withoutBots();
+    enter();
+    bet(0, 100'000);
+    ASSERT_EQ(room().stakeOf(model().uid), 100'000);
+    waitFor(Phase::Showing);
+    drop(room().type());
+    advance(3);
+
+    waitFor(Phase::Betting);
+    expectGoldOnScreen();
+    bet(0, 10'000);
+    EXPECT_EQ(room().stakeOf(model().uid), 10'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBettingTable,
+                         testing::Values(RoomType::DragonTiger, RoomType::Baccarat, RoomType::Dice, RoomType::Animals),
+                         [](const testing::TestParamInfo<int>& info) { return tableKind(info.param).name; });
 
 TEST_F(Betting, ThePickedChipGivesWayToWhatIsAffordableDownToNothing) {
     withoutBots();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/events.h"
 #include "core/room_type.h"
 #include "support/loopback_listener.h"
 #include "support/scenario.h"
@@ -26,6 +27,8 @@ const Family kFamilies[] = {
     {"classic", 1, 59, 300, false, "room_net_error"},
     {"contest", RoomType::Contest, 19, 40, false, "room_net_error"},
     {"banker", RoomType::Banker, 59, 180, false, "room_net_error"},
+    {"dragon_tiger", RoomType::DragonTiger, 59, 300, true, "gameLoadScene_loadAgain"},
+    {"baccarat", RoomType::Baccarat, 59, 300, true, "gameLoadScene_loadAgain"},
     {"dice", RoomType::Dice, 59, 180, true, "gameLoadScene_loadAgain"},
     {"animals", RoomType::Animals, 59, 180, true, "gameLoadScene_loadAgain"},
 };
@@ -82,8 +85,87 @@ TEST_P(LostServer, ATableThatCannotReconnectWarnsAndThenAsks) {
     ASSERT_TRUE(waitForHall());
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostServer, testing::ValuesIn(kFamilies),
-                         [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+/// A server that takes every connection and drops it at once, before a word is said: before each frame, it closes
+/// all that have come since the last. Then it comes back.
+class DroppingServer : public LostServer {
+protected:
+    void beforeFrame() override {
+        Scenario::beforeFrame();
+        if (!dropping_) return;
+        const auto accepted = dropper_.acceptWaiting();
+        connections_ += static_cast<int>(accepted.size());
+        if (!accepted.empty()) settle();
+    }
+
+    void startDropping() {
+        dropper_.listen();
+        dropping_ = true;
+        model().venues[GetParam().roomType].port = dropper_.port();
+        drop(GetParam().roomType);
+    }
+
+    void comeBack() { model().venues[GetParam().roomType].port = world().channel(GetParam().roomType)->port(); }
+
+    int questions() {
+        int count = 0;
+        scene().findIf([&](Node& node) {
+            count += dynamic_cast<AlertDialog*>(&node) != nullptr;
+            return false;
+        });
+        return count;
+    }
+
+    LoopbackListener dropper_;
+    bool dropping_ = false;
+    int connections_ = 0;  ///< That the dropping server has taken.
+};
+
+// While the server drops every connection, the table asks once, as its numbers say, and then waits for the answer:
+// what the dropped connections still report neither reconnects nor asks again. With the server back, one 确定 brings
+// the table back into play.
+TEST_P(DroppingServer, TheTableAsksOnceAndTheFirstOkPlaysOn) {
+    const Family& family = GetParam();
+    enterRoom(family.roomType);
+    advance(3);
+    startDropping();
+
+    const std::string question = XOLModel::getStr(family.question);
+    int frames = 0;
+    while (!findText(question) && frames < 8 * family.failuresBeforeQuestion) {
+        step();
+        ++frames;
+    }
+    ASSERT_TRUE(findText(question)) << "no question after the server began to drop every connection";
+    // A connect and a drop are a frame each. The first failure is the connection that was cut, and the one that asks
+    // connects no more.
+    EXPECT_GE(frames, 2 * family.failuresBeforeQuestion);
+    EXPECT_EQ(connections_, family.failuresBeforeQuestion);
+
+    const int connectionsBeforeQuestion = connections_;
+    step(4 * family.failuresBeforeQuestion);  // Twice the time in which the table asked.
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(connections_, connectionsBeforeQuestion) << "the table reconnects while it asks";
+    advance(0.5);
+    savePicture(std::string("dropped-server-") + family.name);
+
+    comeBack();
+    const int uid = model().uid;
+    auto packets = std::make_shared<int>(0);
+    world().events.on<server::PacketSent>([packets, uid, family](const server::PacketSent& sent) {
+        if (sent.channel == family.roomType && sent.uid == uid) ++*packets;
+    });
+    tap("game_queding_a.png");
+    ASSERT_TRUE(waitUntil([&] { return world().channel(family.roomType)->has(uid); }, 5)) << "no login after 确定";
+    advance(3);
+    EXPECT_EQ(questions(), 0);
+    EXPECT_GT(*packets, 0) << "the server says nothing to the table";
+    EXPECT_TRUE(find<TableScene>()) << "the table has gone";
+    EXPECT_TRUE(world().channel(family.roomType)->has(uid)) << "the table lost its new connection";
+}
+
+const auto kFamilyName = [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(, LostServer, testing::ValuesIn(kFamilies), kFamilyName);
+INSTANTIATE_TEST_SUITE_P(, DroppingServer, testing::ValuesIn(kFamilies), kFamilyName);
 
 }  // namespace
 }  // namespace game
