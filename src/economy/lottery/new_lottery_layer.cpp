@@ -77,6 +77,8 @@ void NewLotteryLayer::bet(int area) {
 
 void NewLotteryLayer::repeatBets() {
     GlobalInstance& state = lottery();
+    layout().button("Button_again")->setEnabled(false);
+    // A refused repeat counts as no bet sent, else the round's first accepted bet would keep the stakes it replaces.
     if (model().money < sumOf(state.repeatStakes)) return showToast("金币不足，重复下注失败");
     ++state.betsSentThisRound;
     for (int area = 0; area < kLotteryAreas; ++area) {
