@@ -311,7 +311,8 @@ struct ScreenValues {
     // --- Sign-in and hall
     int loadingStarts = 0;
     int loginType = 0;
-    int helpFrom = 0;  ///< A HelpFrom.
+    int registerFrom = 0;  ///< The screen that the registration returns to: 1 the settings, 3 the profile.
+    int helpFrom = 0;      ///< A HelpFrom.
     int avatarChanged = 0;
     int hallListMode = HallList::Tiles;
     float roomListPosition = 0;
