@@ -112,7 +112,7 @@ void XOLModel::onHornMessage(const JPacket& packet) {
 void XOLModel::onHornAccepted(const JPacket& packet) {
     achievementModel().checksendLaba(1);
     money = packet[field::kMoney].asInt();
-    moneySelector_(-1);
+    moneySelector(-1);
 }
 
 void XOLModel::onSystemMessage(const JPacket& packet) {
@@ -230,8 +230,8 @@ void XOLModel::onFriendChat(const JPacket& packet) {
                     .avatar = packet[field::kAvatar].asString(),
                     .name = record.name};
 
-    if (!mine && lastChatSoundTime_.pass(kChatSoundGapSeconds)) sound().playGameEffect(GameEffectId::FriendMessage);
-    if (sendMsgSelector_) return sendMsgSelector_(record, sender);
+    if (!mine && lastChatSoundTime.pass(kChatSoundGapSeconds)) sound().playGameEffect(GameEffectId::FriendMessage);
+    if (sendMsgSelector) return sendMsgSelector(record, sender);
 
     chat_store::addRecord(record);
     unreadChat[record.uid] = true;
@@ -245,13 +245,13 @@ void XOLModel::onGift(const JPacket& packet) {
 
     const T_GiftUser receiver = readGiftUser(packet, "to_");
     if (receiver.uid == uid) countOwnGift(gift->id);
-    publicGiftSelector_(receiver.uid, gift->id);
+    publicGiftSelector(receiver.uid, gift->id);
     if (fullScreenGift == 1) screens::openGiftShow(readGiftUser(packet, ""), receiver, *gift);
 }
 
 void XOLModel::onGiftCharm(const JPacket& packet) {
     countOwnGift(packet[field::kGiftId].asInt());
-    giftAddRichSelector_(packet[field::kToUid].asInt(), packet[field::kToAddCharm].asInt());
+    giftAddRichSelector(packet[field::kToUid].asInt(), packet[field::kToAddCharm].asInt());
 }
 
 }  // namespace game

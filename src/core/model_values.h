@@ -288,9 +288,16 @@ struct TableValues : HandValues {
     Throttle lastMagicTime;
 
     // --- Chat
-    std::map<int, ChatHistory> tableChats;  ///< By the room type of each kind of table (XOLModel::chatHistory).
-    int chatAutoPlay = 1;                   ///< The chat panels' voice switch.
-    Throttle lastVoiceTime;                 ///< Shared by every way of chatting: voice, text, faces and quick phrases.
+    // Each table's, which XOLModel::chatHistory finds by room type.
+    ChatHistory classicChat;
+    ChatHistory bankerChat;
+    ChatHistory contestChat;
+    ChatHistory baccaratChat;
+    ChatHistory diceChat;
+    ChatHistory dragonTigerChat;
+    ChatHistory animalsChat;
+    int chatAutoPlay = 1;    ///< The chat panels' voice switch.
+    Throttle lastVoiceTime;  ///< Shared by every way of chatting: voice, text, faces and quick phrases.
     int recording = 0;
     std::string asrText;
     std::deque<std::string> pendingVoices;
