@@ -104,6 +104,8 @@ void fireworks(Catalog& art) {
     art.sheet("newRes/FireWorks/superFireWorks").frames("TX_chaojiyanhua_%02d.png", 1, 25, {340, 194}, [](double t) {
         return display(t, 9, 0.4);
     });
+    // The show loads its frames under this name as it starts.
+    art.copySheet("newRes/FireWorks/superFireWorks", "newRes/allInEffect/superFireWorks");
 }
 
 void redeemCode(Catalog& art) {

@@ -122,7 +122,6 @@ void mailAndHelp(Catalog& art) {
 
     Album& sheet = art.sheet("Help/help");
     sheet.picture("help-Title.png", kHeading, ribbon("游戏规则"));
-    sheet.picture("feedback-Title.png", kHeading, ribbon("意见反馈"));
     sheet.picture("help-edit-bg.png", {720, 210}, paper());
     sheet.button({"marquee_fasong_a.png", "marquee_fasong_b.png"}, {120, 55}, button("发 送"));
 }

@@ -74,8 +74,14 @@ void writeSheet(const Sheet& sheet, const std::map<std::string, Image>& images, 
         placeFrame(texture, images.at(frames[i].name), slot);
         list[frames[i].name] = fmt::format("{} {} {} {}", slot.x, slot.y, sizes[i].w, sizes[i].h);
     }
-    writeFile(folder / (sheet.name + ".png"), encodePng(texture));
-    writeFile(folder / (sheet.name + ".plist"), encodePropertyList(list));
+    const std::string png = encodePng(texture);
+    const std::string plist = encodePropertyList(list);
+    std::vector<std::string> names = sheet.copies;
+    names.insert(names.begin(), sheet.name);
+    for (const std::string& name : names) {
+        writeFile(folder / (name + ".png"), png);
+        writeFile(folder / (name + ".plist"), plist);
+    }
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ Album& Catalog::sheet(const std::string& name) {
     return known != sheets_.end() ? known->frames : sheets_.emplace_back(Sheet{name}).frames;
 }
 
+void Catalog::copySheet(const std::string& name, std::string copy) {
+    const auto known = std::ranges::find(sheets_, name, &Sheet::name);
+    if (known == sheets_.end()) throw std::invalid_argument(fmt::format("{}: no such sheet to copy", name));
+    known->copies.push_back(std::move(copy));
+}
+
 void Catalog::atlas(std::string name, Size cell, const std::string& glyphs, Paint paint) {
     std::vector<Brush> cells;
     for (const std::string& glyph : characters(glyphs)) {
@@ -79,7 +85,10 @@ void Catalog::sound(std::string name, Clip clip) {
 std::vector<std::string> Catalog::files() const {
     std::vector<std::string> names;
     for (const Picture& loose : pictures()) names.push_back(loose.name);
-    for (const Sheet& sheet : sheets_) names.insert(names.end(), {sheet.name + ".plist", sheet.name + ".png"});
+    for (const Sheet& sheet : sheets_) {
+        names.insert(names.end(), {sheet.name + ".plist", sheet.name + ".png"});
+        for (const std::string& copy : sheet.copies) names.insert(names.end(), {copy + ".plist", copy + ".png"});
+    }
     for (const SoundFile& sound : sounds_) names.push_back(sound.name);
     for (const TextFile& file : textFiles_) names.push_back(file.name);
     return names;

@@ -40,6 +40,8 @@ private:
 struct Sheet {
     std::string name;
     Album frames;
+    /// Further names under which the same sheet is written, for screens that load it by another name.
+    std::vector<std::string> copies;
 };
 
 struct SoundFile {
@@ -57,6 +59,8 @@ class Catalog : public Album {
 public:
     /// The frames of `name`.plist and `name`.png.
     Album& sheet(const std::string& name);
+    /// Writes the sheet `name` again as `copy`.plist and `copy`.png; its frames keep their one name each.
+    void copySheet(const std::string& name, std::string copy);
 
     /// A row of equal cells, one for each character of `glyphs`: "0123456789万" draws ':' as 万.
     void atlas(std::string name, Size cell, const std::string& glyphs, Paint paint = gold());

@@ -108,7 +108,7 @@ void XOLModel::onSignedInElsewhere() {
 // --- The hall socket
 
 void XOLModel::getData() {
-    pollConnection(hallConnection(), hallIdlePolls_);
+    pollConnection(hallConnection(), hallIdlePolls);
 }
 
 Connection XOLModel::hallConnection() {

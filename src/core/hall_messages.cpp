@@ -63,9 +63,19 @@ void replaceLimitedGoods(int goodsId) {
     }
 }
 
-T_GiftUser readGiftUser(const JPacket& packet, const std::string& prefix) {
-    return {packet[prefix + "uid"].asInt(), packet[prefix + "sex"].asInt(), packet[prefix + "avatar"].asString(),
-            packet[prefix + "name"].asString()};
+/// The keys of one side of a gift.
+struct GiftUserKeys {
+    const char* uid;
+    const char* sex;
+    const char* avatar;
+    const char* name;
+};
+constexpr GiftUserKeys kSender{"uid", "sex", "avatar", "name"};
+constexpr GiftUserKeys kReceiver{"to_uid", "to_sex", "to_avatar", "to_name"};
+
+T_GiftUser readGiftUser(const JPacket& packet, const GiftUserKeys& keys) {
+    return {packet[keys.uid].asInt(), packet[keys.sex].asInt(), packet[keys.avatar].asString(),
+            packet[keys.name].asString()};
 }
 
 void countOwnGift(int giftId) {
@@ -112,7 +122,7 @@ void XOLModel::onHornMessage(const JPacket& packet) {
 void XOLModel::onHornAccepted(const JPacket& packet) {
     achievementModel().checksendLaba(1);
     money = packet[field::kMoney].asInt();
-    moneySelector_(-1);
+    moneySelector(-1);
 }
 
 void XOLModel::onSystemMessage(const JPacket& packet) {
@@ -230,8 +240,8 @@ void XOLModel::onFriendChat(const JPacket& packet) {
                     .avatar = packet[field::kAvatar].asString(),
                     .name = record.name};
 
-    if (!mine && lastChatSoundTime_.pass(kChatSoundGapSeconds)) sound().playGameEffect(GameEffectId::FriendMessage);
-    if (sendMsgSelector_) return sendMsgSelector_(record, sender);
+    if (!mine && lastChatSoundTime.pass(kChatSoundGapSeconds)) sound().playGameEffect(GameEffectId::FriendMessage);
+    if (sendMsgSelector) return sendMsgSelector(record, sender);
 
     chat_store::addRecord(record);
     unreadChat[record.uid] = true;
@@ -243,15 +253,15 @@ void XOLModel::onGift(const JPacket& packet) {
     const auto gift = std::ranges::find(giftCatalogue, packet[field::kGiftId].asInt(), &T_GiftInfo::id);
     if (gift == giftCatalogue.end()) return showToast("未找到对应的礼物", kShortToast);
 
-    const T_GiftUser receiver = readGiftUser(packet, "to_");
+    const T_GiftUser receiver = readGiftUser(packet, kReceiver);
     if (receiver.uid == uid) countOwnGift(gift->id);
-    publicGiftSelector_(receiver.uid, gift->id);
-    if (fullScreenGift == 1) screens::openGiftShow(readGiftUser(packet, ""), receiver, *gift);
+    publicGiftSelector(receiver.uid, gift->id);
+    if (fullScreenGift == 1) screens::openGiftShow(readGiftUser(packet, kSender), receiver, *gift);
 }
 
 void XOLModel::onGiftCharm(const JPacket& packet) {
     countOwnGift(packet[field::kGiftId].asInt());
-    giftAddRichSelector_(packet[field::kToUid].asInt(), packet[field::kToAddCharm].asInt());
+    giftAddRichSelector(packet[field::kToUid].asInt(), packet[field::kToAddCharm].asInt());
 }
 
 }  // namespace game

@@ -19,9 +19,6 @@ constexpr const char* kCreateFailed = "创建表失败";
 constexpr const char* kRenameFailed = "修改表失败";
 constexpr const char* kDropFailed = "删除表失败";
 
-sqlite3* pDB = nullptr;
-bool isNeedUpdateSql = false;
-
 /// The current row of a query. NULL reads as 0 or as empty.
 struct Row {
     sqlite3_stmt* statement;
@@ -37,7 +34,9 @@ bool fail(const char* step, int code) {
     for (const int storageFault : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN}) {
         if (code == storageFault) engine::files::reportWriteFailure();
     }
-    engine::log("{}，错误码:{} ，错误原因:{}", step, code, pDB ? sqlite3_errmsg(pDB) : "no database is open");
+    DBUtil::result = code;
+    DBUtil::errMsg = DBUtil::pDB ? sqlite3_errmsg(DBUtil::pDB) : "no database is open";
+    engine::log("{}，错误码:{} ，错误原因:{}", step, code, DBUtil::errMsg);
     return false;
 }
 
@@ -54,9 +53,9 @@ void bind(sqlite3_stmt* statement, SqlValues values) {
 
 bool run(const char* failure, const std::string& sql, SqlValues values = {},
          const std::function<void(Row)>& onRow = {}) {
-    if (!pDB) return fail(failure, SQLITE_MISUSE);
+    if (!DBUtil::pDB) return fail(failure, SQLITE_MISUSE);
     sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(pDB, sql.c_str(), -1, &statement, nullptr);
+    int result = sqlite3_prepare_v2(DBUtil::pDB, sql.c_str(), -1, &statement, nullptr);
     if (result != SQLITE_OK) return fail(failure, result);
 
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
@@ -64,7 +63,9 @@ bool run(const char* failure, const std::string& sql, SqlValues values = {},
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         if (onRow) onRow({statement});
     }
-    return result == SQLITE_DONE || fail(failure, result);
+    if (result != SQLITE_DONE) return fail(failure, result);
+    DBUtil::result = SQLITE_OK;
+    return true;
 }
 
 template <class Record>
@@ -97,11 +98,11 @@ void rebuildTable(const std::string& statement, const std::string& table) {
 }
 
 bool open(const std::filesystem::path& path) {
-    if (const int result = sqlite3_open(path.c_str(), &pDB); result != SQLITE_OK) {
+    if (const int result = sqlite3_open(path.c_str(), &DBUtil::pDB); result != SQLITE_OK) {
         fail(kOpenFailed, result);
         DBUtil::closeDB();
     }
-    return pDB != nullptr;
+    return DBUtil::pDB != nullptr;
 }
 
 /// Whether the open file reads as a whole database; an empty one does.
@@ -139,17 +140,18 @@ void DBUtil::closeDB() {
 }
 
 void DBUtil::setIsUpdateSql(bool rebuild) {
-    isNeedUpdateSql = rebuild;
+    _isNeedUpdateSql = rebuild;
 }
 
 bool DBUtil::tableIsExist(const std::string& name) {
-    return countsAny("select count(*) from sqlite_master where type = 'table' and name = ?", {name});
+    sqlstr = "select count(*) from sqlite_master where type = 'table' and name = ?";
+    return countsAny(sqlstr, {name});
 }
 
 void DBUtil::createTable(const std::string& statement, const std::string& name) {
     if (!tableIsExist(name)) {
         run(kCreateFailed, statement);
-    } else if (isNeedUpdateSql) {
+    } else if (_isNeedUpdateSql) {
         rebuildTable(statement, name);
     }
 }

@@ -8,6 +8,8 @@
 
 #include "core/records.h"
 
+struct sqlite3;
+
 namespace game {
 
 /// The values for a statement's "?" marks. They are always bound, never pasted into its text.
@@ -35,6 +37,13 @@ public:
     static std::vector<T_Friend> getLastFriendList(const std::string& statement, SqlValues values = {});
     /// For a query of uid, who, name, emoji, content, time.
     static std::vector<T_ChatRecord> getChatRecordList(const std::string& statement, SqlValues values = {});
+
+    // What the store holds between statements. Only these operations write it.
+    static inline sqlite3* pDB = nullptr;  ///< Null while no database is open.
+    static inline std::string errMsg;      ///< The error text of the last statement that failed.
+    static inline int result = 0;          ///< The SQLite status of the last statement: 0 when it succeeded.
+    static inline bool _isNeedUpdateSql = false;
+    static inline std::string sqlstr;  ///< The last query of whether a table exists.
 };
 
 /// What the game keeps in that database: conversations with friends, and the recent chat partners.

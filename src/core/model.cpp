@@ -50,7 +50,15 @@ void XOLModel::reset() {
 }
 
 XOLModel::ChatHistory& XOLModel::chatHistory(int roomType) {
-    return tableChats[tableKind(roomType).roomType];
+    switch (RoomType::isClassic(roomType) ? 0 : roomType) {
+        case RoomType::Banker: return bankerChat;
+        case RoomType::Contest: return contestChat;
+        case RoomType::Baccarat: return baccaratChat;
+        case RoomType::Dice: return diceChat;
+        case RoomType::DragonTiger: return dragonTigerChat;
+        case RoomType::Animals: return animalsChat;
+        default: return classicChat;
+    }
 }
 
 void XOLModel::recordChat(int roomType, const MsgData& message) {

@@ -137,15 +137,15 @@ public:
 
     // --- Who hears of hall messages. Pass `{this, &Screen::method}`: it ends with the screen, which need not clear it.
 
-    void setSelector(Callback<int> onMoney) { moneySelector_ = std::move(onMoney); }
+    void setSelector(Callback<int> onMoney) { moneySelector = std::move(onMoney); }
     /// While set, friend chat goes here and not to the local store.
     void setSendMsgSelector(Callback<const T_ChatRecord&, const T_Friend&> onChat) {
-        sendMsgSelector_ = std::move(onChat);
+        sendMsgSelector = std::move(onChat);
     }
     /// The receiver's uid and the gift id.
-    void setPublicGiftSelector(Callback<int, int> onGift) { publicGiftSelector_ = std::move(onGift); }
+    void setPublicGiftSelector(Callback<int, int> onGift) { publicGiftSelector = std::move(onGift); }
     /// The receiver's uid and the added charm.
-    void setGameGiftAddRichSelector(Callback<int, int> onCharm) { giftAddRichSelector_ = std::move(onCharm); }
+    void setGameGiftAddRichSelector(Callback<int, int> onCharm) { giftAddRichSelector = std::move(onCharm); }
 
     // --- Voice messages (model_voice.cpp)
 
@@ -242,12 +242,12 @@ private:
     void updataAddFriends();
     void updateCallback(int answer);
 
-    Callback<int> moneySelector_;
-    Callback<const T_ChatRecord&, const T_Friend&> sendMsgSelector_;
-    Callback<int, int> publicGiftSelector_;
-    Callback<int, int> giftAddRichSelector_;
-    int hallIdlePolls_ = 0;
-    Throttle lastChatSoundTime_;
+    Callback<int> moneySelector;
+    Callback<const T_ChatRecord&, const T_Friend&> sendMsgSelector;
+    Callback<int, int> publicGiftSelector;
+    Callback<int, int> giftAddRichSelector;
+    int hallIdlePolls = 0;
+    Throttle lastChatSoundTime;
     bool firstVoiceFailedOnce_ = false;
     std::map<std::string, int> heartbeatShadows_;  ///< What the previous heartbeat carried, by key.
 };

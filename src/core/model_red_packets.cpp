@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/table_kinds.h"
 #include "core/utils.h"
+#include "engine/gfx/pictures.h"
 #include "engine/services/audio.h"
 #include "net/clients.h"
 #include "protocol/fields.h"
@@ -137,6 +138,8 @@ void XOLModel::delayFireWorksData() {
 }
 
 void XOLModel::playFrieWorks(Node& layer, int tag, const std::string& name) {
+    pictures::addSheet("newRes/allInEffect/superFireWorks");
+    pictures::addSheet("newRes/FireWorks/simpleFireWorks");
     Node& scene = *layer.parent();
     for (Node* parent : {&layer, &scene}) {
         parent->removeChild(kFireworksTag);

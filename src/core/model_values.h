@@ -288,9 +288,16 @@ struct TableValues : HandValues {
     Throttle lastMagicTime;
 
     // --- Chat
-    std::map<int, ChatHistory> tableChats;  ///< By the room type of each kind of table (XOLModel::chatHistory).
-    int chatAutoPlay = 1;                   ///< The chat panels' voice switch.
-    Throttle lastVoiceTime;                 ///< Shared by every way of chatting: voice, text, faces and quick phrases.
+    // Each table's, which XOLModel::chatHistory finds by room type.
+    ChatHistory classicChat;
+    ChatHistory bankerChat;
+    ChatHistory contestChat;
+    ChatHistory baccaratChat;
+    ChatHistory diceChat;
+    ChatHistory dragonTigerChat;
+    ChatHistory animalsChat;
+    int chatAutoPlay = 1;    ///< The chat panels' voice switch.
+    Throttle lastVoiceTime;  ///< Shared by every way of chatting: voice, text, faces and quick phrases.
     int recording = 0;
     std::string asrText;
     std::deque<std::string> pendingVoices;
@@ -311,7 +318,8 @@ struct ScreenValues {
     // --- Sign-in and hall
     int loadingStarts = 0;
     int loginType = 0;
-    int helpFrom = 0;  ///< A HelpFrom.
+    int registerFrom = 0;  ///< The screen that the registration returns to: 1 the settings, 3 the profile.
+    int helpFrom = 0;      ///< A HelpFrom.
     int avatarChanged = 0;
     int hallListMode = HallList::Tiles;
     float roomListPosition = 0;

@@ -20,13 +20,13 @@ std::string shippedWords() {
 WordFilter::WordFilter(std::string_view list) {
     for (std::string& line : Utils::splitStr(list, "\n")) {
         if (line.ends_with('\r')) line.pop_back();
-        if (!line.empty() && line.front() != '#' && line.front() != '*') shieldWords_.push_back(std::move(line));
+        if (!line.empty() && line.front() != '#' && line.front() != '*') shieldWords.push_back(std::move(line));
     }
 }
 
 bool WordFilter::mask(std::string& text) const {
     bool found = false;
-    for (const std::string& word : shieldWords_) {
+    for (const std::string& word : shieldWords) {
         for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
             text.replace(at, word.size(), "*");
             found = true;

@@ -16,7 +16,7 @@ public:
     bool mask(std::string& text) const;
 
 private:
-    std::vector<std::string> shieldWords_;
+    std::vector<std::string> shieldWords;
 };
 
 }  // namespace game

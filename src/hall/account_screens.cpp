@@ -82,11 +82,11 @@ void Login::loginCallback() {
 }
 
 Register* Register::startRegisterLayer(RegisterOrigin origin) {
-    return startPopup<Register>({.tag = kScreenTag}, origin);
+    model().registerFrom = static_cast<int>(origin);
+    return startPopup<Register>({.tag = kScreenTag});
 }
 
-Register::Register(RegisterOrigin origin)
-    : Popup({.depth = 50, .closesOutside = false, .backKey = BackKey::Ignored}), origin_(origin) {
+Register::Register() : Popup({.depth = 50, .closesOutside = false, .backKey = BackKey::Ignored}) {
     addPanel(kPanel);
     const auto* title = add<Label>({.at = kRegisterTitle}, XOLModel::getStr("register_title"),
                                    TextStyle{.size = 26, .color = ink::kCaption});
@@ -127,7 +127,13 @@ void Register::loginCallBack() {
 
 void Register::cancelCallback() {
     dismiss();
-    origin_ == RegisterOrigin::Profile ? screens::openProfile() : screens::openSettings();
+    const XOLModel& state = model();
+    if (state.registerFrom == static_cast<int>(RegisterOrigin::Profile)) {
+        screens::openProfile();
+    } else if (state.registerFrom == static_cast<int>(RegisterOrigin::Settings) ||
+               state.loginType == static_cast<int>(LoginReason::SwitchAccount)) {
+        screens::openSettings();
+    }
 }
 
 }  // namespace game

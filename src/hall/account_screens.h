@@ -26,14 +26,14 @@ private:
     TRTextField* password_;
 };
 
-/// The screen that registration was opened from, and returns to.
+/// The screen that registration was opened from, and returns to: the model's `registerFrom`.
 enum class RegisterOrigin { Settings = 1, Profile = 3 };
 
 /// Registers an account.
 class Register : public Popup {
 public:
     static Register* startRegisterLayer(RegisterOrigin origin);
-    explicit Register(RegisterOrigin origin);
+    Register();
 
 private:
     void registerCallback();
@@ -41,7 +41,6 @@ private:
     void loginCallBack();
     void cancelCallback();
 
-    RegisterOrigin origin_;
     TRTextField* account_;
     TRTextField* password_;
     TRTextField* repeat_;

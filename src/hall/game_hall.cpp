@@ -208,6 +208,12 @@ void GameHall::openWelfare(int page) {
     screens::openWelfare(*this, page, {this, &GameHall::updateMyMoney}, {this, &GameHall::closeLayerCallback});
 }
 
+void GameHall::wxCallBack(int target) {
+    if (target != 0 && target != 1) return;
+    const XOLModel& state = model();
+    shareToWX(state.shareUrl + std::to_string(state.uid), target == 1 ? 0 : 1, state.shareTitle, state.shareContent);
+}
+
 void GameHall::startValify() {
     if (model().loginShowImg != 1) return valiyCallback();
     parent()->addChild(ValifyLayer::create(), kFrontmostZ)->setSelector({this, &GameHall::valiyCallback});

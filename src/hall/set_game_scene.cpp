@@ -75,7 +75,7 @@ bool leaveCurrentTable() {
 SetGameScene::SetGameScene() : Popup({.depth = 120, .dim = 0}) {
     Sprite* drawer = addPanel("setscene_di.png", {.at = {0, screenCenter().y}, .anchor = anchor::kLeft});
     addButton(*drawer, {.at = {drawer->width() - 45, drawer->height() / 2}}, {"shousuojian.png"}, {38, 64},
-              [this] { close(); });
+              &SetGameScene::stopSetGameScene);
 
     const auto offered = [](const TableKind& kind) { return kind.switcherPicture != nullptr; };
     const bool crowded = std::ranges::none_of(tableKinds() | std::views::filter(offered),
@@ -95,6 +95,11 @@ SetGameScene::SetGameScene() : Popup({.depth = 120, .dim = 0}) {
 
 void SetGameScene::startSetGameScene() {
     startPopup<SetGameScene>({.tag = kTag});
+}
+
+void SetGameScene::stopSetGameScene() {
+    Scene* scene = director().runningScene();
+    if (auto* drawer = scene ? dynamic_cast<SetGameScene*>(scene->child(kTag)) : nullptr) drawer->close();
 }
 
 void SetGameScene::buttonCallback(int game) {

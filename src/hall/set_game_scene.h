@@ -10,6 +10,8 @@ public:
     SetGameScene();
 
     static void startSetGameScene();
+    /// Slides the running scene's drawer out, if it has one.
+    static void stopSetGameScene();
 
 private:
     /// Takes a RoomType, or 1 for whichever classic room suits the player.

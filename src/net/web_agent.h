@@ -208,8 +208,12 @@ private:
     static bool takeCached(Download* slot, const std::string& file);
     static void download(Download* slot, const std::string& url, const std::string& localPath);
     void sendHttpImage(int slot, const std::string& url, const std::string& localPath);
+    void getHttpVoice(int slot, const std::string& url, const std::string& localPath);
     bool sendHttpImagePost(const std::string& query, const std::string& file);
+    bool sendHttpBaiDuASRPost(const std::string& query, const std::string& file);
     void httpBaiDuASRPostCallback(const WebAnswer& answer);
+    /// The deletion of an album photo, answered into its slot.
+    WebTag sendHttpDelImagePost(const std::string& url);
     std::string mediaQuery(const char* action, std::optional<int> imagePos = {}, std::string_view param = "null") const;
 
     std::string baseUrl_;

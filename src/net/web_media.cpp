@@ -97,6 +97,10 @@ void CCHttpAgent::doGetImageByURLWithOutUid(const std::string& uri, const std::s
     sendHttpImage(slot, imageUrl_ + uri, localPath);
 }
 
+void CCHttpAgent::getHttpVoice(int slot, const std::string& url, const std::string& localPath) {
+    download(lookup(voiceSlots_, slot), url, localPath);
+}
+
 CCHttpBaiDuASRPacket CCHttpAgent::voiceSlot(int slot) const {
     const CCHttpBaiDuASRPacket* found = lookup(voiceSlots_, slot);
     return found ? *found : CCHttpBaiDuASRPacket{Failed};
@@ -111,7 +115,7 @@ void CCHttpAgent::doGetBaiduASRByUrl(int slot, const std::string& url) {
     Download* target = lookup(voiceSlots_, slot);
     if (!target || takeCached(target, getHttpVoicePath(url))) return;
     if (sameHost(url, voiceUrl_) || sameHost(url, imageUrl_)) {
-        download(target, url, getVoicePath(voiceCacheName(url)));
+        getHttpVoice(slot, url, getVoicePath(voiceCacheName(url)));
     } else {
         target->begin(Unusable, {});
     }
@@ -149,12 +153,25 @@ bool CCHttpAgent::doPostPhotoImage(const std::string& file, int pos) {
 WebTag CCHttpAgent::doDelPhotoImage(int pos) {
     std::string param = compactJson(makeJson({{"image_pos", pos}}));
     param.pop_back();
-    return sendHttp2(WebTag::PlayerImageDel, imageUrl_ + "/api.php?" + mediaQuery("PlayerImageDel", pos, param));
+    return sendHttpDelImagePost(imageUrl_ + "/api.php?" + mediaQuery("PlayerImageDel", pos, param));
+}
+
+WebTag CCHttpAgent::sendHttpDelImagePost(const std::string& url) {
+    constexpr WebTag kTag = WebTag::PlayerImageDel;
+    slot(kTag).status = Pending;
+    http().send({.url = url, .connectSeconds = kConnectSeconds, .onResponse = [this](const HttpResponse& response) {
+                     httpCallback(kTag, response);
+                 }});
+    return kTag;
 }
 
 bool CCHttpAgent::doPostBaiDuASR(const std::string& file) {
-    const bool sent = upload(voiceUrl_ + mediaQuery("PlayerVoice"), file,
-                             [this](const WebAnswer& answer) { httpBaiDuASRPostCallback(answer); });
+    return sendHttpBaiDuASRPost(mediaQuery("PlayerVoice"), file);
+}
+
+bool CCHttpAgent::sendHttpBaiDuASRPost(const std::string& query, const std::string& file) {
+    const bool sent =
+        upload(voiceUrl_ + query, file, [this](const WebAnswer& answer) { httpBaiDuASRPostCallback(answer); });
     voiceUploadStatus = sent ? Pending : Unusable;
     return sent;
 }

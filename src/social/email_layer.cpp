@@ -36,7 +36,6 @@ void EmailLayer::onList(const WebAnswer& answer) {
 void EmailLayer::drawList() {
     model().msgNt = 0;
     const JsonView messages = web().cachedData(WebTag::MessageList)["msgs"];
-    layout().node("Label_empty")->setVisible(messages.size() == 0);
 
     ui::ScrollView& list = *layout().scrollView("ScrollView_content_0");
     list.clear();

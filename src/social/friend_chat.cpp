@@ -68,8 +68,6 @@ void FriendLayer::initChatHistoryView(int uid) {
 void FriendLayer::drawConversation() {
     const T_Friend* found = findPerson(conversation_.uid());
     const T_Friend partner = found ? *found : T_Friend{};
-    layout().label("Label_partner")->setText(partner.name);
-    layout().node("Label_noPartner")->setVisible(conversation_.uid() == 0);
 
     ui::ScrollView& view = *layout().scrollView("ScrollView_chatlist");
     view.clear();

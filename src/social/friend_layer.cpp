@@ -159,7 +159,7 @@ void FriendLayer::fillFriendRow(ui::Widget& row, const T_Friend& person) {
     row.widget("btn_head")->setTouchable(!model().inTable);
 
     showHead(*row.node("Image_headBg"), {uid, person.avatar, person.sex}, kFriendStencil);
-    row.node("Image_tips")->setVisible(model().unreadChat.contains(uid));
+    row.node("Image_tips")->setVisible(judgeExistNewChatMsg(uid));
     row.image("Image_sex")->setPicture(friendSexPicture(person.sex));
     row.label("Label_name")->setText(person.name);
     row.label("Label_state")->setText(person.online == 1 ? "在线" : "离线");
@@ -171,6 +171,10 @@ void FriendLayer::fillFriendRow(ui::Widget& row, const T_Friend& person) {
     Node* goldCaption = row.node("Label_gold_head");
     goldCaption->setVisible(false);
     gold->setPosition(goldCaption->position());
+}
+
+bool FriendLayer::judgeExistNewChatMsg(int uid) {
+    return model().unreadChat.contains(uid);
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ public:
 private:
     enum Page { kChatPage, kAddPage, kPages };
 
+    /// Whether a message from that player is still unread.
+    static bool judgeExistNewChatMsg(int uid);
+
     struct Group {
         const char* title;
         std::vector<T_Friend> members;  ///< The last one is drawn at the top.

@@ -19,7 +19,6 @@ constexpr float kSecondsWithoutAnimation = 1.5f;
 SendGiftLayer::SendGiftLayer(std::vector<T_GiftInfo> gifts)
     : LayoutScreen("UI/LayerGift.json", {.touchPriority = kPickerPriority}), gifts_(std::move(gifts)) {
     closeWith("btn_close");
-    layout().label("Label_myGold")->setText(Utils::parseNums6(model().money));
     for (int tab = 0; tab < kTabs; ++tab) onClick({"btn_opt_{}", tab}, [this, tab] { showTab(tab); });
     showTab(0);
 }

@@ -15,7 +15,6 @@ constexpr int kRulesFromSettings = 1;
 constexpr int kFeedbackFromSettings = 2;
 constexpr int kDepth = 70;
 
-constexpr Vec2 kTitle{640, 600};
 constexpr Vec2 kClose{1030, 590};
 constexpr Vec2 kWelcome{280, 490};
 constexpr Vec2 kFrameTop{640, 450};
@@ -36,7 +35,6 @@ void HelpPage::close() {
 Help::Help() : HelpPage(kDepth) {
     pictures::addSheet("Help/help");
     addPanel("Common/common_new_bg1.png");
-    add<Sprite>({.at = kTitle}, "feedback-Title.png");
     addButton(
         *this, {.at = kClose}, kCloseFaces, {70, 70}, [this] { close(); }, ButtonSound::Close);
     add<QAHelp>({}, [this] { dismiss(); });

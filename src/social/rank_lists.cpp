@@ -56,13 +56,17 @@ RankCategory getOpeIndexByItem(RankItem item) {
     return factsOf(item).category;
 }
 
+int getRealDataIndexByItemInBang(RankItem item) {
+    return factsOf(item).number;
+}
+
 RankItem openingItem(RankCategory category) {
     constexpr RankItem kOpening[kRankCategories] = {Level, WinsToday, RechargeToday, CharmThisWeek, RichesThisWeek};
     return kOpening[static_cast<int>(category)];
 }
 
 JsonView RankLists::entries(RankItem item) const {
-    return data_[fmt::format("r{}_list", factsOf(item).number)];
+    return data_[fmt::format("r{}_list", getRealDataIndexByItemInBang(item))];
 }
 
 int RankLists::ownRank(RankItem item) const {

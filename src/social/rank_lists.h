@@ -27,6 +27,8 @@ constexpr int kRankCategories = 5;
 constexpr int kRankItems = 10;
 
 RankCategory getOpeIndexByItem(RankItem item);
+/// The number of the answer's list ("r5_list") for a sub-list; the level list's is 1.
+int getRealDataIndexByItemInBang(RankItem item);
 RankItem openingItem(RankCategory category);
 
 /// Reads the leaderboards' answer, for one player.

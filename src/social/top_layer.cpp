@@ -58,7 +58,6 @@ void TopLayer::initRankItemBtn(RankItem shown) {
     const RankCategory category = getOpeIndexByItem(shown);
     chooseTab(layout(), "Button_oper_{}", kRankCategories, static_cast<int>(category));
     chooseTab(layout(), "btn_item_{}", kRankItems, static_cast<int>(shown));
-    layout().node("Label_levelNote")->setVisible(shown == RankItem::Level);
     for (int item = 0; item < kRankItems; ++item) {
         layout().node({"btn_item_{}", item})->setVisible(getOpeIndexByItem(RankItem{item}) == category);
     }
@@ -71,13 +70,11 @@ void TopLayer::initRankView(RankItem item) {
 
     const JsonView entries = lists().entries(item);
     showPodium(entries);
-    layout().node("Label_empty")->setVisible(entries.size() == 0);
     layout().scrollView("ScrollView_content")->fill("UI/TopNewItem.json", entries.size(), [&](ui::Widget& row, int i) {
         const AvatarOwner player = ownerOf(entries[i]);
         const auto values = lists().row(item, i);
         showRank(row, i + 1);
         showHead(*row.node("ImageView_head"), player);
-        row.node("Image_own")->setVisible(player.uid == model().uid);
         row.label("Label_name")->setText(Utils::parseName(kNameLength, entries[i]["name"].asString()));
         row.label("Label_level")->setText(values.middle);
         row.label("Label_gold")->setText(values.last);

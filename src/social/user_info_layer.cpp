@@ -43,8 +43,7 @@ UserInfoLayer::UserInfoLayer(PlayerModel player, FriendLayer* friends, std::opti
     own_ ? buildOwnHeader() : buildOtherHeader();
 
     buildRecordPage();
-    const int rights = fillVipRights(*layout().scrollView("ScrollView_vipdata"), player_.vlevelNew, kVipColumnGap);
-    layout().node("Label_noVip")->setVisible(rights == 0);
+    fillVipRights(*layout().scrollView("ScrollView_vipdata"), player_.vlevelNew, kVipColumnGap);
     buildMagicAndGifts(fees);
 
     for (int page = 0; page < kPages; ++page) onClick({"btn_opt__{}", page}, [this, page] { showPage(page); });
@@ -78,7 +77,6 @@ void UserInfoLayer::buildOwnHeader() {
     layout().onTap("CheckBox_sex0", [this] { chooseSex(kFemale); });
     layout().onTap("CheckBox_sex1", [this] { chooseSex(kMale); });
     layout().textField("Label_name")->setTouchable(!inTable_);
-    layout().node("Image_editName")->setVisible(!inTable_);
     layout().node("btn_repairHead")->setVisible(!inTable_);
     onClick("btn_repairHead", [this] {
         changeAvatar(*this, [this] {

@@ -90,10 +90,10 @@ UserInfo::UserInfo(Popup& screen) : screen_(screen) {
 // --- Building
 
 void UserInfo::addIdentity() {
-    avatar_ = add<Avatar>({.at = kPortrait}, AvatarOwner{}, Size{160, 160}, "Common/UserInfo/touciangkuang.png");
+    avatarClip = add<Avatar>({.at = kPortrait}, AvatarOwner{}, Size{160, 160}, "Common/UserInfo/touciangkuang.png");
     add<Sprite>({.at = kPortrait, .scale = 1.04f}, "UI/xol/LayerUser/ring_large.png");
     addButton(*this, {.at = kPortrait + Vec2{58, -58}}, {"userinfo-Camera.png"}, {85, 85}, [this] {
-        changeAvatar(*this, [this] { avatar_->setOwner({model().uid, model().avatar, model().sex}); });
+        changeAvatar(*this, [this] { avatarClip->setOwner({model().uid, model().avatar, model().sex}); });
     });
     addCentered(*this, {kPortraitX, 367}, fmt::format("ID:{}", model().uid), 26);
 
@@ -182,13 +182,13 @@ void UserInfo::showProfile() {
     name_->setText(saved.name);
     signature_->setText(saved.signature);
     sex_->setCur(saved.sex);
-    avatar_->setOwner({model().uid, model().avatar, model().sex});
+    avatarClip->setOwner({model().uid, model().avatar, model().sex});
 }
 
 void UserInfo::closeOrSave() {
     const ProfileEdit edit{name_->text(), sex_->current(), signature_->text()};
     if (edit == savedProfile()) return screens::goToHall();
-    ++saveAttempts_;
+    ++saveAttempts;
     saveProfile(*this, edit, std::bind_front(&UserInfo::onSaved, this));
 }
 
@@ -198,8 +198,8 @@ void UserInfo::onSaved(const WebAnswer& answer) {
     if (answer.ok()) return showProfile();
 
     // A server that keeps refusing must not trap the player here.
-    if (saveAttempts_ > kMostAttempts) showToast(XOLModel::getStr("useredit_respone_tip4"));
-    if (saveAttempts_ > kMostAttempts || (answer.ret() == kNotChangeable && saveAttempts_ == 2)) screens::goToHall();
+    if (saveAttempts > kMostAttempts) showToast(XOLModel::getStr("useredit_respone_tip4"));
+    if (saveAttempts > kMostAttempts || (answer.ret() == kNotChangeable && saveAttempts == 2)) screens::goToHall();
 }
 
 void UserInfo::openRegistration() {

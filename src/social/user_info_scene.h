@@ -37,11 +37,11 @@ private:
     void openVipShop();
 
     Popup& screen_;
-    Avatar* avatar_ = nullptr;
+    Avatar* avatarClip = nullptr;
     TRTextField* name_ = nullptr;
     TRTextField* signature_ = nullptr;
     Tab* sex_ = nullptr;
-    int saveAttempts_ = 0;
+    int saveAttempts = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-int fillVipRights(ui::ScrollView& view, int level, float columnGap) {
+void fillVipRights(ui::ScrollView& view, int level, float columnGap) {
     const JsonView rights = level > 0 ? web().cachedData(WebTag::XolConfig)["vip"][level - 1]["vipdesc"] : JsonView();
     const auto fillItem = [&](ui::Widget& item, int i) {
         const std::string icon =
@@ -16,7 +16,6 @@ int fillVipRights(ui::ScrollView& view, int level, float columnGap) {
         item.label("Label_detail")->setText(rights[i][1].asString());
     };
     view.fill("UI/ShopVipItem.json", rights.size(), fillItem, {.columns = 4, .gap = {columnGap, 0}, .margin = 10});
-    return rights.size();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Lists what the configuration grants at a VIP level, four to a row, each turning over once. Returns how many.
-int fillVipRights(ui::ScrollView& view, int level, float columnGap);
+/// Lists what the configuration grants at a VIP level, four to a row, each turning over once.
+void fillVipRights(ui::ScrollView& view, int level, float columnGap);
 
 }  // namespace game

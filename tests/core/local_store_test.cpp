@@ -52,6 +52,28 @@ TEST_F(LocalStoreTest, ARebuildKeepsEveryRowAndOneThatFailsKeepsTheOldTable) {
     EXPECT_FALSE(DBUtil::tableIsExist("chat_record_tmp"));
 }
 
+TEST_F(LocalStoreTest, EachStatementLeavesItsStatusAndAFailureItsText) {
+    constexpr int kError = 1;    // SQLITE_ERROR
+    constexpr int kMisuse = 21;  // SQLITE_MISUSE
+    chat_store::open(123);
+    ASSERT_TRUE(DBUtil::pDB);
+    EXPECT_TRUE(DBUtil::tableIsExist("chat_record"));
+    EXPECT_THAT(DBUtil::sqlstr, testing::StartsWith("select count(*) from sqlite_master"));
+
+    DBUtil::insertData("insert into no_such_table values (?)", {1});
+    EXPECT_EQ(DBUtil::result, kError);
+    EXPECT_EQ(DBUtil::errMsg, "no such table: no_such_table");
+    chat_store::addRecord(kFirst);
+    EXPECT_EQ(DBUtil::result, 0);
+    EXPECT_EQ(DBUtil::errMsg, "no such table: no_such_table") << "kept until the next failure";
+
+    DBUtil::closeDB();
+    EXPECT_FALSE(DBUtil::pDB);
+    chat_store::addRecord(kFirst);
+    EXPECT_EQ(DBUtil::result, kMisuse);
+    EXPECT_EQ(DBUtil::errMsg, "no database is open");
+}
+
 // A damaged file is put aside once, and a new one keeps what comes after.
 TEST_F(LocalStoreTest, ADamagedDatabaseIsPutAsideAndANewOneBegins) {
     const std::filesystem::path file = scratch() / "xol_8bb9cc7e3f.db";

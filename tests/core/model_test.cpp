@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 #include "core/achievements.h"
+#include "core/screens.h"
 #include "core/sound.h"
 #include "core/utils.h"
 #include "engine/services/audio.h"
@@ -99,6 +100,17 @@ TEST_F(ModelTest, EffectsAreSilentWhenOffWhileRecordingAndUntilATableHasCaughtUp
         sound().playAnimalsGameEffect(0, 12, AnimalsCue::Result);
     }
     EXPECT_THAT(takeSounds(), ElementsAre("Sound/click.mp3", "Sound/AnimalsAudio/animal_tongsha.mp3"));
+}
+
+TEST_F(ModelTest, EachFireworksShowLoadsTheFramesThatItPlays) {
+    scene().add<Node>({.tag = kMainLayerTag});
+    for (const int tag : {1, 2}) {
+        model().checkFrieWorks(tag, "小明");
+        step();
+        const auto* sprite = findTag<Sprite>(17);
+        ASSERT_TRUE(sprite);
+        EXPECT_TRUE(sprite->hasPicture()) << tag;
+    }
 }
 
 TEST_F(ModelTest, MusicReturnsSixSecondsAfterTheGameUnlessItLeavesAgain) {

@@ -71,6 +71,24 @@ TEST_F(Lottery, BetsByHandWinByTheOddsAndCanBeRepeated) {
     expectGoldInStep();
 }
 
+TEST_F(Lottery, ARefusedRepeatDimsItsButtonAtOnceAndCountsNoBet) {
+    lottery().repeatStakes = {0, 0, 0, 0, 0, 500'000};
+    lottery().roundsEnded = 1;
+    lottery().hasOwnBets = true;
+    setGold(100'000);
+    advance(0.4);
+    ASSERT_TRUE(findName<ui::Widget>("Button_again")->isTouchable());
+
+    tap("Button_again");
+    EXPECT_EQ(host.lastToast(), "金币不足，重复下注失败");
+    const ui::Widget* again = findName<ui::Widget>("Button_again");
+    EXPECT_FALSE(again->isTouchable() || again->isBright());
+    EXPECT_EQ(bets, 0);
+
+    press("Button_bet1");
+    EXPECT_EQ(lottery().repeatStakes, (AreaValues{10'000})) << "the first bet of the round starts the repeat afresh";
+}
+
 TEST_F(Lottery, WhoComesInWhileBettingIsOpenCountsDownWhatIsLeftAndThenWholeRounds) {
     const double length = server::intOf(world().data["lottery"], "betting_seconds");
     advance(2);

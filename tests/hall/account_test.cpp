@@ -5,6 +5,7 @@
 #include "hall/hall_rules.h"
 #include "hall/set_scene.h"
 #include "social/help.h"
+#include "social/user_info_scene.h"
 #include "support/scenario.h"
 #include "support/test_peer.h"
 
@@ -54,6 +55,35 @@ TEST_F(Account, AGuestRegistersAndComesBackAsTheSamePlayer) {
     ASSERT_TRUE(waitForHall());
     EXPECT_EQ(model().uid, uid);
     EXPECT_EQ(model().autoRegister, 0);
+}
+
+TEST_F(Account, TheRegistrationClosesBackToTheScreenThatTheModelSaysItCameFrom) {
+    enterHall();
+    struct Case {
+        int registerFrom;
+        int loginType;
+        bool toProfile;
+        bool toSettings;
+    };
+    for (const auto& [registerFrom, loginType, toProfile, toSettings] :
+         {Case{3, 1, true, false}, {1, 0, false, true}, {0, 1, false, true}, {0, 0, false, false}}) {
+        Register::startRegisterLayer(RegisterOrigin::Settings);
+        advance(0.5);
+        model().registerFrom = registerFrom;
+        model().loginType = loginType;
+        tap("common-close01.png");
+        advance(1);
+        EXPECT_EQ(find<UserInfoScene>() != nullptr, toProfile) << registerFrom << " " << loginType;
+        EXPECT_EQ(find<SetScene>() != nullptr, toSettings) << registerFrom << " " << loginType;
+        for (Popup* opened : {static_cast<Popup*>(find<UserInfoScene>()), static_cast<Popup*>(find<SetScene>())}) {
+            if (opened) opened->dismiss();
+        }
+        advance(1);
+    }
+
+    openSettings();
+    tap("setting-register_a.png");
+    EXPECT_EQ(model().registerFrom, 1);
 }
 
 TEST_F(Account, AStaleAccountOpensTheLoginAndOnlyAGoodOneIsRemembered) {

@@ -100,6 +100,20 @@ TEST_F(Hall, OnlyTheSecondBackKeyAsksToLeaveAndOnlyOnce) {
     EXPECT_TRUE(host.exited);
 }
 
+TEST_F(Hall, SharesTheInvitationWithTheUidToEitherWeChatTarget) {
+    enterHall();
+    model().shareUrl = "http://127.0.0.1/invite?uid=";
+    model().shareTitle = "来玩";
+    model().shareContent = "一起赢金币";
+    for (const auto& [target, scene] : {std::pair{1, 0}, {0, 1}, {2, -1}}) {
+        host.calls.clear();
+        find<GameHall>()->wxCallBack(target);
+        const std::string shared =
+            fmt::format("shareToWX http://127.0.0.1/invite?uid={} {} 来玩 一起赢金币", model().uid, scene);
+        EXPECT_EQ(host.calls, scene < 0 ? std::vector<std::string>{} : std::vector{shared}) << target;
+    }
+}
+
 TEST_F(Hall, TheChestAndTheLevelGiftPayOnce) {
     enterHall();
     const int start = model().money;

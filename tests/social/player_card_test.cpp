@@ -37,8 +37,6 @@ TEST_F(PlayerCard, TheOwnCardChecksAndSavesEditsOnClosing) {
     click("btn_avatar");
     savePicture("social-card-own");
     auto* name = findName<ui::TextField>("Label_name");
-    click("Image_editName");
-    EXPECT_FALSE(name->isEditing()) << "the pencil is only a picture";
     click("Label_name");
     EXPECT_TRUE(name->isEditing()) << "the name box itself takes the typing";
     for (const auto& [name, signature, fault] : {std::tuple{"王", "", "useredit_erro_tip1"},

@@ -53,7 +53,7 @@ private:
     void updateDownTime();
     void updateCloseLotteryLayerBeting();
 
-    int idlePolls_ = 0;
+    int idlePolls = 0;
 };
 
 inline GlobalService& lotteryService() {

@@ -103,9 +103,9 @@ void NewLotteryLayer::showControls() {
 
 void NewLotteryLayer::showHistory() {
     const std::vector<int>& history = lottery().drawHistory;
-    layout().image("Image_new")->setVisible(historyPage_ == 0 && history.size() % kHistoryPageSize > 0);
+    layout().image("Image_new")->setVisible(historyPage == 0 && history.size() % kHistoryPageSize > 0);
     for (int i = 0; i < kHistoryPageSize; ++i) {
-        const int index = historyPage_ * kHistoryPageSize + i;
+        const int index = historyPage * kHistoryPageSize + i;
         ui::ImageView* entry = layout().image({"Image_hs{}", i + 1});
         entry->setVisible(index < std::ssize(history) && isAreaId(history[index]));
         if (entry->isVisible())

@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-constexpr std::array kChipChoices{10'000, 50'000, 100'000, 1'000'000};
-constexpr std::array kFollowChoices{10, 30, 50, 100};
+constexpr std::array chipChoices{10'000, 50'000, 100'000, 1'000'000};
+constexpr std::array followChoices{10, 30, 50, 100};
 constexpr float kRefreshSeconds = 0.3f;
 constexpr float kPotWinnersPoll = 0.5f;
 constexpr int kPotWinnersPolls = 5;
@@ -39,9 +39,9 @@ void NewLotteryLayer::onExit() {
 
 void NewLotteryLayer::wireButtons() {
     for (int area = 0; area < kLotteryAreas; ++area) wire({"Button_bet{}", area + 1}, [this, area] { bet(area); });
-    for (int i = 0; i < std::ssize(kChipChoices); ++i) {
-        wire({"Button_type{}", i + 1}, [this, i] { chooseChip(kChipChoices[i]); });
-        wire({"Button_call{}", i + 1}, [this, i] { follow(kFollowChoices[i]); });
+    for (int i = 0; i < std::ssize(chipChoices); ++i) {
+        wire({"Button_type{}", i + 1}, [this, i] { chooseChip(chipChoices[i]); });
+        wire({"Button_call{}", i + 1}, [this, i] { follow(followChoices[i]); });
     }
     wire("Button_again", {this, &NewLotteryLayer::repeatBets});
     wire("Button_call", [this] { toggle(*layout().node("Image_callBg")); });
@@ -77,6 +77,8 @@ void NewLotteryLayer::bet(int area) {
 
 void NewLotteryLayer::repeatBets() {
     GlobalInstance& state = lottery();
+    layout().button("Button_again")->setEnabled(false);
+    // A refused repeat counts as no bet sent, else the round's first accepted bet would keep the stakes it replaces.
     if (model().money < sumOf(state.repeatStakes)) return showToast("金币不足，重复下注失败");
     ++state.betsSentThisRound;
     for (int area = 0; area < kLotteryAreas; ++area) {
@@ -112,10 +114,10 @@ void NewLotteryLayer::cancelFollowing() {
 // --- The past
 
 void NewLotteryLayer::turnHistory(int step) {
-    const int page = std::max(historyPage_ + step, 0);
+    const int page = std::max(historyPage + step, 0);
     if (lottery().drawHistory.empty()) return;
     if (page * kHistoryPageSize >= std::ssize(lottery().drawHistory)) return showToast("没有更多的历史记录！");
-    historyPage_ = page;
+    historyPage = page;
     showHistory();
 }
 
@@ -145,13 +147,13 @@ void NewLotteryLayer::updateLottery() {
     showCards();
     showControls();
 
-    if (state.phase == LotteryPhase::Waiting) effectShown_ = false;
+    if (state.phase == LotteryPhase::Waiting) effectShown = false;
     if (state.phase != LotteryPhase::Drawn) return;
     showLastDraw();
-    if (std::exchange(effectShown_, true)) return;
+    if (std::exchange(effectShown, true)) return;
     // The history comes a packet after the cards, and this refresh may lie between the two.
     after(kRefreshSeconds, [this] {
-        historyPage_ = 0;
+        historyPage = 0;
         showHistory();
         if (!lottery().drawHistory.empty()) playWinEffect(lottery().drawHistory.front());
     });

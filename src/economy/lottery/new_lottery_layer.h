@@ -38,8 +38,8 @@ private:
     /// Takes an area as the history counts them, from 1.
     void playWinEffect(int areaId);
 
-    int historyPage_ = 0;
-    bool effectShown_ = false;
+    int historyPage = 0;
+    bool effectShown = false;
 
     static constexpr int kHistoryPageSize = 6;
 };
