@@ -23,7 +23,7 @@ public:
     /// A screen has closed that may have changed a dot: 0 that of the tasks, 1 that of the welfare panel.
     void closeLayerCallback(int which);
     void gotoBigWheel();
-    /// Shares the invitation link on WeChat: target 1 to the chat, 0 to the moments; no control of the hall asks yet.
+    /// Shares the invitation link on WeChat: target 1 to the chat, 0 to the moments.
     void wxCallBack(int target);
 
 private:

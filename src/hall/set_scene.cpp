@@ -49,7 +49,8 @@ void onEffectsSwitched(bool on) {
 
 void onMusicSwitched(bool on) {
     if (!on) return audio().pauseMusic();
-    audio().isMusicPlaying() ? audio().resumeMusic() : sound().PlayBgSound(kHallMusic);
+    // Only the hall's own music resumes: what is paused may be a table's, left when the player came back silent.
+    sound().holdsMusic(kHallMusic) ? audio().resumeMusic() : sound().PlayBgSound(kHallMusic);
 }
 
 /// Says so where the device cannot do what a setting is for.

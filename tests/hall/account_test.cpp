@@ -1,8 +1,10 @@
 #include "core/screens.h"
+#include "core/sound.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings.h"
 #include "hall/account_screens.h"
 #include "hall/hall_rules.h"
+#include "hall/scenery.h"
 #include "hall/set_scene.h"
 #include "social/help.h"
 #include "social/user_info_scene.h"
@@ -13,6 +15,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class Account : public Scenario {
 protected:
@@ -177,6 +180,30 @@ TEST_F(Account, SettingsActAtOnceAndSurviveARestart) {
     step();
     EXPECT_EQ(std::tuple(model().asrLanguage, model().blockVoice, model().musicOn, model().effectsOn),
               std::tuple(4, 1, 0, 1));
+}
+
+TEST_F(Account, MusicSwitchedOnInTheHallIsTheHallsOwn) {
+    enterHall();
+    openSettings();
+    scrollDown();
+    const auto switchMusic = [&] {
+        tap(XOLModel::getStr("setscene_music"));
+        advance(0.2);
+    };
+    switchMusic();
+    ASSERT_TRUE(audio().isMusicPaused());
+    takeSounds();
+    switchMusic();
+    EXPECT_THAT(takeSounds(), Not(Contains(kHallMusic))) << "the hall's own goes on where it stopped";
+
+    // As a table leaves it when the player switches the music off there and comes back to the hall.
+    sound().PlayBgSound("Sound/newShake.mp3");
+    switchMusic();
+    ASSERT_TRUE(audio().isMusicPaused());
+    takeSounds();
+    switchMusic();
+    EXPECT_THAT(takeSounds(), Contains(kHallMusic));
+    EXPECT_FALSE(audio().isMusicPaused());
 }
 
 TEST(Registration, NamesTheFirstFault) {
