@@ -313,10 +313,10 @@ TEST_F(Desktop, TheMessageWindowEndsWithTheGame) {
         SCOPED_TRACE(signal);
         Process game = startGame();
         ASSERT_TRUE(eventually([&] { return read("log").find("is not a database") != std::string::npos; }));
-        std::vector<pid_t> window;
-        ASSERT_TRUE(eventually([&] { return !(window = descendantsOf(game.pid())).empty(); }));
+        ASSERT_TRUE(eventually([&] { return !descendantsOf(game.pid()).empty(); }));
         std::this_thread::sleep_for(1s);
         ASSERT_FALSE(game.exitStatus());
+        const std::vector<pid_t> window = descendantsOf(game.pid());
 
         kill(game.pid(), signal);
         ASSERT_TRUE(eventually([&] { return game.exitStatus().has_value(); }));
