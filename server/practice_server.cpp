@@ -35,6 +35,14 @@ PracticeServer::PracticeServer(Options options) : world_(std::make_unique<World>
 
 PracticeServer::~PracticeServer() = default;
 
+void PracticeServer::closeForExit() {
+    if (thread_.joinable()) {
+        thread_.request_stop();
+        thread_.join();
+    }
+    world_->database.close();
+}
+
 ClientSettings PracticeServer::clientSettings() const {
     const std::string& origin = world_->web.origin();
     return {origin + "/api.php?", origin, origin + "/api.php?", world_->keys.signKey, world_->keys.scrambleByte};

@@ -27,11 +27,15 @@ struct ClientSettings {
 /// The web API, the hall, the lottery and every room, on loopback. It serves from construction to destruction.
 class PracticeServer {
 public:
-    /// Throws std::runtime_error if the data files or the database cannot be used.
+    /// Throws std::runtime_error if the data files cannot be used, DatabaseError if the database cannot.
     explicit PracticeServer(Options options);
     ~PracticeServer();
 
     ClientSettings clientSettings() const;
+
+    /// For a process that ends at once after it: stops the server's thread and closes the database, which another
+    /// process may then open, and leaves the rest to the end of the process. Nothing but that end may follow.
+    void closeForExit();
 
     // The rest is for manual mode only.
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace server {
 namespace {
@@ -18,6 +20,33 @@ void bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
 
 /// Marks a file as this server's: "GHal".
 constexpr std::int64_t kApplicationId = 0x4748616C;
+
+using Cause = DatabaseError::Cause;
+
+Cause causeOf(int sqliteCode) {
+    switch (sqliteCode) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return Cause::Storage;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Cause::Held;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Cause::Damaged;
+        default: return Cause::Other;
+    }
+}
+
+Cause causeOf(const std::error_code& error) {
+    for (const std::errc storage :
+         {std::errc::no_space_on_device, std::errc::permission_denied, std::errc::operation_not_permitted,
+          std::errc::read_only_file_system, std::errc::file_too_large, std::errc::io_error}) {
+        if (error == storage) return Cause::Storage;
+    }
+    // Over its quota, which has no name of its own.
+    return error.value() == EDQUOT ? Cause::Storage : Cause::Other;
+}
 
 Row readRow(sqlite3_stmt* statement) {
     Row row;
@@ -55,15 +84,20 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 Database::Database(const std::filesystem::path& file, std::function<void()> onStorageFault)
     : file_(file), onStorageFault_(std::move(onStorageFault)) {
     namespace fs = std::filesystem;
-    fs::create_directories(file.parent_path());
-    // Made whole under another name, so that an empty file here was never one of ours.
-    if (!fs::exists(file)) {
-        const fs::path fresh = file.string() + ".new";
-        fs::remove(fresh);
-        open(fresh);
-        run(fmt::format("PRAGMA application_id = {}", kApplicationId));
-        close();
-        fs::rename(fresh, file);
+    try {
+        // Like the file, a folder made for it is its owner's alone.
+        if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
+        // Made whole under another name, so that an empty file here was never one of ours.
+        if (!fs::exists(file)) {
+            const fs::path fresh = file.string() + ".new";
+            fs::remove(fresh);
+            open(fresh);
+            run(fmt::format("PRAGMA application_id = {}", kApplicationId));
+            close();
+            fs::rename(fresh, file);
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw DatabaseError(error.what(), causeOf(error.code()));
     }
     open(file);
 
@@ -85,7 +119,11 @@ void Database::open(const std::filesystem::path& file) {
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     if (result != SQLITE_OK) fail();
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The game that used the file last may still be letting go of it.
+    sqlite3_busy_timeout(connection, kHeldWaitMs);
+    std::error_code error;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+    if (error) throw DatabaseError(fmt::format("{}: {}", file.string(), error.message()), causeOf(error));
 }
 
 // An emptied file, or another program's, would start a new world under the same names without a word.
@@ -97,9 +135,11 @@ void Database::checkOwnership() {
         run(fmt::format("PRAGMA application_id = {}", kApplicationId));
         return;
     }
-    throw std::runtime_error(fmt::format(
-        "{}: not a database of this server (it is empty or another program's); move it away to start afresh",
-        file_.string()));
+    throw DatabaseError(
+        fmt::format(
+            "{}: not a database of this server (it is empty or another program's); move it away to start afresh",
+            file_.string()),
+        Cause::Damaged);
 }
 
 std::vector<Row> Database::run(const std::string& sql, std::initializer_list<SqlValue> values) {
@@ -142,10 +182,9 @@ sqlite3_stmt* Database::prepared(const std::string& sql) {
 
 void Database::fail() const {
     const int code = sqlite3_errcode(connection_.get());
-    for (const int storageFault : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN}) {
-        if (code == storageFault && onStorageFault_) onStorageFault_();
-    }
-    throw std::runtime_error(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+    const Cause cause = causeOf(code);
+    if (cause == Cause::Storage && onStorageFault_) onStorageFault_();
+    throw DatabaseError(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())), cause);
 }
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,13 +27,33 @@ struct Row {
     std::string text(int column) const;
 };
 
-/// SQLite with bound values. A statement that fails throws std::runtime_error.
+/// A database that could not be used, and why.
+struct DatabaseError : std::runtime_error {
+    enum class Cause {
+        Storage,  ///< The disk is full, or the file or its folder cannot be written.
+        Held,     ///< Another process has the file open.
+        Damaged,  ///< The file is no database of this server, or a broken one.
+        Other,
+    };
+
+    DatabaseError(const std::string& what, Cause cause) : runtime_error(what), cause(cause) {}
+
+    Cause cause;
+};
+
+/// SQLite with bound values. A statement that fails throws DatabaseError.
 class Database {
 public:
+    /// How long opening a file that another process has open waits for it to be let go.
+    static constexpr int kHeldWaitMs = 5000;
+
     /// Opens the file for this process alone, readable by its owner only. A file that exists must be one that this
-    /// server has made; else this throws std::runtime_error.
+    /// server has made; else this throws DatabaseError.
     /// `onStorageFault` hears of each statement that fails because the disk is full or cannot be written.
     explicit Database(const std::filesystem::path& file, std::function<void()> onStorageFault = {});
+
+    /// Lets go of the file at once; nothing may be run after it.
+    void close();
 
     /// Runs one statement and returns its rows, if it has any.
     std::vector<Row> run(const std::string& sql, std::initializer_list<SqlValue> values = {});
@@ -49,7 +70,6 @@ private:
     };
 
     void open(const std::filesystem::path& file);
-    void close();
     void checkOwnership();
     sqlite3_stmt* prepared(const std::string& sql);
     [[noreturn]] void fail() const;

@@ -7,9 +7,11 @@
 #include "app/app_delegate.h"
 #include "app/launch.h"
 #include "app/start_failure.h"
+#include "base/database.h"
 #include "core/deployment.h"
 #include "engine/window.h"
 #include "host/desktop/desktop_host.h"
+#include "host/desktop/message_window.h"
 #include "host/desktop/process_settings.h"
 #include "net/md5.h"
 #include "practice_server.h"
@@ -31,17 +33,45 @@ Deployment deploymentOf(const server::PracticeServer& practice) {
             .stableName = "practice-" + MD5::MD5Str(settings.signKey)};
 }
 
+/// Nothing can be written in the folder.
+std::string unwritable(std::string_view what, const files::Path& folder) {
+    return fmt::format(
+        "{} {} 中保存游戏数据：磁盘已满或没有写入权限。\n请清理磁盘空间，或用 --data-dir 指定另一个目录。", what,
+        folder.string());
+}
+
+/// What the player is told of a practice server that did not start, by what stopped it.
+StartFailure practiceFailure(const std::exception& error, const files::Path& dataFolder) {
+    using Cause = server::DatabaseError::Cause;
+    const auto* database = dynamic_cast<const server::DatabaseError*>(&error);
+    const files::Path folder = files::writablePath() / "practice";
+    switch (database ? database->cause : Cause::Other) {
+        case Cause::Storage: return {error, unwritable("内置的练习服务器无法在", folder), EXIT_FAILURE};
+        case Cause::Held:
+            return {error,
+                    fmt::format("游戏已经在数据目录 {} 中运行。\n请先关闭正在运行的游戏，或用 --data-dir "
+                                "指定另一个目录。",
+                                dataFolder.string()),
+                    EXIT_FAILURE};
+        case Cause::Damaged:
+            return {error, fmt::format("内置的练习服务器无法启动：它在 {} 中的数据已损坏或无法读取。", folder.string()),
+                    EXIT_FAILURE};
+        case Cause::Other: break;
+    }
+    return {error, "内置的练习服务器无法启动。", EXIT_FAILURE};
+}
+
 /// `practiceOptions` holds what the command line set for the built-in practice server.
 void play(const std::optional<files::Path>& configFile, const files::Path& dataFolder,
           server::Options practiceOptions) {
     if (configFile) {
-        setDeployment(startStep([&] { return loadDeployment(*configFile); },
-                                fmt::format("设置文件 {} 有误，游戏无法启动。", configFile->string()), kBadUsage));
+        try {
+            setDeployment(loadDeployment(*configFile));
+        } catch (const DeploymentError& error) {
+            throw StartFailure(error, error.forPlayer + "，游戏无法启动。", kBadUsage);
+        }
     }
-    startStep([&] { useDataFolder(dataFolder); },
-              fmt::format("无法在数据目录 {} 中保存游戏数据：磁盘已满或没有写入权限。\n"
-                          "请清理磁盘空间，或用 --data-dir 指定另一个目录。",
-                          dataFolder.string()));
+    startStep([&] { useDataFolder(dataFolder); }, unwritable("无法在数据目录", dataFolder));
 
     std::optional<server::PracticeServer> practice;
     auto serverStarted = std::async(std::launch::async, [&] {
@@ -54,16 +84,18 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
 
     std::optional<DesktopHost> host;
     const auto launch = [&] {
-        startStep([&] { serverStarted.get(); },
-                  fmt::format("内置的练习服务器无法启动：它在 {} 中的数据已损坏或无法读取。",
-                              (files::writablePath() / "practice").string()));
+        try {
+            serverStarted.get();
+        } catch (const std::exception& error) {
+            throw practiceFailure(error, dataFolder);
+        }
         if (practice) setDeployment(deploymentOf(*practice));
         host.emplace();
     };
-    // Once the settings are saved and the practice server has closed its database, nothing is left to keep: the
+    // Once the settings are saved and the practice server has let go of its database, nothing is left to keep: the
     // process ends there, and waits for no thread, driver or device to wind down.
     const auto quit = [&] {
-        practice.reset();
+        if (practice) practice->closeForExit();
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     };
@@ -78,7 +110,7 @@ void play(const std::optional<files::Path>& configFile, const files::Path& dataF
 /// window too, while the log keeps the English one.
 int fail(const std::exception& error, const std::string& forPlayer, int status) {
     fmt::print(stderr, "gamehall: {}\n", error.what());
-    engine::Window::showMessage(kWindowTitle, forPlayer, "确定");
+    showMessageWindow(kWindowTitle, forPlayer, "确定");
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -23,9 +24,11 @@ struct Deployment {
     std::string serverId() const;
 };
 
-/// Says in one line which file or value is at fault.
+/// Says in one line which file or value is at fault, and in Chinese for the player what is wrong with the file.
 struct DeploymentError : std::runtime_error {
-    using runtime_error::runtime_error;
+    DeploymentError(const std::string& what, std::string cause) : runtime_error(what), forPlayer(std::move(cause)) {}
+
+    std::string forPlayer;  ///< Such as "设置文件 a.json 缺少“sign_key”".
 };
 
 /// Reads a settings file. Throws DeploymentError.

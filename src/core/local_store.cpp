@@ -101,8 +101,12 @@ bool open(const std::filesystem::path& path) {
     if (const int result = sqlite3_open(path.c_str(), &DBUtil::pDB); result != SQLITE_OK) {
         fail(kOpenFailed, result);
         DBUtil::closeDB();
+        return false;
     }
-    return DBUtil::pDB != nullptr;
+    // The conversations are the player's own; the journals that SQLite makes beside the file take its mode.
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+    return true;
 }
 
 /// Whether the open file reads as a whole database; an empty one does.

@@ -1,9 +1,7 @@
 #include "engine/window.h"
 
 #include <SDL.h>
-#include <langinfo.h>
 
-#include <clocale>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -32,15 +30,6 @@ void openDisplay() {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY names one");
         failToOpen("There is no display to open a window on");
     }
-}
-
-/// The message window takes its character set from the locale that the environment names. A bare "C" or "POSIX"
-/// has no Chinese in it, and the window would drop every character after the first it cannot show.
-void useUnicodeLocale() {
-    const std::string kept = std::setlocale(LC_CTYPE, nullptr);
-    const bool unicode = std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-    std::setlocale(LC_CTYPE, kept.c_str());
-    if (!unicode) setenv("LC_ALL", "C.UTF-8", 1);
 }
 
 std::string clipboardLine() {
@@ -80,7 +69,6 @@ Window::Window(const std::string& title, Size size, bool keepBuffer) {
 }
 
 bool Window::showMessage(const std::string& title, const std::string& text, const std::string& button) {
-    useUnicodeLocale();
     const SDL_MessageBoxButtonData answer{
         SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, button.c_str()};
     const SDL_MessageBoxData message{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &answer, nullptr};

@@ -24,7 +24,7 @@ constexpr float kPercentForStep = 5;
 constexpr float kStartDelay = 1;
 constexpr int kOwnAvatarSlot = 0;
 constexpr const char* kDamagedSignIn =
-    "保存的登录信息已损坏，无法自动登录。\n确定：用帐号和密码登录\n取消：以新游客身份进入";
+    "保存的登录信息已损坏，无法自动登录。\n确定：用帐号和密码登录\n取消：以本机的游客帐号进入";
 
 using protocol::web::AppStatus;
 using protocol::web::SignInResult;

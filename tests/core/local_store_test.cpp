@@ -15,7 +15,8 @@ const T_ChatRecord kSecond{7, 0, 3, "小王", "0", 90};
 TEST_F(LocalStoreTest, KeepsEachPlayersConversationsAndPartners) {
     chat_store::addRecord(kFirst);  // No database is open yet.
     chat_store::open(123);
-    EXPECT_TRUE(std::filesystem::exists(scratch() / "xol_8bb9cc7e3f.db"));
+    EXPECT_EQ(std::filesystem::status(scratch() / "xol_8bb9cc7e3f.db").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     chat_store::addRecord(kFirst);
     chat_store::addRecord(kSecond);
     const T_Friend newest{7, 500, 1, 1, "a.png", "小王", 30};

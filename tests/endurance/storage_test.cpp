@@ -23,6 +23,15 @@ constexpr int kPlayer = 1;
 constexpr int kFriend = 2;
 constexpr int kFortune = 1'000'000;
 
+using Cause = server::DatabaseError::Cause;
+
+/// The practice database refused for this cause, with a message that names the file.
+auto isRefusal(Cause cause, const std::string& file) {
+    return testing::Throws<server::DatabaseError>(
+        testing::AllOf(testing::Field(&server::DatabaseError::cause, cause),
+                       testing::Property(&server::DatabaseError::what, HasSubstr(file))));
+}
+
 std::unique_ptr<server::World> openWorld() {
     return std::make_unique<server::World>(server::Options{.dataDir = files::writablePath(),
                                                            .resourceDir = files::resourceRoot(),
@@ -146,6 +155,7 @@ TEST(Storage, APracticeDatabaseNotMadeByTheServerIsRefused) {
 
     const std::function<void()> spoilers[] = {
         [&] { ASSERT_TRUE(files::writeAtomically(file, "")); },
+        [&] { ASSERT_TRUE(files::writeAtomically(file, std::string(5000, 'x'))); },
         [&] {
             std::filesystem::remove(file);
             sqlite3* other = nullptr;
@@ -157,8 +167,58 @@ TEST(Storage, APracticeDatabaseNotMadeByTheServerIsRefused) {
     for (const auto& spoil : spoilers) {
         spoil();
         const auto size = std::filesystem::file_size(file);
-        EXPECT_THAT([] { openWorld(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+        EXPECT_THAT([] { openWorld(); }, isRefusal(Cause::Damaged, file.string()));
         EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// What the player is told of a practice server that does not start follows from the cause: a disk that is full is not
+// a damaged file.
+TEST(Storage, APracticeDatabaseOnAFullDiskIsToldAsSuch) {
+    std::string folder = std::filesystem::temp_directory_path() / "gamehall-full-XXXXXX";
+    files::setWritablePath(mkdtemp(folder.data()));
+    whileFull([] {
+        EXPECT_THAT([] { openWorld(); }, isRefusal(Cause::Storage, (files::writablePath() / "practice.db").string()));
+    });
+    // Nothing was left behind that the next start would take for damage.
+    EXPECT_NO_THROW(openWorld());
+    std::filesystem::remove_all(folder);
+}
+
+// A game that has just quit may still be letting go of the file: the next one waits for it a while, and then says that
+// another game has it.
+TEST(Storage, APracticeDatabaseHeldByAnotherProcessIsWaitedFor) {
+    std::string folder = std::filesystem::temp_directory_path() / "gamehall-held-XXXXXX";
+    files::setWritablePath(mkdtemp(folder.data()));
+    using namespace std::chrono;
+    constexpr auto kWait = milliseconds(server::Database::kHeldWaitMs);
+    for (const auto holding : {kWait / 4, kWait * 3}) {
+        SCOPED_TRACE(holding.count());
+        std::array<int, 2> opened{};
+        ASSERT_EQ(pipe(opened.data()), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            const auto world = openWorld();
+            if (write(opened[1], "!", 1) != 1) _exit(1);
+            std::this_thread::sleep_for(holding);
+            _exit(0);
+        }
+        close(opened[1]);
+        char signal = 0;
+        ASSERT_EQ(read(opened[0], &signal, 1), 1);
+        close(opened[0]);
+
+        const auto start = steady_clock::now();
+        if (holding < kWait) {
+            EXPECT_NO_THROW(openWorld());
+            EXPECT_GT(steady_clock::now() - start, holding / 2);
+        } else {
+            EXPECT_THAT([] { openWorld(); }, isRefusal(Cause::Held, "practice.db"));
+            EXPECT_GT(steady_clock::now() - start, kWait * 9 / 10);
+        }
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
     }
     std::filesystem::remove_all(folder);
 }

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <list>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -23,12 +25,41 @@ namespace fs = std::filesystem;
 /// A player who quits sees the window go and the process end at once: a fifth of a second on a quiet machine, with room
 /// left here for a loaded one.
 constexpr auto kAtOnce = 500ms;
+constexpr fs::perms kOwnersFile = fs::perms::owner_read | fs::perms::owner_write;
 
 std::string lastLine(const std::string& text) {
     std::istringstream lines(text);
     std::string last;
     for (std::string line; std::getline(lines, line);) last = line;
     return last;
+}
+
+/// The processes that `parent` started, and theirs.
+std::vector<pid_t> descendantsOf(pid_t parent) {
+    std::multimap<pid_t, pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (!std::ranges::all_of(name, [](unsigned char c) { return std::isdigit(c); })) continue;
+        std::string stat;
+        std::getline(std::ifstream(entry.path() / "stat"), stat);
+        const auto end = stat.rfind(')');
+        if (end == std::string::npos) continue;
+        std::istringstream fields(stat.substr(end + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        if (fields >> state >> ppid && state != 'Z') children.emplace(ppid, std::stoi(name));
+    }
+    std::vector<pid_t> found;
+    std::vector<pid_t> pending{parent};
+    while (!pending.empty()) {
+        const pid_t next = pending.back();
+        pending.pop_back();
+        for (auto [child, end] = children.equal_range(next); child != end; ++child) {
+            found.push_back(child->second);
+            pending.push_back(child->second);
+        }
+    }
+    return found;
 }
 
 /// A shell command that runs in the background, and is stopped with this object.
@@ -45,6 +76,8 @@ public:
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
+
+    pid_t pid() const { return pid_; }
 
     std::optional<int> exitStatus() {
         if (int status = 0; !status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
@@ -73,11 +106,18 @@ protected:
     std::string file(const char* name) { return server.world().options.dataDir / name; }
     std::string read(const char* name) { return engine::files::read(file(name)).value_or(""); }
 
-    Process startGame(const std::string& options = {}) {
+    /// Its error stream goes to the file "log", which begins afresh.
+    std::string gameCommand(const std::string& options = {}) {
         fs::remove(file("log"));
         const fs::path program = engine::files::resourceRoot().parent_path() / "gamehall";
-        return Process(
-            fmt::format("'{}' --data-dir '{}' {} 2>'{}'", program.string(), file("game"), options, file("log")));
+        return fmt::format("'{}' --data-dir '{}' {} 2>'{}'", program.string(), file("game"), options, file("log"));
+    }
+
+    Process startGame(const std::string& options = {}) { return Process(gameCommand(options)); }
+
+    bool reachesTheHall() {
+        // The hall socket connects near the end of a sign-in.
+        return eventually([&] { return read("log").find("connect is ok") != std::string::npos; });
     }
 
     /// Serves the game until the condition holds.
@@ -158,6 +198,16 @@ TEST_F(Desktop, ThePlainCommandRegistersAGuestAndKnowsThemAtTheNextStart) {
     // Each player who signs in gets a local store.
     const auto isStore = [](const fs::path& path) { return path.extension() == ".db"; };
     EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(file("game")), isStore), 1);
+
+    // What the game keeps is its owner's alone.
+    for (const char* folder : {"game", "game/sign-in", "game/practice"}) {
+        EXPECT_EQ(fs::status(file(folder)).permissions(), fs::perms::owner_all) << folder;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(file("game"))) {
+        if (isStore(entry.path())) {
+            EXPECT_EQ(entry.status().permissions(), kOwnersFile) << entry.path();
+        }
+    }
 }
 
 TEST_F(Desktop, APlayerRegistersWithMouseAndKeyboardAndLeaves) {
@@ -252,6 +302,61 @@ TEST_F(Desktop, AFailureAtStartIsShownInAMessageWindow) {
     xdotool("windowfocus " + lastLine(read("windows")) + " key Return");
     ASSERT_TRUE(eventually([&] { return game.exitStatus().has_value(); }));
     EXPECT_EQ(WEXITSTATUS(*game.exitStatus()), EXIT_FAILURE);
+}
+
+// The message window is drawn by processes of the game's own, which end with it: killed, or ended by a TERM while the
+// window waits.
+TEST_F(Desktop, TheMessageWindowEndsWithTheGame) {
+    fs::create_directories(file("game") + "/practice");
+    std::ofstream(file("game") + "/practice/practice.db") << std::string(5000, 'x');
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        Process game = startGame();
+        ASSERT_TRUE(eventually([&] { return read("log").find("is not a database") != std::string::npos; }));
+        ASSERT_TRUE(eventually([&] { return !descendantsOf(game.pid()).empty(); }));
+        std::this_thread::sleep_for(1s);
+        ASSERT_FALSE(game.exitStatus());
+        const std::vector<pid_t> window = descendantsOf(game.pid());
+
+        kill(game.pid(), signal);
+        ASSERT_TRUE(eventually([&] { return game.exitStatus().has_value(); }));
+        EXPECT_TRUE(WIFSIGNALED(*game.exitStatus()) && WTERMSIG(*game.exitStatus()) == signal);
+        EXPECT_TRUE(eventually([&] {
+            return std::ranges::none_of(window, [](pid_t pid) { return kill(pid, 0) == 0; });
+        })) << "the message window outlived the game";
+    }
+}
+
+// A game started while another plays in the same data folder waits a while for the practice database, and then says
+// so in its message window; the one that plays is not disturbed.
+TEST_F(Desktop, ASecondGameInTheSameDataFolderSaysThatOneIsRunning) {
+    Process first = startGame();
+    ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    fs::rename(file("log"), file("first.log"));
+    const auto start = std::chrono::steady_clock::now();
+    Process second = startGame();
+    ASSERT_TRUE(eventually([&] { return read("log").find("database is locked") != std::string::npos; })) << read("log");
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(server::Database::kHeldWaitMs));
+    ASSERT_TRUE(eventually([&] { return !descendantsOf(second.pid()).empty(); }));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(second.exitStatus()) << "the game ended without a word on the screen";
+    EXPECT_FALSE(first.exitStatus());
+}
+
+// A start at once after a quit, in the middle of the bots' rounds, reaches the hall: the game that quit has let go of
+// the practice database, and the new one waits for it if it has not yet.
+TEST_F(Desktop, AStartRightAfterAQuitReachesTheHall) {
+    std::list<Process> games;
+    games.emplace_back(gameCommand());
+    for (int quit = 0; quit < 3; ++quit) {
+        ASSERT_TRUE(reachesTheHall()) << read("log");
+        std::this_thread::sleep_for(2s);
+        askToClose(gameWindow());
+        games.emplace_back(gameCommand());
+    }
+    ASSERT_TRUE(reachesTheHall()) << read("log");
+    games.pop_back();
+    for (Process& game : games) EXPECT_EQ(game.exitStatus(), 0);
 }
 
 // Installed as desktop games are, the game finds its resources from wherever it is started, and the desktop finds its

@@ -134,12 +134,16 @@ TEST_F(StartUp, ABannedPlayerMaySwitchAccountsOrLeave) {
     EXPECT_TRUE(host.exited);
 }
 
-TEST_F(StartUp, ADamagedRememberedSignInIsSaidAndLeadsToTheAccountOrANewGuest) {
+// The cancel signs in the guest that this device has, as the dialog says, and no new one.
+TEST_F(StartUp, ADamagedRememberedSignInIsSaidAndLeadsToTheAccountOrThisDevicesGuest) {
+    enterHall();
+    const int guest = model().uid;
     support::TestPeer owner(server);
     owner.registerAs("alice", "secret1");
     host.credentials = {.damaged = true};
-    launch();
+    signInAgain();
     ASSERT_TRUE(waitForDialog("登录信息已损坏"));
+    EXPECT_TRUE(findText("取消：以本机的游客帐号进入"));
     savePicture("damaged-sign-in");
     tap(kOk);
     ASSERT_TRUE(waitUntil([&] { return find<Login>() && !find<AlertDialog>(); }, 2));
@@ -157,7 +161,7 @@ TEST_F(StartUp, ADamagedRememberedSignInIsSaidAndLeadsToTheAccountOrANewGuest) {
     ASSERT_TRUE(waitForDialog("登录信息已损坏"));
     tap(kCancel);
     ASSERT_TRUE(waitForHall());
-    EXPECT_NE(model().uid, owner.uid());
+    EXPECT_EQ(model().uid, guest);
     EXPECT_FALSE(host.credentials.damaged);
 }
 

@@ -146,6 +146,7 @@ TEST_F(DesktopHostTest, TheSignInIsSealedAndKeptForItsOwnServerOnly) {
     EXPECT_EQ(loadCredentials(), Credentials());
     setDeployment({.apiUrl = "http://one.test/api.php?"});
 
+    EXPECT_EQ(fs::status(scratch() / "sign-in").permissions(), fs::perms::owner_all);
     for (const auto& file : fs::directory_iterator(scratch() / "sign-in")) {
         std::string bytes = files::read(file.path().string()).value();
         EXPECT_THAT(bytes, Not(HasSubstr("hunter2")));
@@ -200,6 +201,7 @@ TEST_F(DesktopHostTest, ADamagedSignInIsSaidAndPutAside) {
         EXPECT_EQ(loadCredentials(), ann);
     }
     int aside = 0;
+    EXPECT_EQ(fs::status(scratch() / "sign-in").permissions(), fs::perms::owner_all);
     for (const auto& file : fs::directory_iterator(scratch() / "sign-in")) {
         aside += file.path().string().find(".damaged-") != std::string::npos ? 1 : 0;
     }

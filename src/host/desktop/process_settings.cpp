@@ -1,7 +1,12 @@
 #include "host/desktop/process_settings.h"
 
+#include <langinfo.h>
 #include <malloc.h>
 #include <stdlib.h>
+
+#include <clocale>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -15,6 +20,12 @@ void useDesktopProcessSettings() {
     // small boxes, for which waking that many threads costs more than they share out, while a whole frame wants more
     // than four (docs/performance.md). One who sets the count keeps it.
     setenv("LP_NUM_THREADS", "6", 0);
+    // The message window takes its character set from the locale that the environment names. A bare "C" or "POSIX"
+    // has no Chinese in it, and the window would drop every character after the first that it cannot show.
+    const std::string kept = std::setlocale(LC_CTYPE, nullptr);
+    const bool unicode = std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, kept.c_str());
+    if (!unicode) setenv("LC_ALL", "C.UTF-8", 1);
 }
 
 }  // namespace game

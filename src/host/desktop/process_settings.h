@@ -2,8 +2,8 @@
 
 namespace game {
 
-/// The allocator's and the graphics driver's settings for the whole process. They take effect only before the window
-/// opens, so they are made first thing.
+/// The allocator's, the graphics driver's and the locale's settings for the whole process. They take effect only before
+/// the window opens, so they are made first thing.
 void useDesktopProcessSettings();
 
 }  // namespace game

@@ -110,6 +110,10 @@ void ProtectedStorage::putFilesAside() const {
 
 bool ProtectedStorage::writeFile(const std::string& secret) const {
     if (sodium_init() < 0) return false;
+    // Key and seal together open the sign-in: the folder is its owner's alone, as the data folder is.
+    std::error_code error;
+    std::filesystem::create_directories(keyFile().parent_path(), error);
+    std::filesystem::permissions(keyFile().parent_path(), std::filesystem::perms::owner_all, error);
     std::string key = files::read(keyFile().string()).value_or("");
     if (key.size() != kKeyBytes) {
         key = randomBytes(kKeyBytes);
