@@ -14,7 +14,11 @@ constexpr int kTopVip = 13;
 
 void addOrnaments(Node& parent, const std::vector<Ornament>& ornaments) {
     for (const Ornament& ornament : ornaments) {
-        const Place where{.at = ornament.at, .anchor = ornament.anchor, .z = ornament.z, .tag = ornament.tag, .scale = ornament.scale};
+        const Place where{.at = ornament.at,
+                          .anchor = ornament.anchor,
+                          .z = ornament.z,
+                          .tag = ornament.tag,
+                          .scale = ornament.scale};
         Sprite* sprite = ornament.stretched.empty()
                              ? parent.add<Sprite>(where, ornament.picture)
                              : parent.add<NineSlice>(where, ornament.picture, ornament.stretched);
