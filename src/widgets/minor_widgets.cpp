@@ -1,0 +1,258 @@
+#include "widgets/minor_widgets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/sound.h"
+#include "engine/base/utf8.h"
+#include "widgets/level.h"
+
+namespace game {
+namespace {
+
+constexpr float kCursorWidth = 2;
+constexpr float kCursorFadeSeconds = 0.25f;
+
+/// How far a touch may wander and still be a tap.
+constexpr float kTapSlack = 20;
+
+constexpr Color kPressedTint{100, 100, 100};
+
+constexpr float kCountSeconds = 0.07f;
+constexpr std::uint64_t kCountSteps = 15;
+
+/// Unsigned, so that no two amounts are too far apart.
+std::uint64_t apart(std::int64_t a, std::int64_t b) {
+    const auto ua = static_cast<std::uint64_t>(a);
+    const auto ub = static_cast<std::uint64_t>(b);
+    return a > b ? ua - ub : ub - ua;
+}
+
+}  // namespace
+
+// --- RadioButton
+
+RadioButton::RadioButton(const Faces& faces, Size size) : faces_(faces), button_(add<MyButton>({}, size)) {
+    setAnchor(anchor::kCenter);
+    button_->setItem(faces_);
+    button_->setSelector({this, &RadioButton::toggle});
+    setSize(button_->size());
+    button_->setPosition(this->size().center());
+}
+
+void RadioButton::setStatus(bool ticked) {
+    ticked_ = ticked;
+    button_->setItem({ticked ? faces_.whenDisabled() : faces_.normal, faces_.whenPressed()});
+}
+
+void RadioButton::toggle() {
+    setStatus(!ticked_);
+    onToggled_(ticked_);
+}
+
+// --- CursorTextField
+
+CursorTextField::CursorTextField(Size size, const TextStyle& style)
+    : label_(add<Label>({.anchor = anchor::kLeft}, "", TextStyle{.size = style.size, .color = style.color})),
+      cursor_(add<ColorLayer>({.anchor = anchor::kLeft, .visible = false}, style.color, 255,
+                              Size{kCursorWidth, style.size})) {
+    setAnchor(anchor::kCenter);
+    setSize(size);
+    refresh();
+}
+
+void CursorTextField::setText(std::string text) {
+    text_ = std::move(text);
+    refresh();
+}
+
+void CursorTextField::onEnter() {
+    // It hears every touch, to close the keyboard on one elsewhere, and leaves them to the others as well.
+    listenForTouches(Level::inputPriority(), false);
+}
+
+bool CursorTextField::onTouchBegan(const Touch&) {
+    return isShown();
+}
+
+void CursorTextField::onTouchEnded(const Touch& touch) {
+    if (touch.position != touch.start) return;
+    if (covers(touch.position)) {
+        if (isShown() && !isEditing()) {
+            input().beginTextInput(*this, *this);
+            cursor_->setVisible(true);
+            cursor_->run(
+                act::forever(act::sequence(act::fadeOut(kCursorFadeSeconds), act::fadeIn(kCursorFadeSeconds))));
+        }
+    } else if (isEditing()) {
+        input().endTextInput();
+    }
+}
+
+void CursorTextField::insertText(std::string_view text) {
+    if (text.starts_with('\n')) return input().endTextInput();
+    std::string typed = utf8::sanitized(text);
+    std::erase_if(typed, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    composition_.clear();
+    setText(text_ + typed);
+}
+
+void CursorTextField::deleteBackward() {
+    if (text_.empty() || !composition_.empty()) return;
+    setText(text_.substr(0, text_.size() - utf8::characters(text_).back().size()));
+}
+
+void CursorTextField::setComposition(std::string_view text) {
+    composition_ = text;
+    refresh();
+}
+
+void CursorTextField::onTextInputEnded() {
+    composition_.clear();
+    refresh();
+    cursor_->stopActions();
+    cursor_->setOpacity(255);
+    cursor_->setVisible(false);
+}
+
+void CursorTextField::refresh() {
+    label_->setText(text_ + composition_);
+    label_->setPosition({0, height() / 2});
+    cursor_->setPosition({label_->width(), height() / 2});
+}
+
+// --- MyTableView
+
+MyTableView::MyTableView(Size size, Size cell, ui::Axis axis) : ScrollView(size, axis), cell_(cell) {
+    listenForTouches(Level::controlPriority());
+}
+
+void MyTableView::reloadData(int count, const std::function<void(Node&, int)>& fillCell) {
+    clear();
+    for (int index = 0; index < count; ++index) {
+        auto* cell = content()->add<Node>({.tag = index});
+        cell->setSize(cell_);
+        fillCell(*cell, index);
+    }
+    arrange();
+}
+
+void MyTableView::handleTouch(ui::TouchPhase phase, const Touch& touch) {
+    ScrollView::handleTouch(phase, touch);
+    if (phase == ui::TouchPhase::Began) {
+        const auto cells = content()->children();
+        const auto hit = std::ranges::find_if(cells, [&](const Node* cell) { return cell->covers(touch.start); });
+        pressedCell_ = hit == cells.end() ? nullptr : *hit;
+        return;
+    }
+    Node* cell = std::exchange(pressedCell_, nullptr);
+    const Vec2 moved = touch.position - touch.start;
+    const bool still = std::abs(moved.x) <= kTapSlack && std::abs(moved.y) <= kTapSlack;
+    if (phase == ui::TouchPhase::Moved) {
+        if (still) pressedCell_ = cell;
+    } else if (phase == ui::TouchPhase::Ended && cell && still) {
+        onCellTouched_(cell->tag());
+    }
+}
+
+// --- TRButton
+
+TRButton::TRButton(std::string_view picture) : Sprite(picture) {
+    listenForTouches(Level::controlPriority());
+}
+
+bool TRButton::onTouchBegan(const Touch& touch) {
+    if (!isShown() || !covers(touch.position)) return false;
+    pressedAt_ = touch.position;
+    setColor(kPressedTint);
+    return true;
+}
+
+void TRButton::onTouchMoved(const Touch& touch) {
+    setColor(covers(touch.position) ? kPressedTint : kWhite);
+}
+
+void TRButton::onTouchEnded(const Touch& touch) {
+    setColor(kWhite);
+    if (!isShown() || !covers(touch.position) || (touch.position - pressedAt_).length() > kTapSlack) return;
+    sound().playGameEffect(GameEffectId::Click);
+    onTap_(tag());
+}
+
+void TRButton::onTouchCancelled(const Touch&) {
+    setColor(kWhite);
+}
+
+// --- EXDynamicLabel
+
+EXDynamicLabel::EXDynamicLabel(std::int64_t number, const TextStyle& style) : Label({}, style) {
+    setNumber(number);
+}
+
+void EXDynamicLabel::setNumber(std::int64_t number) {
+    cancel(&EXDynamicLabel::countOn);
+    target_ = number;
+    show(number);
+}
+
+void EXDynamicLabel::countTo(std::int64_t target) {
+    target_ = target;
+    const std::uint64_t gap = apart(target_, number_);
+    stride_ = std::max<std::uint64_t>(gap / kCountSteps, 1);
+    if (gap == 0) return cancel(&EXDynamicLabel::countOn);
+    every(kCountSeconds, &EXDynamicLabel::countOn);
+}
+
+void EXDynamicLabel::countOn() {
+    if (apart(target_, number_) <= stride_) {
+        cancel(&EXDynamicLabel::countOn);
+        return show(target_);
+    }
+    const auto stride = static_cast<std::int64_t>(stride_);
+    show(target_ > number_ ? number_ + stride : number_ - stride);
+}
+
+void EXDynamicLabel::show(std::int64_t number) {
+    number_ = number;
+    setText(std::to_string(number));
+}
+
+// --- NoTouchLayer
+
+NoTouchLayer::NoTouchLayer() : Widget(screenSize()) {
+    setAnchor(anchor::kBottomLeft);
+    listenForTouches(kTouchPriority);
+}
+
+bool NoTouchLayer::onTouchBegan(const Touch& touch) {
+    Widget::onTouchBegan(touch);
+    return true;
+}
+
+// --- MyColorLabel
+
+MyColorLabel::MyColorLabel(const std::vector<ColorText>& parts, const TextStyle& style) : style_(style) {
+    setAnchor(anchor::kCenter);
+    setParts(parts);
+}
+
+void MyColorLabel::setParts(const std::vector<ColorText>& parts) {
+    removeChildren();
+    std::vector<Label*> labels;
+    Size total;
+    for (const auto& [text, color] : parts) {
+        TextStyle style = style_;
+        style.color = color;
+        Label* label = labels.emplace_back(add<Label>({.anchor = anchor::kLeft}, text, style));
+        total.width += label->width();
+        total.height = std::max(total.height, label->height());
+    }
+    setSize(total);
+    float x = 0;
+    for (Label* label : labels) {
+        label->setPosition({x, total.height / 2});
+        x += label->width();
+    }
+}
+
+}  // namespace game
