@@ -110,7 +110,7 @@ void RoomMillion2Scene::handler_server_ready_succ_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
     if (const int area = packet[field::kSeatid].asInt(); isArea(area)) {
-        effects::showBox(tips_->stage(), spotsOf(area).box, packet[field::kType].asInt(),
+        effects::showBox(tips_->stage(), RoomMillion2TipLayer::getBigFacePos(area), packet[field::kType].asInt(),
                          packet[field::kValue].asInt());
     }
 }

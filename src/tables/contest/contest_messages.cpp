@@ -45,11 +45,17 @@ Party RoomMillionScene::partyOf(JsonView seat, JsonView side, int uid) {
     if (PlayerModel* seated = seatOf(seat)) return partyAt(seated);
     const int chair = side.asInt();
     if (PlayerModel* occupant = chairs().occupant(chair)) {
-        return {occupant, RoomMillionConfig::getChairPos(chair), chairs().isLeft(chair) ? kFromTheLeft : kFromTheRight,
+        return {occupant, getPositionBySideId(chair), chairs().isLeft(chair) ? kFromTheLeft : kFromTheRight,
                 [=, this] { chairs().updateSitUserMoney(chair, occupant->money); }};
     }
-    if (uid == model().uid) return {.point = kOwnCorner, .align = kFromTheLeft};
-    return {.point = RoomMillionConfig::getChairPos(kCrowd)};
+    if (uid == model().uid) return {.point = getPositionBySideId(kOwnSide), .align = kFromTheLeft};
+    return {.point = getPositionBySideId(kCrowd)};
+}
+
+Vec2 RoomMillionScene::getPositionBySideId(int side) {
+    if (side == kNoSide) return RoomMillionConfig::getChairPos(kCrowd);
+    if (side >= 0 && side <= kCrowd) return RoomMillionConfig::getChairPos(side);
+    return side == kOwnSide ? kOwnCorner : Vec2{};
 }
 
 void RoomMillionScene::bookMoney(const JPacket& packet) {

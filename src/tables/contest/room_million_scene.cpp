@@ -77,10 +77,14 @@ void RoomMillionScene::showRole() {
     buttons().showAllbettypeBtn(spectator);
     buttons().chipRadio().setXiaZhuBetRadioVisible(spectator && !isState(ContestState::Settled));
     tips().setMyInfoVisible(spectator);
-    if (flopButton_) flopButton_->setPosition(spectator ? kSpectatorFlopAt : kSeatedFlopAt);
+    showFlopMachinePos(!spectator);
     if (spectator) enableFlop(true);
     showOwnMoney();
     offerSideBets();
+}
+
+void RoomMillionScene::showFlopMachinePos(bool seated) {
+    if (flopButton_) flopButton_->setPosition(seated ? kSeatedFlopAt : kSpectatorFlopAt);
 }
 
 void RoomMillionScene::showOwnMoney() {
