@@ -15,6 +15,8 @@ inline constexpr std::array<Vec2, kChairs> kChairPoints{{{125, 470}, {125, 250},
 constexpr Vec2 kCrowdFace{205, 600};
 constexpr Vec2 kBankerFace{640, 580};
 constexpr Vec2 kOwnFace{50, 50};
+/// Their indices, after the chairs'.
+enum FaceSpot { kAtCrowd = kChairs, kAtBanker, kAtOwn };
 
 struct AreaSpots {
     int column;  ///< From 1, on the left.

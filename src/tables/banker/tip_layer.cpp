@@ -161,6 +161,16 @@ Vec2 RoomMillion2TipLayer::getBigFacePos(int hand) {
     return point ? *point : Vec2{};
 }
 
+Vec2 RoomMillion2TipLayer::getChairPos(int index) {
+    if (const Vec2* spot = lookup(kChairPoints, index)) return *spot;
+    switch (index) {
+        case kAtCrowd: return kCrowdFace;
+        case kAtBanker: return kBankerFace;
+        case kAtOwn: return kOwnFace;
+        default: return {};
+    }
+}
+
 void RoomMillion2TipLayer::showReady(int hand) {
     const Vec2* point = lookup(kReadyPoints, hand);
     if (!point || readyMarks_->child(hand)) return;

@@ -48,6 +48,8 @@ public:
 
     /// Where a box opens that the banker (0) or an area's player found; (0, 0) for anything else.
     static Vec2 getBigFacePos(int hand);
+    /// Where chat and magic items show for a chair or a FaceSpot; (0, 0) for anything else.
+    static Vec2 getChairPos(int index);
 
 private:
     void popVerdict(const std::string& picture, Vec2 at, Action entrance);
