@@ -80,18 +80,27 @@ void RoomMillionScene::handler_server_chat_bc(const JPacket& packet) {
 
 void RoomMillionScene::handler_server_face_bc(const JPacket& packet) {
     recordChat(packet);
-    const int face = packet[field::kFaceid].asInt();
-    if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) return tips_->showFace(positionOf(*seat), face);
-    if (const Party party = sender(packet); party.player) return effects::showFace(*tips_, party.point, face, 20);
+    if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) {
+        return tips_->showFace(positionOf(*seat), packet[field::kFaceid].asInt());
+    }
+    if (chairs().occupant(packet[field::kSideId].asInt())) return newShowFaceMillion(packet);
     bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
 }
 
+void RoomMillionScene::newShowFaceMillion(const JPacket& packet) {
+    effects::showFace(*tips_, getPositionBySideId(packet[field::kSideId].asInt()), packet[field::kFaceid].asInt(), 20);
+}
+
 void RoomMillionScene::handler_server_bigface_bc(const JPacket& packet) {
+    newShowChat(packet);
+    bookMoney(packet);
+}
+
+void RoomMillionScene::newShowChat(const JPacket& packet) {
     if (const Party to = target(packet); to.player) {
         effects::showBigFace(*tips_, sender(packet).point, to.point, packet[field::kType].asInt(),
                              packet[field::kSex].asInt());
     }
-    bookMoney(packet);
 }
 
 // A seat's purse is left to the hand, which brings it.

@@ -95,7 +95,8 @@ void RoomMillionScene::handler_cmd(const JPacket& packet) {
     switch (packet.cmd()) {
         case Message::SatDown: return handler_server_login_succ_bc(packet);
         case Message::LoginRefused:
-            return onLoginRefused(packet, XOLModel::getStr("SAFE_TITLE"), XOLModel::getStrFromXml("loadsomewhere"));
+            return handler_server_login_err_uc(packet, XOLModel::getStr("SAFE_TITLE"),
+                                               XOLModel::getStrFromXml("loadsomewhere"));
         case Message::Left: return handler_server_logout_succ_bc(packet);
         case Message::Snapshot: return handler_server_table_info_uc(packet);
         case Message::Ready: return handler_server_ready_succ_bc(packet);

@@ -91,7 +91,11 @@ private:
     void bookMoney(const JPacket& packet);
     void handler_server_chat_bc(const JPacket& packet);
     void handler_server_face_bc(const JPacket& packet);
+    /// A face sent from a side chair.
+    void newShowFaceMillion(const JPacket& packet);
     void handler_server_bigface_bc(const JPacket& packet);
+    /// A magic item thrown at a seated player or at a chair's.
+    void newShowChat(const JPacket& packet);
     void handler_server_update_info_uc(const JPacket& packet);
     void handler_server_get_lottery_bc(const JPacket& packet);
     void handler_server_receive_giveout_uc(const JPacket& packet);
