@@ -110,7 +110,7 @@ void RoomMillion2Scene::handler_server_ready_succ_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_get_box_bc(const JPacket& packet) {
     if (const int area = packet[field::kSeatid].asInt(); isArea(area)) {
-        effects::showBox(tips_->stage(), spotsOf(area).box, packet[field::kType].asInt(),
+        effects::showBox(tips_->stage(), RoomMillion2TipLayer::getBigFacePos(area), packet[field::kType].asInt(),
                          packet[field::kValue].asInt());
     }
 }
@@ -201,29 +201,39 @@ void RoomMillion2Scene::handler_server_giveout_succ_uc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_chat_bc(const JPacket& packet) {
     recordChat(packet);
+    newShowChat(packet);
+}
+
+void RoomMillion2Scene::newShowChat(const JPacket& packet) {
     const int chair = packet[field::kSideId].asInt();
-    if (const Vec2* spot = lookup(kChairPoints, chair)) {
-        bubbles::showAtChair(*tips_, *spot, chairs().isLeft(chair), packet.view(), looks::chat());
+    if (lookup(kChairPoints, chair)) {
+        bubbles::showAtChair(*tips_, RoomMillion2TipLayer::getChairPos(chair), chairs().isLeft(chair), packet.view(),
+                             looks::chat());
     } else if (packet[field::kSeatid].asInt() != kNoSeat) {
-        bubbles::showAtBanker(*tips_, kBankerFace, packet.view(), looks::chat());
+        bubbles::showAtBanker(*tips_, RoomMillion2TipLayer::getChairPos(kAtBanker), packet.view(), looks::chat());
     } else {
-        bubbles::showFromCrowd(*tips_, kCrowdFace, packet.view(), looks::chat());
+        bubbles::showFromCrowd(*tips_, RoomMillion2TipLayer::getChairPos(kAtCrowd), packet.view(), looks::chat());
     }
 }
 
 void RoomMillion2Scene::handler_server_bigface_bc(const JPacket& packet) {
     bookMoney(packet);
-    const int uid = packet[field::kUid].asInt();
-    const int chair = packet[field::kPuntoId].asInt();
-    const int target = packet[field::kTargetSeatid].asInt();
-    if (uid == kHouseUid || chair == target) return;
+    if (const int uid = packet[field::kUid].asInt(); uid != kHouseUid) {
+        showNewBigFace(packet[field::kPuntoId].asInt(), packet[field::kTargetSeatid].asInt(),
+                       packet[field::kSeatid].asInt(), packet[field::kType].asInt(), packet[field::kSex].asInt(), uid);
+    }
+}
 
-    const bool byBanker = packet[field::kSeatid].asInt() != kNoSeat;
-    const Vec2* from = lookup(kChairPoints, chair);
-    if (!from) from = byBanker ? &kBankerFace : uid == model().uid ? &kOwnFace : &kCrowdFace;
-    const Vec2* to = lookup(kChairPoints, target);
-    effects::showBigFace(tips_->stage(), *from, to ? *to : kBankerFace, packet[field::kType].asInt(),
-                         packet[field::kSex].asInt());
+void RoomMillion2Scene::showNewBigFace(int throwerChair, int target, int throwerSeat, int kind, int sex, int uid) {
+    if (throwerChair == target) return;
+    const bool fromChair = lookup(kChairPoints, throwerChair) != nullptr;
+    const int from = fromChair                ? throwerChair
+                     : throwerSeat != kNoSeat ? kAtBanker
+                     : uid == model().uid     ? kAtOwn
+                                              : kAtCrowd;
+    const int to = lookup(kChairPoints, target) ? target : kAtBanker;
+    effects::showBigFace(tips_->stage(), RoomMillion2TipLayer::getChairPos(from), RoomMillion2TipLayer::getChairPos(to),
+                         kind, sex);
 }
 
 void RoomMillion2Scene::handler_server_get_lottery_bc(const JPacket& packet) {

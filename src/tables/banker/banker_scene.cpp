@@ -99,7 +99,7 @@ void RoomMillion2Scene::handler_cmd(const JPacket& packet) {
         case Message::ApplicationRefused: return tellQueueRefusal(packet[field::kCode].asInt());
 
         case Message::Joined: return handler_server_login_succ_bc(packet);
-        case Message::LoginRefused: return onLoginRefused(packet);
+        case Message::LoginRefused: return handler_server_login_err_uc(packet);
         case Message::Left: return handler_server_logout_succ_bc(packet);
         case Message::SatDown: return handler_server_sit_succ_uc(packet);
         case Message::StoodUp: return handler_server_stand_succ_bc(packet);

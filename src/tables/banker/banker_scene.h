@@ -100,7 +100,11 @@ private:
     void handler_server_stand_succ_bc(const JPacket& packet);
     void handler_server_update_info_uc(const JPacket& packet);
     void handler_server_chat_bc(const JPacket& packet);
+    /// A chat or a face message, at its sender's chair, at the banker, or from the crowd.
+    void newShowChat(const JPacket& packet);
     void handler_server_bigface_bc(const JPacket& packet);
+    /// A magic item thrown from a chair, by the banker (who holds a seat), the player or one of the crowd.
+    void showNewBigFace(int throwerChair, int target, int throwerSeat, int kind, int sex, int uid);
     void handler_server_get_box_bc(const JPacket& packet);
     void handler_server_get_lottery_bc(const JPacket& packet);
     void handler_server_receive_giveout_uc(const JPacket& packet);

@@ -15,6 +15,8 @@ inline constexpr std::array<Vec2, kChairs> kChairPoints{{{125, 470}, {125, 250},
 constexpr Vec2 kCrowdFace{205, 600};
 constexpr Vec2 kBankerFace{640, 580};
 constexpr Vec2 kOwnFace{50, 50};
+/// Their indices, after the chairs'.
+enum FaceSpot { kAtCrowd = kChairs, kAtBanker, kAtOwn };
 
 struct AreaSpots {
     int column;  ///< From 1, on the left.
@@ -24,14 +26,13 @@ struct AreaSpots {
     Vec2 multiple;
     Vec2 result;
     Vec2 jackpot;
-    Vec2 box;
 };
 
 inline constexpr std::array<AreaSpots, kAreas> kAreaSpots{{
-    {3, {751, 381}, {749, 381}, {728, 209}, {826, 281}, {806, 211}, {748, 395}, {713, 164}},
-    {4, {978, 381}, {965, 381}, {955, 209}, {1053, 281}, {1033, 211}, {970, 395}, {713, 339}},
-    {1, {298, 381}, {315, 381}, {270, 209}, {368, 281}, {348, 211}, {300, 395}, {86, 339}},
-    {2, {525, 381}, {531, 381}, {497, 209}, {595, 281}, {575, 211}, {530, 395}, {86, 164}},
+    {3, {751, 381}, {749, 381}, {728, 209}, {826, 281}, {806, 211}, {748, 395}},
+    {4, {978, 381}, {965, 381}, {955, 209}, {1053, 281}, {1033, 211}, {970, 395}},
+    {1, {298, 381}, {315, 381}, {270, 209}, {368, 281}, {348, 211}, {300, 395}},
+    {2, {525, 381}, {531, 381}, {497, 209}, {595, 281}, {575, 211}, {530, 395}},
 }};
 
 /// By the area's id.

@@ -155,6 +155,22 @@ void RoomMillion2TipLayer::showOpenPotAnimation() {
     playFrames(*stage_, kJackpotPoint, "TX_bairenchang_%d.png", 11);
 }
 
+Vec2 RoomMillion2TipLayer::getBigFacePos(int hand) {
+    constexpr std::array<Vec2, kAreas + 1> kBoxPoints{{{350, 111}, {713, 164}, {713, 339}, {86, 339}, {86, 164}}};
+    const Vec2* point = lookup(kBoxPoints, hand);
+    return point ? *point : Vec2{};
+}
+
+Vec2 RoomMillion2TipLayer::getChairPos(int index) {
+    if (const Vec2* spot = lookup(kChairPoints, index)) return *spot;
+    switch (index) {
+        case kAtCrowd: return kCrowdFace;
+        case kAtBanker: return kBankerFace;
+        case kAtOwn: return kOwnFace;
+        default: return {};
+    }
+}
+
 void RoomMillion2TipLayer::showReady(int hand) {
     const Vec2* point = lookup(kReadyPoints, hand);
     if (!point || readyMarks_->child(hand)) return;

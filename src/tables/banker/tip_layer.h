@@ -46,6 +46,11 @@ public:
     void hideAllReady() { readyMarks_->removeChildren(); }
     std::size_t readyCount() const { return readyMarks_->childCount(); }
 
+    /// Where a box opens that the banker (0) or an area's player found; (0, 0) for anything else.
+    static Vec2 getBigFacePos(int hand);
+    /// Where chat and magic items show for a chair or a FaceSpot; (0, 0) for anything else.
+    static Vec2 getChairPos(int index);
+
 private:
     void popVerdict(const std::string& picture, Vec2 at, Action entrance);
     /// A chip that comes out of the jackpot, lands at `to` and goes on with `then`.

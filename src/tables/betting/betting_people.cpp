@@ -25,6 +25,13 @@ constexpr std::array<Persona, 4> kPersonas{{{"系统Olsa", "Common/systemOlsa.pn
 constexpr int kPlayerBanks = 1;
 constexpr int kNoChair = -1;
 
+/// Where chat and magic items show for those who have no chair.
+enum FaceSpot { kCrowdFace = kChairs, kBankerFace, kOwnFace };
+
+constexpr bool isChair(int chair) {
+    return chair >= 0 && chair < kChairs;
+}
+
 /// How gained points stand at their point.
 enum Align { kRightOf = 0, kLeftOf = 1, kAbove = 3 };
 
@@ -161,30 +168,48 @@ void BettingScene::handler_server_update_info_uc(const JPacket& packet) {
 
 void BettingScene::handler_server_chat_bc(const JPacket& packet) {
     recordChat(packet);
-    const Spots& spots = plan_.faceSpots;
+    newShowChat(packet);
+}
+
+void BettingScene::newShowChat(const JPacket& packet) {
     const int chair = packet[field::kSideId].asInt();
-    if (const Vec2* spot = lookup(spots.chairs, chair)) {
-        bubbles::showAtChair(*overlay_, *spot, chairs_->isLeft(chair), packet.view(), plan_.bubbles);
+    if (isChair(chair)) {
+        bubbles::showAtChair(*overlay_, getChairFacePos(chair), chairs_->isLeft(chair), packet.view(), plan_.bubbles);
     } else if (isBanker(packet[field::kUid].asInt())) {
-        bubbles::showAtBanker(*overlay_, spots.banker, packet.view(), plan_.bubbles);
+        bubbles::showAtBanker(*overlay_, getChairFacePos(kBankerFace), packet.view(), plan_.bubbles);
     } else {
-        bubbles::showFromCrowd(*overlay_, spots.crowd, packet.view(), plan_.bubbles);
+        bubbles::showFromCrowd(*overlay_, getChairFacePos(kCrowdFace), packet.view(), plan_.bubbles);
     }
 }
 
 void BettingScene::handler_server_bigface_bc(const JPacket& packet) {
     bookMoney(packet);
-    const int uid = packet[field::kUid].asInt();
-    const int chair = packet[field::kSideId].asInt();
-    const int target = packet[field::kTargetSeatid].asInt();
-    if (uid == 0 || chair == target) return;
+    if (const int uid = packet[field::kUid].asInt(); uid != 0) {
+        showNewBigFace(packet[field::kSideId].asInt(), packet[field::kTargetSeatid].asInt(),
+                       packet[field::kType].asInt(), packet[field::kSex].asInt(), uid);
+    }
+}
 
+void BettingScene::showNewBigFace(int throwerChair, int target, int kind, int sex, int uid) {
+    if (throwerChair == target) return;
+    const bool byBanker = !isChair(throwerChair) && isBanker(uid);
+    const int from = isChair(throwerChair) ? throwerChair
+                     : byBanker            ? kBankerFace
+                     : uid == model().uid  ? kOwnFace
+                                           : kCrowdFace;
+    const int to = isChair(target) ? target : byBanker ? kOwnFace : kBankerFace;
+    effects::showBigFace(*effects_, getChairFacePos(from), getChairFacePos(to), kind, sex);
+}
+
+Vec2 BettingScene::getChairFacePos(int index) const {
     const Spots& spots = plan_.faceSpots;
-    const Vec2* from = lookup(spots.chairs, chair);
-    if (!from) from = isBanker(uid) ? &spots.banker : uid == model().uid ? &spots.own : &spots.crowd;
-    const Vec2* to = lookup(spots.chairs, target);
-    if (!to) to = from == &spots.banker ? &spots.own : &spots.banker;
-    effects::showBigFace(*effects_, *from, *to, packet[field::kType].asInt(), packet[field::kSex].asInt());
+    if (const Vec2* spot = lookup(spots.chairs, index)) return *spot;
+    switch (index) {
+        case kCrowdFace: return spots.crowd;
+        case kBankerFace: return spots.banker;
+        case kOwnFace: return spots.own;
+        default: return {};
+    }
 }
 
 void BettingScene::handler_server_get_lottery_bc(const JPacket& packet) {

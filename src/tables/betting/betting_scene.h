@@ -125,7 +125,13 @@ private:
     void handler_server_sit_succ_uc(const JPacket& packet);
     void handler_server_stand_succ_bc(const JPacket& packet);
     void handler_server_chat_bc(const JPacket& packet);
+    /// A chat or a face message, at its sender's chair, at the banker, or from the crowd.
+    void newShowChat(const JPacket& packet);
     void handler_server_bigface_bc(const JPacket& packet);
+    /// A magic item thrown from a chair, by the banker, the player or one of the crowd, at a chair or the banker.
+    void showNewBigFace(int throwerChair, int target, int kind, int sex, int uid);
+    /// Where chat and magic items show for a chair, the crowd (6), the banker (7) or the player (8).
+    Vec2 getChairFacePos(int index) const;
     void handler_server_get_lottery_bc(const JPacket& packet);
     void handler_server_gift_bc(const JPacket& packet);
 

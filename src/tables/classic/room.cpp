@@ -82,7 +82,7 @@ void Room::addLayers() {
 void Room::handler_cmd(const JPacket& packet) {
     switch (packet.cmd()) {
         case Message::SatDown: return handler_server_login_succ_bc(packet);
-        case Message::LoginRefused: return onLoginRefused(packet);
+        case Message::LoginRefused: return handler_server_login_err_uc(packet);
         case Message::Left: return handler_server_logout_succ_bc(packet);
         case Message::Snapshot: return handler_server_table_info_uc(packet);
         case Message::Ready: return handler_server_ready_succ_bc(packet);

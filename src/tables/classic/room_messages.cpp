@@ -102,7 +102,7 @@ void Room::Handle_requestServerCard(const JPacket& packet) {
 void Room::Handle_Guangboxiaoxi(const JPacket& packet) {
     const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat || packet[field::kFlopState].asInt() != 1) return;
-    XOLModel::showSomeAdd(GainKind::TurnCard, packet[field::kFlopMoney].asInt(), tips_->portraitAt(positionOf(*seat)));
+    tips_->showzhongjiangNumber(positionOf(*seat), packet[field::kFlopMoney].asInt());
 }
 
 }  // namespace game::classic

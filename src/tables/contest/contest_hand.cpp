@@ -152,7 +152,7 @@ void RoomMillionScene::resetGame() {
     tally_ = {};
     for (PlayerModel& seat : seats_) seat.prepra2();
     cards().removeAllBet();
-    cards().hideBetFlags();
+    cards().setBetFlagVisble2(false);
     tips().sideChips().clearBetJetton();
     buttons().hideAllBetVisble();
     buttons().chipRadio().setXiaZhuBetRadioVisible(false);

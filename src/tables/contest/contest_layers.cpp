@@ -118,8 +118,8 @@ void RoomMillionCardLayer::removeAllBet() {
     }
 }
 
-void RoomMillionCardLayer::hideBetFlags() {
-    for (const Area& area : areas_) area.frame->setVisible(false);
+void RoomMillionCardLayer::setBetFlagVisble2(bool visible) {
+    for (const Area& area : areas_) area.frame->setVisible(visible);
 }
 
 RoomMillionChipLayer::RoomMillionChipLayer()

@@ -32,7 +32,7 @@ public:
     void setBetValue(int position, int total);
     void setMyBetValue(int position, int mine);
     void removeAllBet();
-    void hideBetFlags();
+    void setBetFlagVisble2(bool visible);
 
 private:
     struct Area {

@@ -45,11 +45,17 @@ Party RoomMillionScene::partyOf(JsonView seat, JsonView side, int uid) {
     if (PlayerModel* seated = seatOf(seat)) return partyAt(seated);
     const int chair = side.asInt();
     if (PlayerModel* occupant = chairs().occupant(chair)) {
-        return {occupant, RoomMillionConfig::getChairPos(chair), chairs().isLeft(chair) ? kFromTheLeft : kFromTheRight,
+        return {occupant, getPositionBySideId(chair), chairs().isLeft(chair) ? kFromTheLeft : kFromTheRight,
                 [=, this] { chairs().updateSitUserMoney(chair, occupant->money); }};
     }
-    if (uid == model().uid) return {.point = kOwnCorner, .align = kFromTheLeft};
-    return {.point = RoomMillionConfig::getChairPos(kCrowd)};
+    if (uid == model().uid) return {.point = getPositionBySideId(kOwnSide), .align = kFromTheLeft};
+    return {.point = getPositionBySideId(kCrowd)};
+}
+
+Vec2 RoomMillionScene::getPositionBySideId(int side) {
+    if (side == kNoSide) return RoomMillionConfig::getChairPos(kCrowd);
+    if (side >= 0 && side <= kCrowd) return RoomMillionConfig::getChairPos(side);
+    return side == kOwnSide ? kOwnCorner : Vec2{};
 }
 
 void RoomMillionScene::bookMoney(const JPacket& packet) {
@@ -74,18 +80,27 @@ void RoomMillionScene::handler_server_chat_bc(const JPacket& packet) {
 
 void RoomMillionScene::handler_server_face_bc(const JPacket& packet) {
     recordChat(packet);
-    const int face = packet[field::kFaceid].asInt();
-    if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) return tips_->showFace(positionOf(*seat), face);
-    if (const Party party = sender(packet); party.player) return effects::showFace(*tips_, party.point, face, 20);
+    if (const PlayerModel* seat = seatOf(packet[field::kSeatid])) {
+        return tips_->showFace(positionOf(*seat), packet[field::kFaceid].asInt());
+    }
+    if (chairs().occupant(packet[field::kSideId].asInt())) return newShowFaceMillion(packet);
     bubbles::showFromCrowd(*tips_, kCrowdLineAt, packet.view(), kBubbles);
 }
 
+void RoomMillionScene::newShowFaceMillion(const JPacket& packet) {
+    effects::showFace(*tips_, getPositionBySideId(packet[field::kSideId].asInt()), packet[field::kFaceid].asInt(), 20);
+}
+
 void RoomMillionScene::handler_server_bigface_bc(const JPacket& packet) {
+    newShowChat(packet);
+    bookMoney(packet);
+}
+
+void RoomMillionScene::newShowChat(const JPacket& packet) {
     if (const Party to = target(packet); to.player) {
         effects::showBigFace(*tips_, sender(packet).point, to.point, packet[field::kType].asInt(),
                              packet[field::kSex].asInt());
     }
-    bookMoney(packet);
 }
 
 // A seat's purse is left to the hand, which brings it.

@@ -9,6 +9,10 @@ constexpr threecard::Places kContestSeats{{{640, 172}, {1106, 254}, {1106, 479},
 constexpr int kSideChairs = 6;
 /// Among the owners of side bets, all who have no chair.
 constexpr int kCrowd = kSideChairs;
+/// As the origin of a gift: the player's own corner, for one who has neither a seat nor a chair.
+constexpr int kOwnSide = kCrowd + 1;
+/// The side id of one who has no chair.
+constexpr int kNoSide = -1;
 
 struct RoomMillionConfig {
     /// The middle of the area on which spectators back the seat at that screen position.

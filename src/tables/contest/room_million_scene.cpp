@@ -77,10 +77,14 @@ void RoomMillionScene::showRole() {
     buttons().showAllbettypeBtn(spectator);
     buttons().chipRadio().setXiaZhuBetRadioVisible(spectator && !isState(ContestState::Settled));
     tips().setMyInfoVisible(spectator);
-    if (flopButton_) flopButton_->setPosition(spectator ? kSpectatorFlopAt : kSeatedFlopAt);
+    showFlopMachinePos(!spectator);
     if (spectator) enableFlop(true);
     showOwnMoney();
     offerSideBets();
+}
+
+void RoomMillionScene::showFlopMachinePos(bool seated) {
+    if (flopButton_) flopButton_->setPosition(seated ? kSeatedFlopAt : kSpectatorFlopAt);
 }
 
 void RoomMillionScene::showOwnMoney() {
@@ -91,7 +95,8 @@ void RoomMillionScene::handler_cmd(const JPacket& packet) {
     switch (packet.cmd()) {
         case Message::SatDown: return handler_server_login_succ_bc(packet);
         case Message::LoginRefused:
-            return onLoginRefused(packet, XOLModel::getStr("SAFE_TITLE"), XOLModel::getStrFromXml("loadsomewhere"));
+            return handler_server_login_err_uc(packet, XOLModel::getStr("SAFE_TITLE"),
+                                               XOLModel::getStrFromXml("loadsomewhere"));
         case Message::Left: return handler_server_logout_succ_bc(packet);
         case Message::Snapshot: return handler_server_table_info_uc(packet);
         case Message::Ready: return handler_server_ready_succ_bc(packet);

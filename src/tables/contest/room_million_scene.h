@@ -31,6 +31,7 @@ private:
     bool isSpectator() const { return !ownSeat(); }
     /// Lays out the bottom of the screen for a spectator, or for a seated player.
     void showRole();
+    void showFlopMachinePos(bool seated);
 
     // --- The seated hand (contest_hand.cpp)
 
@@ -84,11 +85,17 @@ private:
     Party sender(const JPacket& packet);
     Party target(const JPacket& packet);
     Party partyOf(JsonView seat, JsonView side, int uid);
+    /// Of a side chair, the crowd (kCrowd or kNoSide) or kOwnSide; (0, 0) for anything else.
+    static Vec2 getPositionBySideId(int side);
     /// Books a message's "money" to its sender.
     void bookMoney(const JPacket& packet);
     void handler_server_chat_bc(const JPacket& packet);
     void handler_server_face_bc(const JPacket& packet);
+    /// A face sent from a side chair.
+    void newShowFaceMillion(const JPacket& packet);
     void handler_server_bigface_bc(const JPacket& packet);
+    /// A magic item thrown at a seated player or at a chair's.
+    void newShowChat(const JPacket& packet);
     void handler_server_update_info_uc(const JPacket& packet);
     void handler_server_get_lottery_bc(const JPacket& packet);
     void handler_server_receive_giveout_uc(const JPacket& packet);

@@ -38,6 +38,10 @@ DiceShow::DiceShow(JsonView stop, Vec2 landing)
 
     showOpenDiceAnimation();
     after(kTotalDelay, &DiceShow::showResultOpenDiceResult);
+    showResultOpenDice(dice, landing);
+}
+
+void DiceShow::showResultOpenDice(const betting::Round& dice, Vec2 landing) {
     if (isSpecialTotal(totalOf(dice))) {
         showDicesToWinposSpecial(dice, landing);
     } else {

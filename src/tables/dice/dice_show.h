@@ -17,6 +17,8 @@ public:
 
 private:
     void showOpenDiceAnimation();
+    /// The dice on the plate, their lights or the triple's, and their flight to `landing`.
+    void showResultOpenDice(const betting::Round& dice, Vec2 landing);
     void showDicesToWinpos(const betting::Round& dice, Vec2 landing);
     void showDicesToWinposSpecial(const betting::Round& dice, Vec2 landing);
     void showOpenDicesLights();

@@ -134,11 +134,11 @@ void TableScene::leaveTable(bool disconnect) {
     screens::goToHall();
 }
 
-void TableScene::onLoginRefused(const JPacket& packet) {
-    onLoginRefused(packet, XOLModel::getStr("room_saft_title"), signedInElsewhereQuestion());
+void TableScene::handler_server_login_err_uc(const JPacket& packet) {
+    handler_server_login_err_uc(packet, XOLModel::getStr("room_saft_title"), signedInElsewhereQuestion());
 }
 
-void TableScene::onLoginRefused(const JPacket& packet, const std::string& title, const std::string& text) {
+void TableScene::handler_server_login_err_uc(const JPacket& packet, const std::string& title, const std::string& text) {
     if (packet[field::kCode].asInt() != kSignedInElsewhere) return;
     model().stopHeartbeat();
     stopPolling();

@@ -80,8 +80,8 @@ protected:
     /// Stops polling, tells the server and goes to the hall.
     void leaveTable(bool disconnect);
     /// A refused login. If the account is in use elsewhere, the stay ends and the player is asked to sign in again.
-    void onLoginRefused(const JPacket& packet);
-    void onLoginRefused(const JPacket& packet, const std::string& title, const std::string& text);
+    void handler_server_login_err_uc(const JPacket& packet);
+    void handler_server_login_err_uc(const JPacket& packet, const std::string& title, const std::string& text);
 
     // --- Beside the game. What these do not draw, the table draws itself with `effects` and `bubbles`.
 

@@ -67,7 +67,7 @@ void CardLayer::sendToCompare(int position, float firstX) {
         card->run(act::sequence(act::moveTo(kMeetAt, middle.at(index)), act::delay(kPartAt - kMeetAt),
                                 act::moveTo(kEndAt - kPartAt, look_.rows[position].at(index))));
     }
-    flagSprites_[position]->setPicture("");
+    hideFlagTmp(position);
 }
 
 void CardLayer::showBGPlayerInfo(const PlayerModel& challenger, const PlayerModel& target) {

@@ -54,7 +54,7 @@ void CardLayer::putBack(int position) {
 
 void CardLayer::clearPlace(int position) {
     for (Sprite* card : cards_[position]) card->setVisible(false);
-    showFlag(position, Flag::None);
+    hideFlag(position);
 }
 
 void CardLayer::beginFaPai(Callback<> onDealt) {
@@ -128,14 +128,25 @@ void CardLayer::showOwnType(bool shown) {
 }
 
 void CardLayer::showFlag(int position, Flag flag) {
+    hideFlag(position);
+    if (flag == Flag::None) return;
     flags_[position] = flag;
     // A player who has looked sees the cards themselves.
     const bool ownLook = flag == Flag::Looked && position == kOwnPosition && model().mySeatId != -1;
     flagSprites_[position]->setPicture(ownLook ? "" : kFlagPictures[static_cast<int>(flag)]);
 }
 
+void CardLayer::hideFlag(int position) {
+    hideFlagTmp(position);
+    flags_[position] = Flag::None;
+}
+
+void CardLayer::hideFlagTmp(int position) {
+    flagSprites_[position]->setPicture("");
+}
+
 void CardLayer::hideAllFlag() {
-    for (int position = 0; position < kSeats; ++position) showFlag(position, Flag::None);
+    for (int position = 0; position < kSeats; ++position) hideFlag(position);
 }
 
 void CardLayer::showWinCard(int position, const std::array<int, 5>& holes) {

@@ -54,6 +54,7 @@ public:
     void showCardTypeTips(int type);
     void hideAllCardtypeTips();
     void showFlag(int position, Flag flag);
+    void hideFlag(int position);
     void hideAllFlag();
     /// Lays these faces over the place's cards for a while. Zeros after the third are left out.
     void showWinCard(int position, const std::array<int, 5>& holes);
@@ -70,6 +71,8 @@ private:
     static constexpr int kRestingZ = -1;
 
     void putBack(int position);
+    /// Keeps what the flag says, for after a compare.
+    void hideFlagTmp(int position);
     void turnOver(int index, int value, float halfSeconds);
     void showHolesCard(bool faceUp);
     void landCard();

@@ -55,7 +55,7 @@ void ThreeCardScene::beginSnapshot(const JPacket& packet) {
     tips_->hideAllReady();
     stopAllTimer();
     closePicker();
-    setCallAll(false);
+    resetCallAll();
     turnOpen_ = false;
 }
 
@@ -146,7 +146,7 @@ void ThreeCardScene::handler_server_game_end_bc(const JPacket& packet) {
     bar_->enable({});
     stopAllTimer();
     closePicker();
-    setCallAll(false);
+    resetCallAll();
     turnOpen_ = false;
     model().curSeat = -1;
 

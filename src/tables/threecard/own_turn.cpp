@@ -147,9 +147,15 @@ void ThreeCardScene::allIn() {
     bar_->enable({.see = bar_->enabled().see});
 }
 
-void ThreeCardScene::setCallAll(bool on) {
-    callAllOn_ = on;
-    bar_->showCallAll(on);
+void ThreeCardScene::callAllCallBack() {
+    callAllOn_ = !callAllOn_;
+    bar_->showCallAll(callAllOn_);
+    listerCallAll();
+}
+
+void ThreeCardScene::resetCallAll() {
+    callAllOn_ = false;
+    bar_->showCallAll(false);
 }
 
 void ThreeCardScene::listerCallAll() {

@@ -103,7 +103,7 @@ void ThreeCardScene::actionCallBack(int code) {
         case ActionCode::See: return see();
         case ActionCode::Fold: return fold();
         case ActionCode::AllIn: return allIn();
-        case ActionCode::CallAll: setCallAll(!callAllOn_); return listerCallAll();
+        case ActionCode::CallAll: return callAllCallBack();
         default: return;
     }
 }

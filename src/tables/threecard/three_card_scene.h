@@ -181,7 +181,9 @@ private:
     void see();
     void fold();
     void allIn();
-    void setCallAll(bool on);
+    /// Switches calling by itself on or off; switched on during the player's turn, it calls at once.
+    void callAllCallBack();
+    void resetCallAll();
     void listerCallAll();
     void sendMove(Move move, JsonFields fields = {});
     void closePicker();

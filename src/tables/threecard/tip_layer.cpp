@@ -33,7 +33,9 @@ void TipLayer::hideAllReady() {
 }
 
 int TipLayer::readyCount() const {
-    return static_cast<int>(std::ranges::count_if(ready_, &Sprite::isVisible));
+    int count = 0;
+    for (int position = 0; position < kSeats; ++position) count += isReady(position) ? 1 : 0;
+    return count;
 }
 
 void TipLayer::showHint(int position, Hint hint) {
@@ -58,6 +60,10 @@ void TipLayer::showHallAllInAn(bool on) {
 
 void TipLayer::showAddMoney(int amount, int position) {
     XOLModel::showSomeAdd(GainKind::Gold, amount, portraitAt(position) + Vec2{0, 20});
+}
+
+void TipLayer::showzhongjiangNumber(int position, int amount) {
+    XOLModel::showSomeAdd(GainKind::TurnCard, amount, portraitAt(position));
 }
 
 void TipLayer::showWinPlayerCardType(int cardType, int position, bool won) {

@@ -33,6 +33,7 @@ public:
     void showReady(int position) { ready_[position]->setVisible(true); }
     void hideReady(int position) { ready_[position]->setVisible(false); }
     void hideAllReady();
+    bool isReady(int position) const { return ready_[position]->isVisible(); }
     int readyCount() const;
 
     void showHint(int position, Hint hint);
@@ -41,6 +42,8 @@ public:
     void showHallAllInAn(bool on);
 
     void showAddMoney(int amount, int position);
+    /// What the flop machine paid the player at that place.
+    void showzhongjiangNumber(int position, int amount);
     virtual void showWinPlayerCardType(int cardType, int position, bool won);
 
 protected:
