@@ -236,7 +236,7 @@ struct SettingValues {
 /// The hand at the classic or the contest table; XOLModel::reset starts it afresh.
 struct HandValues {
     int tableId = 0;
-    int mySeatId = 0;  ///< -1 for a spectator.
+    int mySeat = 0;  ///< -1 for a spectator.
     int lastSeatId = 0;
     int tableState = 0;
     int curRound = 0;
@@ -261,7 +261,7 @@ struct TableValues : HandValues {
     std::map<int, RoomModel> venues;  ///< By room id.
     int curRoomID = 0;                ///< See RoomType.
     int matchEntry = 0;
-    int propRoom = 0;  ///< Prop cards are on offer, and their use counts for the achievements.
+    int propShortcut = 0;  ///< Prop cards are on offer, and their use counts for the achievements.
     int fiveCardRoom = 0;
     bool inTable = false;
     bool resumedInTable = false;  ///< Back from the background, and the table has not caught up yet.

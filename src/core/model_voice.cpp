@@ -43,7 +43,7 @@ void XOLModel::sendVoice(std::string text, const std::string& voiceAddress) {
     Utils::isShield(text);
     const bool betting = ownTable && RoomType::usesBettingCommands(curRoomID);
     JPacket chat(betting ? TableCommand::BettingChat : TableCommand::Chat,
-                 {{field::kSeatid, mySeatId}, {field::kText, text}, {field::kFaceid, 0}});
+                 {{field::kSeatid, mySeat}, {field::kText, text}, {field::kFaceid, 0}});
     if (onlyText != 1) chat.tojson()[field::kVoice] = voiceAddress;
     client.send(chat);
 }

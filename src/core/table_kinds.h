@@ -24,7 +24,7 @@ struct HallTile {
     int ConfigValues::*unlockRounds = nullptr;  ///< Null where the table is open from the start.
     float frameSeconds;
     float restSeconds = 2;  ///< Before each loop, but at the strip's fifth place.
-    bool propShortcut;      ///< What a press on the tile sets the model's `propRoom` to.
+    bool propShortcut;      ///< What a press on the tile sets the model's `propShortcut` to.
 };
 
 /// What differs between the chats of the tables.

@@ -82,7 +82,7 @@ GameHall::GameHall() {
 void GameHall::forgetTable() {
     XOLModel& state = model();
     state.taskListReload = 1;
-    state.curRoomID = state.matchEntry = state.propRoom = state.fiveCardRoom = 0;
+    state.curRoomID = state.matchEntry = state.propShortcut = state.fiveCardRoom = 0;
     state.isBanker = 0;
     state.inTable = state.resumedInTable = state.exitDialogOpen = false;
 }

@@ -149,7 +149,7 @@ void newLoadTabel::enter(int roomType, bool propShortcut) {
     XOLModel& state = model();
     state.curRoomID = roomType;
     state.matchEntry = 0;
-    state.propRoom = propShortcut;
+    state.propShortcut = propShortcut;
     state.fiveCardRoom = isFiveCardRoom(roomType);
     startRoomLoadTabel();
 }

@@ -52,8 +52,7 @@ std::optional<int> targetOf(int game) {
 /// What keeps the player at the current table: a seat at the contest table, or the bank at a table with one.
 Post postAt(const TableKind& table) {
     const XOLModel& state = model();
-    const bool holds =
-        table.post == Post::Seat ? state.mySeatId != -1 : table.post == Post::Bank && state.isBanker == 1;
+    const bool holds = table.post == Post::Seat ? state.mySeat != -1 : table.post == Post::Bank && state.isBanker == 1;
     return holds ? table.post : Post::None;
 }
 

@@ -12,7 +12,7 @@ std::string tilePicture(int roomType);
 int roundsToUnlock(HallGameTile tile);
 /// Not for the classic tile, which leads to a list of rooms.
 int roomTypeOf(HallGameTile tile);
-/// What entering its table from the tile sets the model's `propRoom` to.
+/// What entering its table from the tile sets the model's `propShortcut` to.
 bool propShortcutOf(HallGameTile tile);
 
 /// Fills a scroll view with a tile for each game that is switched on, and keeps the middle one in focus.

@@ -118,7 +118,7 @@ protected:
             }
             // A banker may not leave, nor one of the contest's five seated players: first the bank or the seat is
             // given up, which takes some rounds.
-            const bool seated = model().curRoomID == RoomType::Contest && model().mySeatId != -1;
+            const bool seated = model().curRoomID == RoomType::Contest && model().mySeat != -1;
             if ((model().isBanker == 1 || seated) && resign()) continue;
             // A way out may lie under a pop-up that back closes, so a tap that led nowhere is followed by back.
             Node* wayOut = nullptr;
@@ -188,7 +188,7 @@ protected:
         std::string text = layer ? typeid(*layer).name() : "no main layer";
         if (director().inTransition()) text += " (in a transition)";
         if (const auto* table = model().inTable ? world().channel(model().curRoomID) : nullptr) {
-            text += fmt::format(" (room {}, seat {}, banker {}, {} by the server)", model().curRoomID, model().mySeatId,
+            text += fmt::format(" (room {}, seat {}, banker {}, {} by the server)", model().curRoomID, model().mySeat,
                                 model().isBanker, table->has(model().uid) ? "seen" : "not seen");
         }
         for (Node* child : scene().children()) text += fmt::format(" | {}", typeid(*child).name());

@@ -37,7 +37,7 @@ void chooseRoom(int roomType, bool propShortcut) {
     XOLModel& state = model();
     state.curRoomID = roomType;
     state.matchEntry = state.fiveCardRoom = 0;
-    state.propRoom = propShortcut;
+    state.propShortcut = propShortcut;
     screens::stopWatchingBankerTable();
 }
 

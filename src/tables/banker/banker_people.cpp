@@ -145,7 +145,7 @@ void RoomMillion2Scene::openCard(PlayerModel player, int target) {
     player.seatId = target;
     openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)}, [target](bool magic) {
         Json::Value aim = makeJson({{field::kTargetSeatid, target}});
-        if (magic && target == kBankerTarget) aim[field::kSeatid] = model().mySeatId;
+        if (magic && target == kBankerTarget) aim[field::kSeatid] = model().mySeat;
         return aim;
     });
 }

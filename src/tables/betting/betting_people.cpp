@@ -132,7 +132,7 @@ void BettingScene::openCard(PlayerModel player, int seat) {
     openCardOf(player, {static_cast<int>(Request::Gift), static_cast<int>(Request::Magic)},
                [seat, namesSeat](bool magic) {
                    Json::Value aim = makeJson({{field::kTargetSeatid, seat}});
-                   if (magic && namesSeat) aim[field::kSeatid] = model().mySeatId;
+                   if (magic && namesSeat) aim[field::kSeatid] = model().mySeat;
                    return aim;
                });
 }

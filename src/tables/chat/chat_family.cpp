@@ -36,7 +36,7 @@ const std::string& Phrases::text(int row) const {
 Phrases phrasesFor(int roomType) {
     const TableChat& chat = familyOf(roomType);
     if (chat.crowdPhrases) return {chat.crowdPhrases, model().isBanker == 1 ? 1 : 1 + kCrowdPhrases, kCrowdPhrases};
-    if (chat.spectatorPhrases && model().mySeatId == -1) return {chat.spectatorPhrases, 1, kCrowdPhrases};
+    if (chat.spectatorPhrases && model().mySeat == -1) return {chat.spectatorPhrases, 1, kCrowdPhrases};
     return {model().sex == kMale ? "g_roomChat" : "f_roomChat", 1, kSeatedPhrases};
 }
 
@@ -46,7 +46,7 @@ bool sendText(int roomType, std::string text, std::optional<int> chatId, int gap
 
     const TableChat& family = familyOf(roomType);
     JPacket packet(tableKind(roomType).social().chat.request,
-                   {{field::kSeatid, model().mySeatId}, {field::kText, text}, {field::kFaceid, 0}});
+                   {{field::kSeatid, model().mySeat}, {field::kText, text}, {field::kFaceid, 0}});
     if (family.textHasVoice) packet.tojson()[field::kVoice] = "";
     if (chatId) packet.tojson()[field::kChatid] = *chatId;
     tableClient(roomType).send(std::move(packet));

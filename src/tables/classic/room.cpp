@@ -138,7 +138,7 @@ void Room::leave() {
 
 Json::Value Room::aimAt(int seat, bool magic) const {
     Json::Value aim = makeJson({{field::kTargetSeatid, seat}});
-    if (magic) aim[field::kSeatid] = model().mySeatId;
+    if (magic) aim[field::kSeatid] = model().mySeat;
     return aim;
 }
 

@@ -171,7 +171,7 @@ void Room::handler_server_game_start_bc(const JPacket& packet) {
         chips_->sendBet(positionOf(*seat), {model().curBet, 1});
         isMatch() ? payAnte(*seat, model().matchBaseBet, seat->matchStake)
                   : payAnte(*seat, model().curBet, seat->money);
-        if (isMyPlayer(*seat) && model().propRoom == 1) achievementModel().checkDalyPropPlay(1);
+        if (isMyPlayer(*seat) && model().propShortcut == 1) achievementModel().checkDalyPropPlay(1);
     }
     offerProps();
     deal(packet, 0, 2);

@@ -222,7 +222,7 @@ RoomAction::RoomAction(int roomType, Callback<int> onAction)
     ready_ = addAction(ActionCode::Ready, {.at = {640, 290}, .visible = false, .name = "ready"},
                        {"room-ready01.png", "room-ready02.png"}, {154, 42});
 
-    if (model().propRoom != 1 || model().matchEntry != 0) return;
+    if (model().propShortcut != 1 || model().matchEntry != 0) return;
     for (const auto& [prop, code, word, x] : kPropButtons) {
         if (model().cardConfig[prop].newOpen != 1) continue;
         props_[prop] = addAction(code, {.at = {x, kPropsY}, .name = word},

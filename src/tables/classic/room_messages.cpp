@@ -46,7 +46,7 @@ void Room::handler_server_use_prop_uc(const JPacket& packet) {
 void Room::handler_server_use_prop_bc(const JPacket& packet) {
     ThreeCardScene::handler_server_use_prop_bc(packet);
     checkPropInfo();
-    if (packet[field::kSeatid].asInt() != model().mySeatId) return;
+    if (packet[field::kSeatid].asInt() != model().mySeat) return;
     if (packet[field::kPropId].asInt() == PropId::Forbidden) CardFobidden::stopCardFobidden();
     if (packet[field::kPropId].asInt() == PropId::Double) CardDouble::stopCardDouble();
 }

@@ -65,7 +65,7 @@ void RoomMillionScene::handler_server_login_succ_bc(const JPacket& packet) {
     if (!seated || seated->uid != model().uid) return;
 
     // The table turns, to bring the player's seat to the bottom.
-    model().mySeatId = seated->seatId;
+    model().mySeat = seated->seatId;
     for (const PlayerModel& seat : seats_) {
         seat.uid > 0 ? widgetOf(seat).show(seat) : widgetOf(seat).reset();
         cards().setBetValue(positionOf(seat), seat.seatBet);
@@ -105,7 +105,7 @@ void RoomMillionScene::handler_server_game_start_bc(const JPacket& packet) {
         payAnte(*seat, ante, seat->money);
         if (!isMyPlayer(*seat)) continue;
         achievementModel().checkDalyPlay(1);
-        if (model().propRoom == 1) achievementModel().checkDalyPropPlay(1);
+        if (model().propShortcut == 1) achievementModel().checkDalyPropPlay(1);
     }
     deal(packet, 0, 2);
 }

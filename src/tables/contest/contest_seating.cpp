@@ -89,7 +89,7 @@ void RoomMillionScene::handler_server_request_down_table_uc(const JPacket& packe
 
 void RoomMillionScene::handler_server_up_table_bc(const JPacket& packet) {
     const bool own = packet[field::kUid].asInt() == model().uid && seatOf(packet[field::kSeatid]);
-    if (own) model().mySeatId = packet[field::kSeatid].asInt();
+    if (own) model().mySeat = packet[field::kSeatid].asInt();
     if (const PlayerModel* seat = seatPlayer(packet.view())) {
         effects::playGiftAnimate(*this, proudestGift(*seat), getPlayerPos(*seat), getPlayerPos(*seat));
     }
@@ -111,8 +111,8 @@ void RoomMillionScene::handler_server_down_table_bc(const JPacket& packet) {
     emptySeat(*seat);
     if (!own) return;
 
-    model().lastSeatId = model().mySeatId;
-    model().mySeatId = -1;
+    model().lastSeatId = model().mySeat;
+    model().mySeat = -1;
     stopPopup<RoomMillionUpList>(kQueueTag);
     bar_->hideChatShow();
     info_->stopTip();

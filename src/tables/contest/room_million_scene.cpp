@@ -41,7 +41,7 @@ constexpr int kHornZ = 50;
 }  // namespace
 
 RoomMillionScene::RoomMillionScene() : ThreeCardScene(kLink, model().contestSeats, kTerms) {
-    model().mySeatId = model().lastSeatId = -1;
+    model().mySeat = model().lastSeatId = -1;
     model().leaveRequestTime = {};
     FanpaijiLayer::forgetResults();
     loadSheets({"newRes/DiceRoom/diceRoom"});

@@ -59,7 +59,7 @@ void ActionBar::enable(const Buttons& buttons) {
 }
 
 void ActionBar::hideBetBtn(bool hidden) {
-    if (!hidden && model().mySeatId == -1) return;
+    if (!hidden && model().mySeat == -1) return;
     for (const BetButton& each : buttons_) each.button->setVisible(!hidden);
     callAll_->setVisible(!hidden);
 }

@@ -132,7 +132,7 @@ void CardLayer::showFlag(int position, Flag flag) {
     if (flag == Flag::None) return;
     flags_[position] = flag;
     // A player who has looked sees the cards themselves.
-    const bool ownLook = flag == Flag::Looked && position == kOwnPosition && model().mySeatId != -1;
+    const bool ownLook = flag == Flag::Looked && position == kOwnPosition && model().mySeat != -1;
     flagSprites_[position]->setPicture(ownLook ? "" : kFlagPictures[static_cast<int>(flag)]);
 }
 

@@ -44,7 +44,7 @@ void ThreeCardScene::beginSnapshot(const JPacket& packet) {
     table.maxRound = 20;
 
     table.tableId = packet[field::kTid].asInt();
-    table.mySeatId = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
+    table.mySeat = table.lastSeatId = seatOf(packet[field::kSeatid]) ? packet[field::kSeatid].asInt() : -1;
     table.tableState = packet[field::kState].asInt();
     table.curSeat = packet[field::kCurSeat].asInt();
     for (int item = 0; int& fee : table.magicFees) fee = packet[field::kFacePrice][item++].asInt();

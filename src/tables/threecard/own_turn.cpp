@@ -20,7 +20,7 @@ constexpr int kPickerZ = 2;
 Turn ThreeCardScene::turn() const {
     const XOLModel& table = model();
     return {.seats = seats_,
-            .mySeatId = table.mySeatId,
+            .mySeat = table.mySeat,
             .curSeat = table.curSeat,
             .curRound = table.curRound,
             .curBet = table.curBet,
@@ -116,7 +116,7 @@ void ThreeCardScene::startCompareDialog() {
 }
 
 void ThreeCardScene::compareCallBack(int position) {
-    sendMove(Move::Compare, {{field::kSeatid, model().mySeatId}, {field::kTargetSeatid, getSeatidByPos(position)}});
+    sendMove(Move::Compare, {{field::kSeatid, model().mySeat}, {field::kTargetSeatid, getSeatidByPos(position)}});
     bar_->enable({});
     stopAllTimer();
 }
@@ -124,19 +124,19 @@ void ThreeCardScene::compareCallBack(int position) {
 void ThreeCardScene::see() {
     sendMove(Move::See);
     bar_->enable({.fold = bar_->enabled().fold});
-    if (model().curSeat == model().mySeatId) stopAllTimer();
+    if (model().curSeat == model().mySeat) stopAllTimer();
 }
 
 void ThreeCardScene::fold() {
     sendMove(Move::Fold);
     bar_->enable({});
-    if (model().curSeat == model().mySeatId) stopAllTimer();
+    if (model().curSeat == model().mySeat) stopAllTimer();
 }
 
 void ThreeCardScene::allIn() {
     if (allInLock_) {
         sendMove(Move::AllInCompare,
-                 {{field::kSeatid, model().mySeatId}, {field::kTargetSeatid, std::max(0, nextOpponent(turn()))}});
+                 {{field::kSeatid, model().mySeat}, {field::kTargetSeatid, std::max(0, nextOpponent(turn()))}});
     } else {
         const int chip = model().chipValues.back();
         if (model().matchEntry != 1 && lacks(chip)) return;

@@ -54,7 +54,7 @@ void QuickChatStrip::quickChatFace(int faceId) {
 void QuickChatStrip::quickChatText(std::string text) {
     if (!chat::maySpeak(kPhraseGapSeconds)) return;
     Utils::isShield(text);
-    tableClient(roomType_).send(Request::Chat, {{field::kSeatid, model().mySeatId},
+    tableClient(roomType_).send(Request::Chat, {{field::kSeatid, model().mySeat},
                                                 {field::kChatid, 0},
                                                 {field::kText, text},
                                                 {field::kVoice, ""},

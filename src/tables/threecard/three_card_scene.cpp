@@ -30,7 +30,7 @@ constexpr int kCentred = 3;
 
 /// A spectator keeps the view from the seat last held.
 int bottomSeat() {
-    return std::max(0, model().mySeatId != -1 ? model().mySeatId : model().lastSeatId);
+    return std::max(0, model().mySeat != -1 ? model().mySeat : model().lastSeatId);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ std::vector<PlayerModel*> ThreeCardScene::seatsOf(JsonView ids) const {
 }
 
 PlayerModel* ThreeCardScene::ownSeat() const {
-    return lookup(seats_, model().mySeatId);
+    return lookup(seats_, model().mySeat);
 }
 
 bool ThreeCardScene::isState(int state) {

@@ -18,10 +18,10 @@ int seatsInHand(std::span<const PlayerModel> seats) {
 }
 
 Buttons liveButtons(const Turn& turn) {
-    if (!isSeat(turn.mySeatId) || !isInHand(turn.seats[turn.mySeatId])) return {};
-    const PlayerModel& me = turn.seats[turn.mySeatId];
+    if (!isSeat(turn.mySeat) || !isInHand(turn.seats[turn.mySeat])) return {};
+    const PlayerModel& me = turn.seats[turn.mySeat];
     const bool blind = me.see != 1;
-    if (turn.curSeat != turn.mySeatId) return {.see = blind, .fold = !turn.allInLock};
+    if (turn.curSeat != turn.mySeat) return {.see = blind, .fold = !turn.allInLock};
     if (turn.allInLock) return {.see = blind, .fold = true, .allIn = true};
 
     const bool lastRound = turn.curRound >= turn.maxRound;
@@ -40,14 +40,14 @@ std::vector<int> compareCandidates(const Turn& turn) {
     std::vector<int> candidates;
     for (int seat = 0; seat < kSeats; ++seat) {
         const PlayerModel& other = turn.seats[seat];
-        if (seat != turn.mySeatId && isInHand(other) && other.isForbidden <= turn.curRound) candidates.push_back(seat);
+        if (seat != turn.mySeat && isInHand(other) && other.isForbidden <= turn.curRound) candidates.push_back(seat);
     }
     return candidates;
 }
 
 int nextOpponent(const Turn& turn) {
     for (int position = 1; position < kSeats; ++position) {
-        if (const int seat = seatAt(position, turn.mySeatId); isInHand(turn.seats[seat])) return seat;
+        if (const int seat = seatAt(position, turn.mySeat); isInHand(turn.seats[seat])) return seat;
     }
     return -1;
 }
@@ -55,7 +55,7 @@ int nextOpponent(const Turn& turn) {
 int allInAmount(const Turn& turn) {
     const int opponent = nextOpponent(turn);
     if (opponent < 0) return 0;
-    return static_cast<int>(std::min<std::int64_t>({purseOf(turn.seats[turn.mySeatId], turn.matchMode),
+    return static_cast<int>(std::min<std::int64_t>({purseOf(turn.seats[turn.mySeat], turn.matchMode),
                                                     purseOf(turn.seats[opponent], turn.matchMode),
                                                     kMostAllInChips * std::max(0, turn.chips.back())}));
 }

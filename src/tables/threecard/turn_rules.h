@@ -20,7 +20,7 @@ using ChipValues = std::array<int, 5>;
 /// The table as the player finds it.
 struct Turn {
     std::span<const PlayerModel> seats;
-    int mySeatId = 0;  ///< -1 for a spectator.
+    int mySeat = 0;  ///< -1 for a spectator.
     int curSeat = 0;
     int curRound = 0;
     int curBet = 0;

@@ -39,7 +39,7 @@ protected:
         tap(entry);
     }
 
-    PlayerModel& me() { return model().classicSeats[model().mySeatId]; }
+    PlayerModel& me() { return model().classicSeats[model().mySeat]; }
 
     /// Gets ready when asked, until the player is dealt in.
     [[nodiscard]] bool waitForOwnDeal(double seconds = 30) {
@@ -184,7 +184,7 @@ TEST_F(Classic, AnOwnCallThrowsItsChipsOnceAndEveryHandEndsToTheTablesMusic) {
     play("call");
     EXPECT_EQ(countShown("game_chip100.png"), before + 1);
     // Even a call that the server says it made was the player's own, whose chips flew at the tap.
-    inject(4011, {{"seatid", model().mySeatId},
+    inject(4011, {{"seatid", model().mySeat},
                   {"action", 2001},
                   {"cur_bet", 100},
                   {"bet_ratio", 1},
@@ -573,7 +573,7 @@ TEST_F(Classic, NonsenseFromTheServerDoesNoHarm) {
         }
     }
     inject(4011,
-           {{"seatid", (model().mySeatId + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
+           {{"seatid", (model().mySeat + 1) % 5}, {"action", 2001}, {"cur_bet", 100}, {"bet_ratio", 2'000'000'000}});
     EXPECT_LE(countShown("game_chip100.png"), 200);
     inject(4006, {{"seatid", 9}, {"state", 1}, {"cur_seat", 7}, {"total_bet", 2'000'000'000}});
     advance(5);
@@ -801,12 +801,12 @@ TEST_F(ClassicChat, AVoiceRowPlaysWhenItsBubbleIsTappedAndTheLongestTextStandsWh
 }
 
 TEST_F(ClassicChat, GiftsCostTheirSenderAndMagicItemsAreAsFreeAsTheCardShows) {
-    peer->send(1032, server::object({{"target_seatid", model().mySeatId}, {"gift_id", 1}}));
+    peer->send(1032, server::object({{"target_seatid", model().mySeat}, {"gift_id", 1}}));
     step(5);
     EXPECT_GT(model().charmCount, 0);
     expectGoldShown();
 
-    tap(fmt::format("seat{}", threecard::positionOf(peerSeat, model().mySeatId)));
+    tap(fmt::format("seat{}", threecard::positionOf(peerSeat, model().mySeat)));
     advance(0.5);
     EXPECT_TRUE(findText(std::to_string(peer->uid())));
     savePicture("classic-player-card");

@@ -14,7 +14,7 @@ struct Table {
     }
 
     std::array<PlayerModel, kSeats> seats;
-    Turn turn{.seats = seats, .mySeatId = 3, .curSeat = 3, .curRound = 5, .curBet = 1000, .chips = kChips};
+    Turn turn{.seats = seats, .mySeat = 3, .curSeat = 3, .curRound = 5, .curBet = 1000, .chips = kChips};
 };
 
 TEST(TurnRules, ButtonsFollowTheStateOfTheHand) {
@@ -37,7 +37,7 @@ TEST(TurnRules, ButtonsFollowTheStateOfTheHand) {
         {"another's turn", [](Table& t) { t.turn.curSeat = 0; }, {0, 0, 0, 1, 1, 0}},
         {"own all-in waits", [](Table& t) { t.turn.curSeat = 0, t.turn.allInLock = true; }, {0, 0, 0, 1, 0, 0}},
         {"folded", [](Table& t) { t.seats[3].betting = 0; }, {}},
-        {"spectator", [](Table& t) { t.turn.mySeatId = -1; }, {}},
+        {"spectator", [](Table& t) { t.turn.mySeat = -1; }, {}},
     };
     for (const auto& [name, arrange, live] : cases) {
         Table table;

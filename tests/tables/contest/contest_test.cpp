@@ -73,7 +73,7 @@ protected:
         await("back0");
         play("queue");
         play("apply");
-        ASSERT_TRUE(waitUntil([] { return model().mySeatId != -1; }, 120));
+        ASSERT_TRUE(waitUntil([] { return model().mySeat != -1; }, 120));
     }
 
     void choose(std::string_view entry) {
@@ -153,7 +153,7 @@ TEST_F(Contest, FromTheQueueToASeatThroughAHandAndBack) {
     EXPECT_EQ(host.lastToast(), "当前排在: 1");
     advance(2);
     savePicture("contest-queue");
-    ASSERT_TRUE(waitUntil([] { return model().mySeatId != -1; }, 120));
+    ASSERT_TRUE(waitUntil([] { return model().mySeat != -1; }, 120));
 
     botMove = [](const rules::Play&) { return rules::Move{Action::Call}; };
     awaitState(ContestState::BetsOpen);
@@ -165,9 +165,9 @@ TEST_F(Contest, FromTheQueueToASeatThroughAHandAndBack) {
 
     callUpToCompare();
     // Here a call that the server made for the player has thrown no chips yet.
-    PlayerModel& me = model().contestSeats[model().mySeatId];
+    PlayerModel& me = model().contestSeats[model().mySeat];
     const int chips = countShown("game_chip1000.png");
-    inject(4011, {{"seatid", model().mySeatId},
+    inject(4011, {{"seatid", model().mySeat},
                   {"action", 2001},
                   {"cur_bet", 1000},
                   {"bet_ratio", 1},
@@ -191,8 +191,8 @@ TEST_F(Contest, FromTheQueueToASeatThroughAHandAndBack) {
     EXPECT_EQ(serverGold(), kStartGold + gain - gain / 20);
     expectGoldShown();
 
-    const int seat = model().mySeatId;
-    ASSERT_TRUE(waitUntil([] { return model().mySeatId == -1; }));
+    const int seat = model().mySeat;
+    ASSERT_TRUE(waitUntil([] { return model().mySeat == -1; }));
     EXPECT_FALSE(findName("call"));
     back(1, 10'000);
     EXPECT_EQ(model().contestSeats[(seat + 1) % 5].myBet, 10'000) << "the table stays turned as it was";
@@ -363,7 +363,7 @@ TEST_F(Contest, TheSwitcherHoldsASeatedPlayerAndLetsASpectatorGo) {
     play("resign");
     find<SetGameScene>()->dismiss();
     play("fold");
-    ASSERT_TRUE(waitUntil([] { return model().mySeatId == -1; }, 120));
+    ASSERT_TRUE(waitUntil([] { return model().mySeat == -1; }, 120));
 
     pick();
     await("call");
@@ -483,11 +483,11 @@ TEST_F(Contest, ASeatKeepsTheRedPacketScreenOpenAndIsLostByLettingHandsGo) {
     pressBack();
     play("redPackets");
     ASSERT_TRUE(find<RedPackets>());
-    ASSERT_TRUE(waitUntil([] { return model().mySeatId != -1; }, 120));
+    ASSERT_TRUE(waitUntil([] { return model().mySeat != -1; }, 120));
     EXPECT_TRUE(find<RedPackets>()) << "only the lottery closes for a seated player";
     pressBack();
     // The player opens every hand, and lets it go.
-    botMove = wonBy((model().mySeatId + 1) % 5);
+    botMove = wonBy((model().mySeat + 1) % 5);
     ASSERT_TRUE(waitForHall(600));
     EXPECT_THAT(host.toasts, Contains(XOLModel::getStr("room_logoOut")));
     EXPECT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
@@ -498,7 +498,7 @@ TEST_F(Contest, ASeatLostDuringALongAbsenceLeadsToTheHall) {
     botMove = wonBy(0);
     enter();
     takeASeat();
-    botMove = wonBy((model().mySeatId + 1) % 5);
+    botMove = wonBy((model().mySeat + 1) % 5);
     beAway(500);
     ASSERT_FALSE(world().channel(RoomType::Contest)->has(model().uid));
     ASSERT_TRUE(waitForHall(10));
