@@ -152,9 +152,10 @@ void RoomMillionScene::handle_server_flopCard_uc(const JPacket& packet) {
 void RoomMillionScene::handle_server_flopCard_bc(const JPacket& packet) {
     if (model().flopMachineOpen == 0) return;
     bookMoney(packet);
-    if (const Party party = sender(packet); party.player && packet[field::kFlopState].asInt() == 1) {
-        XOLModel::showSomeAdd(GainKind::TurnCard, packet[field::kFlopMoney].asInt(), party.point, *party.align);
-    }
+    if (packet[field::kFlopState].asInt() != 1) return;
+    const PlayerModel* seated = seatOf(packet[field::kSeatid]);
+    tips().showzhongjiangNumber(packet[field::kSideId].asInt(), seated ? positionOf(*seated) : -1,
+                                packet[field::kFlopMoney].asInt());
 }
 
 }  // namespace game::contest

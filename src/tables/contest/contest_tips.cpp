@@ -2,6 +2,7 @@
 
 #include "core/model.h"
 #include "core/utils.h"
+#include "tables/contest/contest_places.h"
 #include "tables/kit/effects.h"
 #include "tables/kit/table_popups.h"
 #include "widgets/avatar.h"
@@ -94,6 +95,16 @@ void RoomMillionTipLayer::showWinPlayerCardType(int cardType, int position, bool
 void RoomMillionTipLayer::showGameBeginTime(int seconds) {
     startCountdown(seconds, kCountdownAt, "newRes/MillionRoom/million_bet_bg.png",
                    "newRes/MillionRoom/million_bet_times.png", 90);
+}
+
+void RoomMillionTipLayer::showzhongjiangNumber(int chair, int position, int amount) {
+    constexpr float kChairScale = 0.7f;
+    if (chair < 0 || chair >= kSideChairs) {
+        if (position != -1) TipLayer::showzhongjiangNumber(position, amount);
+        return;
+    }
+    const int align = chair < kSideChairs / 2 ? 1 : -1;  // From the screen's edge on the chair's side.
+    XOLModel::showSomeAddNew(GainKind::TurnCard, amount, RoomMillionConfig::getChairPos(chair), kChairScale, align);
 }
 
 void RoomMillionTipLayer::showShanShuoBetDes(int position) {

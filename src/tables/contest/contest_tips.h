@@ -28,6 +28,8 @@ public:
     void showWinPlayerCardType(int cardType, int position, bool won) override;
     void showGameBeginTime(int seconds);
     void hideCountTimeState() { stopCountdown(); }
+    /// What the flop machine paid a player on a side chair (0 to 5), or else at a seat's place (none for -1).
+    void showzhongjiangNumber(int chair, int position, int amount);
     /// Draws the eye to an area that has opened.
     void showShanShuoBetDes(int position);
 

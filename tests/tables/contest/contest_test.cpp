@@ -1,11 +1,14 @@
 #include "core/utils.h"
 #include "economy/red_packets/red_packets.h"
 #include "hall/set_game_scene.h"
+#include "protocol/tables.h"
 #include "support/test_peer.h"
 #include "support/three_card_scenario.h"
 #include "tables/betting/chip_rules.h"
+#include "tables/contest/contest_places.h"
 #include "tables/contest/contest_popups.h"
 #include "tables/contest/room_million_scene.h"
+#include "widgets/reward_fly_in.h"
 
 namespace game::contest {
 namespace {
@@ -459,6 +462,32 @@ TEST_F(Contest, AWinnerThanksItsBackersAndRedPacketsGoRoundTheRoom) {
     EXPECT_EQ(peer.await(4039)["prize"], 100'000);
     expectGoldShown();
     savePicture("contest-red-packet-scattered");
+}
+
+TEST_F(Contest, AFlopPrizeOnASideChairFloatsInFromItsSideOfTheScreen) {
+    enter();
+    support::TestPeer peer(server);
+    peer.join(RoomType::Contest);
+    world().wallet.set(peer.uid(), server::Asset::Gold, 100'000'000);
+    int chair = -1;
+    for (int tried = 0; tried < kSideChairs && chair < 0; ++tried) {
+        peer.send(protocol::kSit.request, server::object({{"side_id", tried}}));
+        const Json::Value seated = peer.await(protocol::kSit.broadcast, 1);
+        if (!seated.isNull() && server::intOf(seated, "uid") == peer.uid()) chair = tried;
+    }
+    ASSERT_NE(chair, -1) << "no side chair was free";
+    step(3);
+
+    const RewardFlyIn* prize = nullptr;
+    for (int play = 0; play < 200 && !prize; ++play) {
+        peer.send(1014, server::object({{"flop_bet", 100}}));
+        if (server::intOf(peer.await(4076, 1), "flop_money") == 0) continue;
+        (void)waitUntil([&] { return (prize = find<RewardFlyIn>([](RewardFlyIn&) { return true; })) != nullptr; }, 1);
+    }
+    ASSERT_TRUE(prize) << "the prize floats";
+    EXPECT_FLOAT_EQ(prize->scale().x, 0.7f);
+    EXPECT_EQ(prize->position().x, chair < 3 ? 0 : screenSize().width) << "from the edge on the chair's side";
+    EXPECT_NEAR(prize->position().y, RoomMillionConfig::getChairPos(chair).y, 80);
 }
 
 TEST_F(Contest, APoorSpectatorsChipsStayLiveAndATapOffersGold) {
