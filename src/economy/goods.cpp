@@ -85,8 +85,8 @@ void buyGoldPack(Owner& screen, const Goods& pack) {
 }
 
 void buyProp(Owner& screen, const Goods& prop, Callback<> onBought) {
-    if (prop.currency == Currency::Gold && model().money < prop.price) return showToast("金币不足");
-    if (prop.currency == Currency::Tickets && model().coin < prop.price) return showToast("奖券不足");
+    // Only a price in diamonds is held against the diamonds: a price in gold or tickets would else send a player who
+    // can pay it to buy diamonds. The server refuses what the purse cannot pay.
     if (prop.currency == Currency::Diamonds && model().rmb < prop.price) return buyDiamonds(prop.price, prop.id);
 
     exchange(screen, prop.id, "prop_buy_failed", [onBought = std::move(onBought)](JsonView data) {

@@ -101,8 +101,9 @@ TEST_F(Shop, APropIsPricedInItsOwnCurrency) {
 
     setGold(149'999);
     buyForGold();
-    EXPECT_EQ(host.lastToast(), "金币不足");
-    EXPECT_FALSE(find<KovPayLayer>());
+    EXPECT_EQ(host.lastToast(), "道具购买失败，请稍后再试") << "the server refuses it";
+    EXPECT_FALSE(find<KovPayLayer>()) << "diamonds would not pay for it";
+    EXPECT_EQ(model().changeCard, cards + 1);
     setDiamonds(1);
     pressInCell("禁比卡", "Button_buy");
     EXPECT_EQ(textOf("Label_price"), "2.00元");
