@@ -218,7 +218,7 @@ RoomAction::RoomAction(int roomType, Callback<int> onAction)
               ButtonSound::Close);
     addAction(ActionCode::Chat, {.at = {model().friendOpen != 0 ? 1010 : 1060, 675}, .name = "chat"},
               {"room-chat01.png", "room-chat02.png"}, {80, 70});
-    // Above the own seat, where the ready mark takes its place.
+    // With a picture, above the own seat where the ready mark takes its place: a bare button on the seat went unseen.
     ready_ = addAction(ActionCode::Ready, {.at = {640, 290}, .visible = false, .name = "ready"},
                        {"room-ready01.png", "room-ready02.png"}, {154, 42});
 
