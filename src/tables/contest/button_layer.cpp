@@ -35,7 +35,8 @@ betting::Chairs::Look chairsLook() {
         .empty = {{"sit_bg.png", kMiddle}},
         .occupant = {.avatar = {0, 0, 80, 80},
                      .stencil = "avator_bg.png",
-                     // The round behind the picture shows as its rim.
+                     // The round behind the picture shows as its rim. The plate lies over the picture: beneath
+                     // it, the face would show through the name and the gold.
                      .ornaments = {{.picture = "avator_bg.png", .at = kMiddle, .z = -1, .scale = 1.08f, .tag = kRimTag},
                                    {.picture = "table_player.png", .at = {40, 0}, .tag = kPlateTag}},
                      .vipBadge = {10, 70},
