@@ -4,13 +4,11 @@
 #include <utility>
 
 #include "core/sound.h"
-#include "engine/base/utf8.h"
 #include "widgets/level.h"
 
 namespace game {
 namespace {
 
-constexpr float kCursorWidth = 2;
 constexpr float kCursorFadeSeconds = 0.25f;
 
 /// How far a touch may wander and still be a tap.
@@ -52,73 +50,13 @@ void RadioButton::toggle() {
 
 // --- CursorTextField
 
-CursorTextField::CursorTextField(Size size, const TextStyle& style)
-    : label_(add<Label>({.anchor = anchor::kLeft}, "", TextStyle{.size = style.size, .color = style.color})),
-      cursor_(add<ColorLayer>({.anchor = anchor::kLeft, .visible = false}, style.color, 255,
-                              Size{kCursorWidth, style.size})) {
-    setAnchor(anchor::kCenter);
-    setSize(size);
-    refresh();
-}
-
-void CursorTextField::setText(std::string text) {
-    text_ = std::move(text);
-    refresh();
+CursorTextField::CursorTextField(Size size, const TextStyle& style) : TextField(size, style) {
+    setOpensOnStillTap(true);
+    setCaretFade(kCursorFadeSeconds);
 }
 
 void CursorTextField::onEnter() {
-    // It hears every touch, to close the keyboard on one elsewhere, and leaves them to the others as well.
-    listenForTouches(Level::inputPriority(), false);
-}
-
-bool CursorTextField::onTouchBegan(const Touch&) {
-    return isShown();
-}
-
-void CursorTextField::onTouchEnded(const Touch& touch) {
-    if (touch.position != touch.start) return;
-    if (covers(touch.position)) {
-        if (isShown() && !isEditing()) {
-            input().beginTextInput(*this, *this);
-            cursor_->setVisible(true);
-            cursor_->run(
-                act::forever(act::sequence(act::fadeOut(kCursorFadeSeconds), act::fadeIn(kCursorFadeSeconds))));
-        }
-    } else if (isEditing()) {
-        input().endTextInput();
-    }
-}
-
-void CursorTextField::insertText(std::string_view text) {
-    if (text.starts_with('\n')) return input().endTextInput();
-    std::string typed = utf8::sanitized(text);
-    std::erase_if(typed, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
-    composition_.clear();
-    setText(text_ + typed);
-}
-
-void CursorTextField::deleteBackward() {
-    if (text_.empty() || !composition_.empty()) return;
-    setText(text_.substr(0, text_.size() - utf8::characters(text_).back().size()));
-}
-
-void CursorTextField::setComposition(std::string_view text) {
-    composition_ = text;
-    refresh();
-}
-
-void CursorTextField::onTextInputEnded() {
-    composition_.clear();
-    refresh();
-    cursor_->stopActions();
-    cursor_->setOpacity(255);
-    cursor_->setVisible(false);
-}
-
-void CursorTextField::refresh() {
-    label_->setText(text_ + composition_);
-    label_->setPosition({0, height() / 2});
-    cursor_->setPosition({label_->width(), height() / 2});
+    listenForTouches(Level::inputPriority());
 }
 
 // --- MyTableView

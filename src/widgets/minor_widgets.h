@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "widgets/my_button.h"
 
 // Small widgets of the kit, each on its own.
@@ -34,31 +35,13 @@ private:
 /// A line of text with a cursor bar as high as the font, which fades out and in while the keyboard is open. A tap
 /// that does not move opens the keyboard when it is on the field and closes it when it is elsewhere; a tap elsewhere
 /// still reaches what it lands on. Anchored at its centre; the text starts at the left of its box.
-class CursorTextField : public Node, private TextReceiver {
+class CursorTextField : public ui::TextField {
 public:
     /// Of the style, the size and the colour count.
     CursorTextField(Size size, const TextStyle& style);
 
-    const std::string& text() const { return text_; }
-    void setText(std::string text);
-    bool isEditing() const { return input().textFocus() == this; }
-
 private:
     void onEnter() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-
-    void insertText(std::string_view text) override;
-    void deleteBackward() override;
-    void setComposition(std::string_view text) override;
-    void onTextInputEnded() override;
-
-    void refresh();
-
-    Label* label_;
-    ColorLayer* cursor_;
-    std::string text_;
-    std::string composition_;
 };
 
 /// A scrolling column (or row) of equal cells. A tap on a cell is told by its index, but not a touch that has moved

@@ -17,18 +17,25 @@ constexpr float kEditBoxPadding = 12;
 constexpr int kPlaceholderOpacity = 190;
 constexpr std::string_view kMask = "●";
 
-/// Sees every touch first, and ends the editing on one outside its field.
+/// Sees every touch first, and ends the editing on one outside its field: as it begins, or as it ends when only a
+/// still tap counts.
 class OutsideWatch : public Node {
 public:
-    explicit OutsideWatch(TextField& field) : field_(field) {}
+    OutsideWatch(TextField& field, const bool& stillTap) : field_(field), stillTap_(stillTap) {}
 
 private:
     bool onTouchBegan(const Touch& touch) override {
+        if (stillTap_) return true;
         if (!field_.covers(touch.position)) field_.endEditing();
         return false;
     }
 
+    void onTouchEnded(const Touch& touch) override {
+        if (touch.position == touch.start && !field_.covers(touch.position)) field_.endEditing();
+    }
+
     TextField& field_;
+    const bool& stillTap_;
 };
 
 /// Broken by characters, so that the end of the last line is known.
@@ -51,7 +58,7 @@ TextField::TextField(Size size, const TextStyle& style, std::string placeholder)
       placeholder_(std::move(placeholder)),
       label_(add<Label>({.anchor = anchor::kTopLeft}, "", TextStyle{.size = style.size, .align = Align::Left})),
       caret_(add<ColorLayer>({.anchor = anchor::kLeft, .visible = false}, kWhite, 255, Size{kCaretWidth, style.size})),
-      outsideWatch_(add<OutsideWatch>({}, *this)) {
+      outsideWatch_(add<OutsideWatch>({}, *this, opensOnStillTap_)) {
     setTouchable(true);
     setColor(style.color);
     refresh();
@@ -107,7 +114,11 @@ void TextField::beginEditing() {
     if (isEditing() || !isOnStage()) return;
     input().beginTextInput(*this, *this);
     outsideWatch_->listenForTouches(std::numeric_limits<int>::min(), false);
-    every(kBlinkSeconds, &TextField::blink);
+    if (caretFadeSeconds_ > 0) {
+        caret_->run(act::forever(act::sequence(act::fadeOut(caretFadeSeconds_), act::fadeIn(caretFadeSeconds_))));
+    } else {
+        every(kBlinkSeconds, &TextField::blink);
+    }
     refresh();
 }
 
@@ -121,8 +132,10 @@ std::string TextField::limited(std::string_view text) const {
     return {text.data(), characters[maxLength_].data()};
 }
 
-void TextField::handleTouch(TouchPhase phase, const Touch&) {
-    if (phase == TouchPhase::Began) beginEditing();
+void TextField::handleTouch(TouchPhase phase, const Touch& touch) {
+    const bool opens =
+        opensOnStillTap_ ? phase == TouchPhase::Ended && touch.position == touch.start : phase == TouchPhase::Began;
+    if (opens) beginEditing();
 }
 
 void TextField::insertText(std::string_view text) {
@@ -150,6 +163,8 @@ void TextField::setComposition(std::string_view text) {
 void TextField::onTextInputEnded() {
     outsideWatch_->stopListeningForTouches();
     cancel(&TextField::blink);
+    caret_->stopActions();
+    caret_->setOpacity(255);
     composition_.clear();
     refresh();
     caret_->setVisible(false);

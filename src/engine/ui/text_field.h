@@ -37,6 +37,10 @@ protected:
     virtual std::string limited(std::string_view text) const;
     /// Points left free at the left and the right.
     void setPadding(float padding);
+    /// Only a tap that does not move opens the keyboard, and such a tap elsewhere closes it, in place of any touch.
+    void setOpensOnStillTap(bool still) { opensOnStillTap_ = still; }
+    /// The caret fades out and in again over these seconds each; with none it blinks.
+    void setCaretFade(float seconds) { caretFadeSeconds_ = seconds; }
     float lineHeight() const;
 
     void handleTouch(TouchPhase phase, const Touch& touch) override;
@@ -61,8 +65,10 @@ private:
     Node* outsideWatch_;
     Flow flow_ = Flow::Centered;
     float padding_ = 0;
+    float caretFadeSeconds_ = 0;
     int maxLength_ = 0;
     bool masked_ = false;
+    bool opensOnStillTap_ = false;
     Callback<> onReturn_;
 };
 
