@@ -157,12 +157,7 @@ WebTag CCHttpAgent::doDelPhotoImage(int pos) {
 }
 
 WebTag CCHttpAgent::sendHttpDelImagePost(const std::string& url) {
-    constexpr WebTag kTag = WebTag::PlayerImageDel;
-    slot(kTag).status = Pending;
-    http().send({.url = url, .connectSeconds = kConnectSeconds, .onResponse = [this](const HttpResponse& response) {
-                     httpCallback(kTag, response);
-                 }});
-    return kTag;
+    return sendHttp2(WebTag::PlayerImageDel, url);
 }
 
 bool CCHttpAgent::doPostBaiDuASR(const std::string& file) {
