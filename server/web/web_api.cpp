@@ -11,6 +11,8 @@ namespace {
 constexpr int kBadSignature = 401;
 constexpr int kUnknownAction = 404;
 constexpr int kNotKept = 500;
+/// What the client says of any request that failed.
+constexpr const char* kTryAgainLater = "您网络异常,稍后再试!";
 
 }  // namespace
 
@@ -53,7 +55,7 @@ Json::Value WebApi::answer(const std::function<Json::Value()>& action) {
     } catch (const std::exception& fault) {
         // Such as a statement that the disk refused. The transaction is undone, so the player may simply try again.
         fmt::print(stderr, "practice server: {}\n", fault.what());
-        answer = object({{"ret", kNotKept}, {"desc", "服务器繁忙，请稍后再试"}});
+        answer = object({{"ret", kNotKept}, {"desc", kTryAgainLater}});
     }
     return answer;
 }

@@ -69,7 +69,7 @@ TEST_P(FullDisk, AWebActionAnswersWithItsReasonAndKeepsNothing) {
     whileFull(server.world(), [&] { answer = GetParam().call(peer); });
     ASSERT_TRUE(answer.isObject()) << "a bare failure of the request";
     EXPECT_NE(answer["ret"].asInt(), 0);
-    EXPECT_NE(answer["desc"].asString(), "");
+    EXPECT_EQ(answer["desc"].asString(), "您网络异常,稍后再试!") << "as the client says of a failed request";
     EXPECT_EQ(contents(), before);
 
     EXPECT_EQ(GetParam().call(peer)["ret"], 0);
