@@ -1,5 +1,4 @@
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -8,6 +7,7 @@
 #include "app/launch.h"
 #include "core/local_store.h"
 #include "engine/services/settings.h"
+#include "support/full_disk.h"
 #include "support/scenario.h"
 #include "widgets/alert_dialog.h"
 
@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 using server::Asset;
+using support::whileFull;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -94,17 +95,6 @@ TEST(Storage, SurvivesBeingKilledAtAnyMoment) {
         EXPECT_EQ(world->wallet.gold(owner) + world->wallet.balance(owner, Asset::BoxGold), kFortune);
     }
     std::filesystem::remove_all(folder);
-}
-
-/// Runs `save` as if the disk were full: no file may grow.
-void whileFull(const std::function<void()>& save) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit none{0, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-    save();
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 // The practice server prints what fails and plays on; the message must name the file.

@@ -1,32 +1,17 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <fmt/format.h>
 
-#include <csignal>
-
+#include "support/full_disk.h"
 #include "support/test_peer.h"
 
 namespace server {
 namespace {
 
-/// Runs `work` as if the disk were full: no file may grow. The write-ahead log is emptied first, so that whatever
-/// is kept must grow it.
+/// Runs `work` as if the disk were full. The write-ahead log is emptied first, so that whatever is kept must grow it.
 void whileFull(World& world, const std::function<void()>& work) {
     world.database.run("PRAGMA wal_checkpoint(TRUNCATE)");
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct Limit {
-        Limit() {
-            getrlimit(RLIMIT_FSIZE, &before);
-            const rlimit none{0, before.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &none);
-        }
-        ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
-        Limit(const Limit&) = delete;
-        Limit& operator=(const Limit&) = delete;
-        rlimit before{};
-    } const limit;
-    work();
+    support::whileFull(work);
 }
 
 struct Action {
