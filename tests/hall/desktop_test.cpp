@@ -192,8 +192,7 @@ private:
 TEST_F(Desktop, ThePlainCommandRegistersAGuestAndKnowsThemAtTheNextStart) {
     for (int start = 0; start < 2; ++start) {
         Process game = startGame();
-        // The hall socket connects near the end of a sign-in.
-        ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+        ASSERT_TRUE(reachesTheHall()) << read("log");
     }
     // Each player who signs in gets a local store.
     const auto isStore = [](const fs::path& path) { return path.extension() == ".db"; };
@@ -266,7 +265,7 @@ TEST_F(Desktop, TheQuitQuestionsOkEndsTheGameAtOnce) {
 // next start finds the same player.
 TEST_F(Desktop, ClosedMidRoundTheGameEndsAtOnceAndLosesNothing) {
     Process game = startGame();
-    ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    ASSERT_TRUE(reachesTheHall()) << read("log");
     std::this_thread::sleep_for(3s);  // Each of the bots' bets meanwhile is a transaction.
     const ::Window window = gameWindow();
     const auto took = timeToEnd(game, [&] { askToClose(window); });
@@ -282,7 +281,7 @@ TEST_F(Desktop, ClosedMidRoundTheGameEndsAtOnceAndLosesNothing) {
     EXPECT_THAT(read("game/settings.json"), testing::HasSubstr(R"("isFirst" : 1)"));
 
     Process again = startGame();
-    ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    ASSERT_TRUE(reachesTheHall()) << read("log");
     const auto isStore = [](const fs::path& path) { return path.extension() == ".db"; };
     EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(file("game")), isStore), 1) << "a new player";
 }
@@ -331,7 +330,7 @@ TEST_F(Desktop, TheMessageWindowEndsWithTheGame) {
 // so in its message window; the one that plays is not disturbed.
 TEST_F(Desktop, ASecondGameInTheSameDataFolderSaysThatOneIsRunning) {
     Process first = startGame();
-    ASSERT_TRUE(eventually([&] { return read("log").find("connect is ok") != std::string::npos; })) << read("log");
+    ASSERT_TRUE(reachesTheHall()) << read("log");
     fs::rename(file("log"), file("first.log"));
     const auto start = std::chrono::steady_clock::now();
     Process second = startGame();

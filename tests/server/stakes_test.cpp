@@ -115,7 +115,6 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, Stakes, testing::ValuesIn(kTables),
 class ThreeCardStakes : public testing::Test {
 protected:
     static constexpr int kRoom = 1;
-    static constexpr int kTurn = 4010;
     static constexpr int kMoveRefused = 4013;
 
     ThreeCardStakes() { server.world().wallet.set(peer.uid(), Asset::Gold, 10'000'000); }
@@ -137,13 +136,13 @@ TEST_F(ThreeCardStakes, AnAllInIsWholeGold) {
     });
     peer.join(kRoom);
     peer.send(1003);
-    Json::Value turn = peer.await(kTurn, 20);
+    Json::Value turn = peer.await(kClassicTurn, 20);
     ASSERT_FALSE(turn.isNull());
     const int seat = turn["seatid"].asInt();
     while (turn["cur_round"].asInt() < rules::kFirstCompareRound) {
         peer.send(1004, object({{"action", 2001}}));
         do {
-            turn = peer.await(kTurn, 20);
+            turn = peer.await(kClassicTurn, 20);
         } while (!turn.isNull() && turn["seatid"].asInt() != seat);
         ASSERT_FALSE(turn.isNull());
     }
@@ -155,7 +154,7 @@ TEST_F(ThreeCardStakes, AnAllInIsWholeGold) {
         SCOPED_TRACE(writeJson(half));
         peer.send(1004, object({{"action", 2006}, {"allin_bet", half}}));
         ASSERT_FALSE(peer.await(kMoveRefused).isNull());
-        EXPECT_FALSE(peer.await(kTurn).isNull()) << "the turn is offered again";
+        EXPECT_FALSE(peer.await(kClassicTurn).isNull()) << "the turn is offered again";
         EXPECT_EQ(peer.gold(), gold);
         EXPECT_EQ(server.world().wallet.staked(peer.uid(), kRoom), escrow);
     }
