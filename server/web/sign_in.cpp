@@ -35,7 +35,7 @@ public:
     explicit SignIn(World& world)
         : world_(world),
           devices_(world.database),
-          guesses_(world.records, world.clock, devices_, kGuessRules),
+          guesses_(world.database, world.records, world.clock, devices_, kGuessRules),
           standInHash_(hashPassword(randomHex(kGuestPasswordDigits), world.options.hashCost)) {
         constexpr auto kOpen = WebApi::Access::Open;
         world.web.on(
@@ -82,24 +82,25 @@ private:
         return {};
     }
 
+    /// A name that no account has is guessed at as an account is, under a stand-in whose hash is checked in the
+    /// time of a real one: the words, the waits and the time of the answers tell nobody which names exist.
     Json::Value login(WebRequest& request) {
         checkOpen();
         checkSignature(request.param, {"user", "password", "phonemac", "phoneimei"});
-        const auto account = world_.accounts.findByUser(textOf(request.param, "user"));
-        if (!account) return refuseUnknownName(request);
-
-        const std::string device = deviceOf(request.param);
-        Guesses& run = guesses_.runFor(account->uid, device);
-        if (const double wait = run.waitFor(account->uid); wait > 0) {
+        const std::string user = textOf(request.param, "user");
+        const auto account = world_.accounts.findByUser(user);
+        const int uid = account ? account->uid : guesses_.standInFor(user);
+        Guesses& run = guesses_.runFor(uid, deviceOf(request.param));
+        if (const double wait = run.waitFor(uid); wait > 0) {
             throw Refusal("密码错误次数过多，" + Guesses::tryAgainIn(wait), SignInResult::AskForLogin);
         }
-        run.count(account->uid);
-        request.later([this, &run, param = request.param, uid = account->uid, hash = account->passwordHash] {
+        run.count(uid);
+        request.later([this, &run, param = request.param, uid, hash = account ? account->passwordHash : standInHash_] {
             const bool right = passwordMatches(textOf(param, "password"), hash);
             return [this, &run, param, uid, hash, right] {
-                // The password may have changed meanwhile.
-                const Account account = world_.accounts.get(uid);
-                if (!right || account.passwordHash != hash) {
+                // The password may have changed meanwhile; a stand-in has none.
+                const auto account = world_.accounts.find(uid);
+                if (!right || !account || account->passwordHash != hash) {
                     const bool waits = run.left(uid) == 0;
                     throw Refusal(waits
                                       ? fmt::format("{}，{}", kWrongCredentials, Guesses::tryAgainIn(run.waitFor(uid)))
@@ -107,18 +108,9 @@ private:
                                   SignInResult::AskForLogin);
                 }
                 run.forgetWrong(uid);
-                checkNotBanned(account);
+                checkNotBanned(*account);
                 return signIn(uid, param);
             };
-        });
-        return {};
-    }
-
-    /// Checks a stand-in hash, so that an unknown name is answered in the time and words of a wrong password.
-    Json::Value refuseUnknownName(WebRequest& request) const {
-        request.later([password = textOf(request.param, "password"), hash = standInHash_] {
-            passwordMatches(password, hash);
-            return []() -> Json::Value { throw Refusal(kWrongCredentials, SignInResult::AskForLogin); };
         });
         return {};
     }

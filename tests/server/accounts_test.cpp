@@ -117,12 +117,14 @@ TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword)
     constexpr int kPairs = 12;
     std::vector<double> wrong, difference;
     for (int pair = 0; pair < kPairs; ++pair) {
+        // A new one for each run of four, as the account's run starts again below.
+        const std::string unknown = fmt::format("nobody{}", pair / 4);
         double unknownTime = 0;
         double wrongTime = 0;
         if (pair % 2 == 0) {
-            EXPECT_EQ(timed("nobody1", unknownTime), timed(user, wrongTime));
+            EXPECT_EQ(timed(unknown, unknownTime), timed(user, wrongTime));
         } else {
-            EXPECT_EQ(timed(user, wrongTime), timed("nobody1", unknownTime));
+            EXPECT_EQ(timed(user, wrongTime), timed(unknown, unknownTime));
         }
         wrong.push_back(wrongTime);
         difference.push_back(unknownTime - wrongTime);
@@ -136,6 +138,84 @@ TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword)
     EXPECT_GT(median(wrong), 10) << "a full hash takes tens of milliseconds";
     // A few milliseconds, or on a busy machine a quarter of the hash: without the stand-in it is all of it.
     EXPECT_NEAR(median(difference), 0, std::max(6.0, 0.25 * median(wrong)));
+}
+
+// Guesses at a name that no account has are counted and answered as a stranger's guesses at an account: the same
+// words and waits from each guess on, in the same time, so that a run of them tells nobody which names exist.
+TEST(ServerSignInTime, GuessesAtAnUnknownNameAreCountedAndAnsweredAsThoseAtAnAccount) {
+    support::TestServer server(HashCost::Full);
+    support::TestPeer owner(server);
+    support::TestPeer stranger(server);
+    const std::string user = textOf(owner.account(), "user");
+    const std::string password = textOf(owner.account(), "password");
+    const auto timed = [&](const std::string& name, double& milliseconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json::Value answer = stranger.login(name, "guess00");
+        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(answer["ret"], 105);
+        return textOf(answer, "desc");
+    };
+    const auto median = [](std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+
+    struct Guess {
+        double secondsBefore;
+        const char* words;
+        bool restartBefore = false;
+    };
+    constexpr const char* kWrong = "帐号或密码错误";
+    constexpr const char* kWaitHalfAMinute = "密码错误次数过多，请30秒后再试";
+    constexpr const char* kWaitAMinute = "密码错误次数过多，请1分钟后再试";
+    const Guess kRun[] = {
+        {0, kWrong},
+        {0, kWrong},
+        {0, kWrong},
+        {0, kWrong},
+        {0, "帐号或密码错误，请30秒后再试"},
+        {0, kWaitHalfAMinute},
+        {0, kWaitHalfAMinute},
+        {0, kWaitHalfAMinute},
+        {10, "密码错误次数过多，请20秒后再试", true},
+        {20, "帐号或密码错误，请1分钟后再试"},
+        {0, kWaitAMinute},
+        {0, kWaitAMinute},
+        {0, kWaitAMinute},
+        {0, kWaitAMinute},
+    };
+    // Whether the guess's hash is worked out, or it is turned down at once for the wait.
+    const auto isHashed = [](const Guess& guess) { return std::string_view(guess.words).starts_with(kWrong); };
+
+    std::vector<double> hashed, hashedGap, waitingGap;
+    for (std::size_t index = 0; index < std::size(kRun); ++index) {
+        const Guess& guess = kRun[index];
+        SCOPED_TRACE(fmt::format("guess {}", index + 1));
+        server->advance(guess.secondsBefore);
+        if (guess.restartBefore) server.restart();
+        double accountTime = 0;
+        double unknownTime = 0;
+        // Each leads every second time, so that the machine's drift weighs on both alike.
+        if (index % 2 == 0) {
+            EXPECT_EQ(timed(user, accountTime), guess.words);
+            EXPECT_EQ(timed("nobody1", unknownTime), guess.words);
+        } else {
+            EXPECT_EQ(timed("nobody1", unknownTime), guess.words);
+            EXPECT_EQ(timed(user, accountTime), guess.words);
+        }
+        if (isHashed(guess)) hashed.push_back(accountTime);
+        (isHashed(guess) ? hashedGap : waitingGap).push_back(unknownTime - accountTime);
+    }
+    EXPECT_EQ(owner.login(user, password)["ret"], 0) << "the owner's own device is not held up";
+
+    RecordProperty("hashed_unknown_name_later_by_ms", fmt::format("{:.1f}", median(hashedGap)));
+    RecordProperty("waiting_unknown_name_later_by_ms", fmt::format("{:.1f}", median(waitingGap)));
+    ASSERT_GT(median(hashed), 10) << "a full hash takes tens of milliseconds";
+    // A few milliseconds, or on a busy machine a quarter of the hash; a guess that waits and one that is hashed are a
+    // whole hash apart.
+    const double bound = std::max(6.0, 0.25 * median(hashed));
+    EXPECT_NEAR(median(hashedGap), 0, bound);
+    EXPECT_NEAR(median(waitingGap), 0, bound);
 }
 
 TEST_F(ServerAccounts, RefusesForgedRequests) {
