@@ -55,11 +55,17 @@ std::optional<int> Play::costOf(const Move& move, int gold, int opponentsGold) c
         // A player who has run out of gold can still have the cards decide.
         case Action::Compare: return costIf(contains(comparable(), move.target), std::min(stake * factor, gold));
         case Action::AllIn: {
-            const int amount = std::min({move.amount, gold, opponentsGold, kMostAllInChips * chips.back()});
-            return costIf(mayBet && round >= kFirstCompareRound && activeSeats().size() == 2 && amount > 0, amount);
+            const int amount = allInOf(gold, opponentsGold);
+            const bool allowed = mayBet && round >= kFirstCompareRound && activeSeats().size() == 2;
+            return costIf(allowed && amount > 0 && move.amount == amount, amount);
         }
         default: return std::nullopt;
     }
+}
+
+int Play::allInOf(int gold, int opponentsGold) const {
+    const int whole = std::min({gold, opponentsGold, kMostAllInChips * chips.back()});
+    return whole - whole % 2;
 }
 
 int Play::loserOf(int challenger, int target) const {

@@ -60,7 +60,11 @@ struct Play {
     void passTurn();
 
     /// What the move costs the seat whose turn it is; nothing if it is not allowed. Not for looks and folds.
+    /// An all-in is allowed only at the whole that `allInOf` gives.
     std::optional<int> costOf(const Move& move, int gold, int opponentsGold) const;
+    /// The whole of an all-in: the least of the two purses and forty of the largest chip, less an odd coin, as the
+    /// client asks for it by its half.
+    int allInOf(int gold, int opponentsGold) const;
     /// Between equal hands the challenger loses.
     int loserOf(int challenger, int target) const;
     /// The "card_type" of a seat's hand at the showdown. Five-card hands count from 10.

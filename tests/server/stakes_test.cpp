@@ -37,8 +37,21 @@ constexpr Table kTables[] = {
 /// What no table takes, at one whose least chip is `least`: neither whole gold, nor digits alone, nor enough.
 std::vector<Json::Value> badStakes(int least) {
     const std::string digits = std::to_string(least);
-    std::vector<Json::Value> bad{0,     -least,        1.5,      least + 0.5,         "1.5", digits + ".5",
-                                 "1e3", digits + "e0", "plenty", Json::Int64{1} << 40};
+    std::vector<Json::Value> bad{0,
+                                 -1,
+                                 -least,
+                                 1.5,
+                                 least + 0.5,
+                                 "1.5",
+                                 digits + ".5",
+                                 "1e3",
+                                 digits + "e0",
+                                 " " + digits,
+                                 "0x10",
+                                 "plenty",
+                                 Json::Int64{1} << 31,
+                                 Json::Int64{1} << 40,
+                                 Json::UInt64{1} << 63};
     if (least > 1) {
         bad.insert(bad.end(), {1, least - 1});
     }
@@ -123,16 +136,20 @@ protected:
     support::TestPeer peer{server};
 };
 
-// The all-in is asked for by half its amount, which is read as any stake is.
-TEST_F(ThreeCardStakes, AnAllInIsWholeGold) {
+// The all-in is asked for by half its amount, and taken only at the one that its rule gives: the least of the two
+// purses and of forty of the largest chip. Any other is refused before a coin moves.
+TEST_F(ThreeCardStakes, AnAllInIsTakenOnlyAtTheAmountOfItsRule) {
     // The player opens, and one bot stays in and calls.
     server.world().events.on<threecard::CardsDealt>([this](const auto& dealt) {
         const auto& players = dealt.play.players;
         dealt.play.opener =
             static_cast<int>(std::ranges::find(players, peer.uid(), &rules::Player::uid) - players.begin());
     });
-    server.world().events.on<threecard::BotMoves>([](const auto& bot) {
-        bot.move = {bot.play.activeSeats().size() == 2 ? rules::Action::Call : rules::Action::Fold};
+    int opponent = 0;
+    server.world().events.on<threecard::BotMoves>([&](const auto& bot) {
+        const bool isLast = bot.play.activeSeats().size() == 2;
+        if (isLast) opponent = bot.play.players[bot.play.turn].uid;
+        bot.move = {isLast ? rules::Action::Call : rules::Action::Fold};
     });
     peer.join(kRoom);
     peer.send(1003);
@@ -146,34 +163,49 @@ TEST_F(ThreeCardStakes, AnAllInIsWholeGold) {
         } while (!turn.isNull() && turn["seatid"].asInt() != seat);
         ASSERT_FALSE(turn.isNull());
     }
-    const int gold = peer.gold();
+    // Below the cap of 40 x 5,000, the opponent's purse is the least: the whole is 60,000, asked for as 30,000.
+    constexpr int kGold = 90'000;
+    constexpr int kHalf = 30'000;
+    ASSERT_NE(opponent, 0);
+    server.world().wallet.set(peer.uid(), Asset::Gold, kGold);
+    server.world().wallet.set(opponent, Asset::Gold, 2 * kHalf);
     const std::int64_t escrow = server.world().wallet.staked(peer.uid(), kRoom);
 
-    // 1 is the least half: a poor opponent's all-in is small.
-    for (const Json::Value& half : badStakes(1)) {
+    std::vector<Json::Value> halves = badStakes(1);
+    // Whole gold that is not the half: a little, half of the own purse and of the cap, the whole, and next to it.
+    halves.insert(halves.end(),
+                  {1, 99, kGold / 2, 100'000, 2 * kHalf, kHalf - 1, kHalf + 1, std::to_string(kHalf + 1)});
+    for (const Json::Value& half : halves) {
         SCOPED_TRACE(writeJson(half));
         peer.send(1004, object({{"action", 2006}, {"allin_bet", half}}));
         ASSERT_FALSE(peer.await(kMoveRefused).isNull());
         EXPECT_FALSE(peer.await(kClassicTurn).isNull()) << "the turn is offered again";
-        EXPECT_EQ(peer.gold(), gold);
+        EXPECT_EQ(peer.gold(), kGold);
         EXPECT_EQ(server.world().wallet.staked(peer.uid(), kRoom), escrow);
     }
 
-    peer.send(1004, object({{"action", 2006}, {"allin_bet", "500"}}));
-    EXPECT_EQ(peer.await(4011)["action"], 2006);
-    EXPECT_EQ(peer.gold(), gold - 1000);
-    EXPECT_EQ(server.world().wallet.staked(peer.uid(), kRoom), escrow + 1000);
+    peer.send(1004, object({{"action", 2006}, {"allin_bet", std::to_string(kHalf)}}));
+    const Json::Value allIn = peer.await(4011);
+    EXPECT_EQ(allIn["action"], 2006);
+    EXPECT_EQ(allIn["cur_bet"], kHalf);
+    EXPECT_EQ(peer.gold(), kGold - 2 * kHalf);
+    EXPECT_EQ(server.world().wallet.staked(peer.uid(), kRoom), escrow + 2 * kHalf);
 }
 
-// The flop machine plays only its own stakes, as whole gold; anything else plays nothing and costs nothing.
+// The flop machine plays only its own stakes, as whole gold; anything else is refused as a table refuses a bad
+// stake, and plays nothing and costs nothing.
 TEST_F(ThreeCardStakes, TheFlopMachinePlaysOnlyItsStakes) {
     constexpr int kLeastFlop = 100;
     constexpr int kOwnFlop = 4070;
     peer.join(kRoom);
     const int gold = peer.gold();
-    for (const Json::Value& stake : badStakes(kLeastFlop)) {
+    std::vector<Json::Value> stakes = badStakes(kLeastFlop);
+    // Whole gold between its stakes, and above them.
+    stakes.insert(stakes.end(), {200, 100'001, 1'000'000});
+    for (const Json::Value& stake : stakes) {
         SCOPED_TRACE(writeJson(stake));
         peer.send(1014, object({{"flop_bet", stake}}));
+        EXPECT_FALSE(peer.await(kMoveRefused).isNull());
         EXPECT_TRUE(peer.await(kOwnFlop).isNull());
         EXPECT_EQ(peer.gold(), gold);
     }

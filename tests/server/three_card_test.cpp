@@ -155,7 +155,9 @@ TEST_F(ClassicRoom, BotsFinishEveryHandWithoutAForbiddenMove) {
     server.world().events.on<threecard::BotMoves>([&](const auto& bot) {
         used.insert(bot.move.action);
         if (bot.move.action == Action::Fold || bot.move.action == Action::See) return;
-        EXPECT_TRUE(bot.play.costOf(bot.move, Wallet::kMostBalance, Wallet::kMostBalance));
+        // As far as its own purse tells: an all-in's whole also depends on the opponent's, which the hand works out.
+        const int gold = server.world().wallet.gold(bot.play.players[bot.play.turn].uid);
+        EXPECT_TRUE(bot.play.costOf(bot.move, gold, gold));
     });
     peer.join(1);
     for (int hand = 0; hand < 40; ++hand) {

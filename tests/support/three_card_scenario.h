@@ -25,11 +25,10 @@ protected:
     }
 
     /// Every bot folds, except the last one, which makes this move.
-    static auto lastBot(Action action, int amount = 0) {
+    static auto lastBot(Action action) {
         return [=](const rules::Play& play) {
             const bool isLast = play.activeSeats().size() == 2;
-            return isLast ? rules::Move{play.allIn > 0 ? Action::AllInCompare : action, amount}
-                          : rules::Move{Action::Fold};
+            return isLast ? rules::Move{play.allIn > 0 ? Action::AllInCompare : action} : rules::Move{Action::Fold};
         };
     }
 

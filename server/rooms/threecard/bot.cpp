@@ -49,7 +49,8 @@ Move chooseMove(const Play& play, int gold, Random& random) {
     if (confidence < std::min(pressure, 0.9)) return confidence > 0.4 ? wayOut : Move{Action::Fold};
 
     const bool strong = confidence > 0.8;
-    if (const Move allIn{Action::AllIn, gold}; confidence > 0.93 && random.chance(0.2) && isOpen(allIn)) return allIn;
+    const Move allIn{Action::AllIn, play.allInOf(gold, gold)};
+    if (confidence > 0.93 && random.chance(0.2) && isOpen(allIn)) return allIn;
     if (!rivals.empty() && random.chance((strong ? 0.05 : 0.12) * play.round)) return wayOut;
     if (higher != play.chips.end() && random.chance(strong ? 0.4 : 0.12)) {
         if (const Move raise{Action::Raise, *higher}; isOpen(raise)) return raise;

@@ -128,8 +128,10 @@ Json::Value Hand::turnReport() const {
 
 void Hand::playBot() {
     const int seat = play_.turn;
-    Move move = chooseMove(play_, table_.purseOf(play_.players[seat].uid), world_.random);
+    Move move = chooseMove(play_, purseAt(seat), world_.random);
     world_.events.emit(BotMoves{play_, move});
+    // A bot goes all in at what the rule gives, which needs the opponent's purse that it does not weigh.
+    if (move.action == Action::AllIn) move.amount = play_.allInOf(purseAt(seat), purseAt(opponentOf(seat)));
     if (!make(seat, move)) fold(seat);
 }
 
@@ -181,8 +183,7 @@ void Hand::fold(int seat) {
 bool Hand::bet(const Move& move) {
     const int seat = play_.turn;
     const int opponent = opponentOf(seat);
-    const auto goldAt = [this](int place) { return table_.purseOf(play_.players[place].uid); };
-    const std::optional<int> cost = play_.costOf(move, goldAt(seat), goldAt(opponent));
+    const std::optional<int> cost = play_.costOf(move, purseAt(seat), purseAt(opponent));
     if (!cost) return false;
 
     pay(seat, *cost);
@@ -230,6 +231,10 @@ void Hand::pay(int seat, int amount) {
     }
     player.bet += amount;
     play_.pot += amount;
+}
+
+int Hand::purseAt(int seat) const {
+    return table_.purseOf(play_.players[seat].uid);
 }
 
 int Hand::opponentOf(int seat) const {

@@ -73,6 +73,7 @@ private:
     Json::Value betReport(int seat, rules::Action action) const;
     void compare(int target, Json::Value report);
     void pay(int seat, int amount);
+    int purseAt(int seat) const;
     int opponentOf(int seat) const;
 
     void changeCard(int seat, const Json::Value& packet, Json::Value report);

@@ -16,7 +16,7 @@ ThreeCardRoom::ThreeCardRoom(World& world, int type, int ownFlopReport)
         onQuit(uid);
     });
     on(Request::Flop, [this, ownFlopReport](int uid, const Json::Value& packet) {
-        // What is no stake is none of the machine's stakes either, and so plays nothing.
+        // What is no stake is none of the machine's stakes either.
         playFlop(uid, stakeIn(packet, field::kFlopBet).value_or(0), ownFlopReport);
     });
 }
@@ -43,7 +43,10 @@ void ThreeCardRoom::announce(int uid, CommandId command, const Json::Value& body
 
 void ThreeCardRoom::playFlop(int uid, int stake, int ownReport) {
     const CardTable* table = tableOf(uid);
-    if (!table || std::ranges::count(intsOf(world_.data, "flop_stakes"), stake) == 0) return;
+    if (!table) return;
+    // Told as a bad stake at the table is, before anything is booked.
+    const bool isOwnStake = std::ranges::count(intsOf(world_.data, "flop_stakes"), stake) > 0;
+    if (!isOwnStake || world_.wallet.gold(uid) < stake) return send(uid, Message::MoveRefused, {});
 
     std::vector<rules::Card> deck = rules::fullDeck();
     world_.random.shuffle(deck);

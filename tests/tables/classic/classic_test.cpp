@@ -230,10 +230,15 @@ TEST_F(Classic, AnAllInIsAnsweredAndPaid) {
     sitDown();
     callUpToCompare();
     const int before = serverGold();
+    const auto& seats = model().classicSeats;
+    const auto opponent =
+        std::ranges::find_if(seats, [](const auto& seat) { return seat.betting == 1 && seat.uid != model().uid; });
+    ASSERT_NE(opponent, seats.end());
+    // The least of the two purses and forty of the largest chip, asked for by its half.
+    const int whole = std::min({before, world().wallet.gold(opponent->uid), 40 * model().chipValues.back()});
     play("allin");
     const int staked = before - serverGold();
-    EXPECT_GE(staked, 99'000);
-    EXPECT_LE(staked, 200'000);
+    EXPECT_EQ(staked, whole - whole % 2);
     advance(0.5);
     EXPECT_FALSE(isLive("fold"));
     savePicture("classic-all-in");
@@ -248,7 +253,7 @@ TEST_F(Classic, ADropWhileFacingAnAllInStillOffersTheAnswer) {
     sitDown();
     callUpToCompare();
     play("see");
-    botMove = lastBot(Action::AllIn, 50'000);
+    botMove = lastBot(Action::AllIn);
     play("call");
     await("allin");
     drop(kRoom);
