@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <future>
+#include <optional>
 
 #include "app/app_delegate.h"
+#include "app/start_failure.h"
 #include "core/bridge.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings.h"
@@ -12,6 +14,32 @@
 namespace game {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The folder itself, or the nearest folder above it, where the path meets something that is there but is no folder.
+std::optional<files::Path> fileInTheWay(const files::Path& folder) {
+    std::error_code error;
+    for (files::Path part = folder; part.has_relative_path(); part = part.parent_path()) {
+        if (fs::exists(part, error) && !fs::is_directory(part, error)) return part;
+    }
+    return std::nullopt;
+}
+
+/// No disk space nor permission helps here, so the player is told what stands in the way.
+StartFailure notAFolder(const files::Path& folder, const files::Path& file) {
+    const bool itself = file == folder;
+    const std::runtime_error error(
+        fmt::format("cannot use the data folder {}: {} is a file, not a folder (see --data-dir)", folder.string(),
+                    itself ? "it" : file.string()));
+    return {error,
+            fmt::format("无法在数据目录 {} 中保存游戏数据：{}是一个文件，不是目录。\n请移走这个文件，或用 --data-dir "
+                        "指定另一个目录。",
+                        folder.string(), itself ? "它" : file.string() + " "),
+            EXIT_FAILURE};
+}
+
+}  // namespace
 
 files::Path defaultDataFolder() {
     const auto variable = [](const char* name) {
@@ -23,6 +51,7 @@ files::Path defaultDataFolder() {
 }
 
 void useDataFolder(const files::Path& folder) {
+    if (const auto file = fileInTheWay(folder)) throw notAFolder(folder, *file);
     std::error_code error;
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
     const files::Path probe = folder / "writable";

@@ -7,7 +7,8 @@ namespace game {
 /// "gamehall" in the user's XDG data folder.
 files::Path defaultDataFolder();
 
-/// Makes this the writable folder, creating it for its owner alone. Throws if nothing can be written there.
+/// Makes this the writable folder, creating it for its owner alone. Throws if nothing can be written there, and a
+/// `StartFailure` that says so if the path is, or runs through, something other than a folder.
 void useDataFolder(const files::Path& folder);
 
 /// The title of the game's windows.

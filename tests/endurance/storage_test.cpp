@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/launch.h"
+#include "app/start_failure.h"
 #include "core/local_store.h"
 #include "engine/services/settings.h"
 #include "support/full_disk.h"
@@ -216,6 +217,29 @@ TEST(Storage, APracticeDatabaseHeldByAnotherProcessIsWaitedFor) {
 TEST(Storage, AnUnwritableDataFolderIsNamed) {
     EXPECT_THAT([] { useDataFolder("/proc/gamehall"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("/proc/gamehall")));
+}
+
+// A file where the data folder should be is no full disk: the player is told what stands in the way, and it is kept.
+TEST(Storage, ADataFolderThatIsAFileIsToldAsSuch) {
+    std::string scratch = std::filesystem::temp_directory_path() / "gamehall-file-XXXXXX";
+    const files::Path file = files::Path(mkdtemp(scratch.data())) / "gamehall";
+    ASSERT_TRUE(files::writeAtomically(file, "notes"));
+    const struct {
+        files::Path folder;
+        std::string inEnglish;
+        std::string forPlayer;
+    } cases[] = {
+        {file, "it is a file, not a folder", "它是一个文件，不是目录"},
+        {file / "data", file.string() + " is a file, not a folder", file.string() + " 是一个文件，不是目录"},
+    };
+    for (const auto& [folder, inEnglish, forPlayer] : cases) {
+        EXPECT_THAT([&] { useDataFolder(folder); },
+                    testing::Throws<StartFailure>(
+                        testing::AllOf(testing::Property(&StartFailure::what, HasSubstr(inEnglish)),
+                                       testing::Field(&StartFailure::forPlayer, HasSubstr(forPlayer)))));
+    }
+    EXPECT_EQ(files::read(file.string()), "notes");
+    std::filesystem::remove_all(scratch);
 }
 
 /// What `work` writes to the error stream, through a pipe, which no file size limit stops.

@@ -5,6 +5,7 @@
 #include "hall/game_hall.h"
 #include "hall/game_load_scene.h"
 #include "hall/valify_layer.h"
+#include "host/desktop/protected_storage.h"
 #include "net/clients.h"
 #include "support/scenario.h"
 #include "support/test_peer.h"
@@ -163,6 +164,147 @@ TEST_F(StartUp, ADamagedRememberedSignInIsSaidAndLeadsToTheAccountOrThisDevicesG
     ASSERT_TRUE(waitForHall());
     EXPECT_EQ(model().uid, guest);
     EXPECT_FALSE(host.credentials.damaged);
+}
+
+/// The desktop's own store of the remembered sign-in, the sealed file in the data folder, in place of the test's.
+class SealedSignIn : public StartUp {
+protected:
+    SealedSignIn() {
+        // Keeps the test away from the keyring of whoever runs it.
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        unsetenv("XDG_RUNTIME_DIR");
+        host.signInStore = &sealed_;
+    }
+
+    static files::Path signInFolder() { return files::writablePath() / "sign-in"; }
+
+    static int filesPutAside() {
+        int aside = 0;
+        for (const auto& file : std::filesystem::directory_iterator(signInFolder())) {
+            aside += file.path().string().find(".damaged-") != std::string::npos ? 1 : 0;
+        }
+        return aside;
+    }
+
+    static void spoilTheStore() {
+        for (const auto& file : std::filesystem::directory_iterator(signInFolder())) {
+            if (file.path().extension() == ".sealed") {
+                ASSERT_TRUE(files::writeAtomically(file, std::string(80, 'x')));
+            }
+        }
+    }
+
+    void reachHall() {
+        ASSERT_TRUE(waitForHall());
+        closeGreetings();
+    }
+
+    void openSettings() {
+        tap("btn_more");
+        tap("Hall_shezhi_a.png");
+        advance(0.5);
+    }
+
+    void fill(std::string_view field, std::string_view text) {
+        tap(field);
+        type(text);
+    }
+
+    void logIn(std::string_view account, std::string_view password) {
+        ASSERT_TRUE(waitUntil([&] { return find<Login>() && !find<AlertDialog>(); }, 2));
+        advance(0.4);
+        fill("loginScene_accountNumber", account);
+        fill("loginScene_passWord", password);
+        tap("user-info-denglu_a.png");
+    }
+
+    DesktopCredentialStore sealed_;
+};
+
+// Whichever way the player came in, each later start signs in with what was saved then, and says nothing.
+TEST_F(SealedSignIn, WhatEachWayInSavesIsReadBackAtTheNextStarts) {
+    support::TestPeer bobby(server);
+    bobby.registerAs("bobby", "secret1");
+    support::TestPeer carol(server);
+    carol.registerAs("carol", "secret2");
+    int guest = 0;
+    const auto damagedDialogAnswers = [&](const char* answer) {
+        spoilTheStore();
+        signInAgain();
+        ASSERT_TRUE(waitForDialog("登录信息已损坏"));
+        tap(answer);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> signIn;
+    } ways[] = {
+        {"a guest made at the first start",
+         [&] {
+             enterHall();
+             guest = model().uid;
+         }},
+        // Its answer lost, or the store emptied since: the server tells a guest's password only once.
+        {"a guest made before the game saw its password",
+         [&] {
+             std::filesystem::remove_all(signInFolder());
+             signInAgain();
+             reachHall();
+             EXPECT_EQ(model().uid, guest);
+         }},
+        {"this device's guest, by the damaged sign-in's cancel",
+         [&] {
+             damagedDialogAnswers(kCancel);
+             reachHall();
+             EXPECT_EQ(model().uid, guest);
+         }},
+        {"a registration",
+         [&] {
+             openSettings();
+             tap("setting-register_a.png");
+             fill("register_amount", "alice");
+             fill("register_password", "secret3");
+             fill("register_password2", "secret3");
+             tap("user-info-zhuce_a.png");
+             reachHall();
+             EXPECT_EQ(model().uid, guest);
+         }},
+        {"a login, by the damaged sign-in's ok",
+         [&] {
+             damagedDialogAnswers(kOk);
+             logIn("bobby", "secret1");
+             reachHall();
+             EXPECT_EQ(model().uid, bobby.uid());
+         }},
+        {"a switch of account",
+         [&] {
+             openSettings();
+             tap("setting-qiehuan_a.png");
+             logIn("carol", "secret2");
+             reachHall();
+             EXPECT_EQ(model().uid, carol.uid());
+         }},
+        {"a login that the server asked for",
+         [&] {
+             sealed_.save({"carol", "forgotten"});
+             signInAgain();
+             logIn("carol", "secret2");
+             reachHall();
+         }},
+    };
+    for (const auto& [way, signIn] : ways) {
+        SCOPED_TRACE(way);
+        signIn();
+        ASSERT_FALSE(HasFatalFailure());
+        const int player = model().uid;
+        const int aside = filesPutAside();
+        for (int start = 0; start < 2; ++start) {
+            signInAgain();
+            ASSERT_TRUE(waitForHall());
+            EXPECT_EQ(model().uid, player);
+            EXPECT_EQ(filesPutAside(), aside);
+        }
+        closeGreetings();
+    }
 }
 
 TEST_F(StartUp, AForcedUpdateBarsTheWayAndAnOptionalOneDoesNot) {

@@ -142,6 +142,11 @@ TEST_F(DesktopHostTest, TheSignInIsSealedAndKeptForItsOwnServerOnly) {
     setDeployment({.apiUrl = "http://one.test/api.php?"});
     saveCredentials(ann);
     EXPECT_EQ(loadCredentials(), ann);
+    // A guest whose password the server never told reads back as saved, and the start takes it for no account.
+    const Credentials guest{"guest_100001", ""};
+    saveCredentials(guest);
+    EXPECT_EQ(loadCredentials(), guest);
+    saveCredentials(ann);
     setDeployment({.apiUrl = "http://two.test/api.php?"});
     EXPECT_EQ(loadCredentials(), Credentials());
     setDeployment({.apiUrl = "http://one.test/api.php?"});

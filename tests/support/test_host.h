@@ -27,6 +27,8 @@ public:
 
     // --- What a test arranges
     Credentials credentials;
+    /// Where the sign-in is remembered: `credentials` above, unless a test puts the desktop's own store here.
+    CredentialStore* signInStore = this;
     std::string deviceId = "860000000000001";
     std::optional<std::string> pickedPicture;  ///< The bytes that a picker gives; without them it is cancelled.
     std::string recognisedText = "大家好";
@@ -46,7 +48,7 @@ public:
         lastToastFlag = flag;
     }
     void toExitGame() override { exited = true; }
-    CredentialStore& credentialStore() override { return *this; }
+    CredentialStore& credentialStore() override { return *signInStore; }
 
     int getChannelId() override { return 77; }
     int getAppInterMetaInt(const std::string& key) override { return key == "CHANNEL" ? 11 : 12; }

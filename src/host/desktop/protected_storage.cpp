@@ -48,13 +48,16 @@ Credentials ProtectedStorage::load() const {
     // The file exists only if the service failed the last save, so it is the newer of the two.
     const std::optional<std::string> sealed = readFile();
     const std::string secret = sealed && !sealed->empty() ? *sealed : readService();
-    const Json::Value entry = parseJson(secret).value_or(Json::nullValue);
-    Credentials credentials{JsonView(entry)["account"].asString(), JsonView(entry)["password"].asString()};
-    if (!sealed || (!sealed->empty() && (credentials.account.empty() || credentials.password.empty()))) {
+    const Json::Value parsed = parseJson(secret).value_or(Json::nullValue);
+    const JsonView entry(parsed);
+    // Whatever a save wrote reads back, also a guest's account whose password the server never told: the start takes
+    // that for no account, and signs the device's guest in again.
+    const bool asSaved = entry.isObject() && entry.has("account") && entry.has("password");
+    if (!sealed || (!sealed->empty() && !asSaved)) {
         putFilesAside();
         return {.damaged = true};
     }
-    return credentials;
+    return {entry["account"].asString(), entry["password"].asString()};
 }
 
 void ProtectedStorage::save(const Credentials& credentials) const {
