@@ -157,7 +157,6 @@ void newLoadTabel::enter(int roomType, bool propShortcut) {
 newLoadTabel::newLoadTabel() : RoomLoader(0.5f, deployment().roomServerHost) {
     listenForTouches(kOverlayPriority);
     sound().StopBgSound();
-    add<ColorLayer>({}, kBlack, 120);
     add<Sprite>({.at = screenCenter()}, "newRes/Load/loading-bg.png");
     spinner_ = add<Sprite>({.at = screenCenter()}, "loading-0.png");
     spinner_->run(act::forever(Utils::getAnimate("loading-%d.png", 0, 17, 0.1f)));

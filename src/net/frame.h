@@ -19,6 +19,8 @@ public:
     /// Hands over each body that these bytes complete. False when a header carries a length outside 1 to
     /// kMaxFrameBody, after which the stream is beyond repair.
     bool feed(std::string_view bytes, const std::function<void(std::string)>& onBody);
+    /// Whether the header of the next frame is whole, and its body still awaited.
+    bool readingBody() const { return unread_.size() >= kFrameHeaderSize; }
 
 private:
     std::string unread_;

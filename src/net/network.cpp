@@ -1,5 +1,6 @@
 #include "net/network.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -7,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -29,12 +31,27 @@ bool pollReadable(int descriptor, int timeoutMs) {
     return ready != 0;
 }
 
+/// Where the attempt goes, as far as the address says: the text of an IPv4 one, and the port of either family.
+void logAddress(const addrinfo& address) {
+    if (address.ai_family == AF_INET) {
+        const auto& ipv4 = *reinterpret_cast<const sockaddr_in*>(address.ai_addr);
+        std::array<char, INET_ADDRSTRLEN> text{};
+        ::inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size());
+        engine::log("server address is {}", text.data());
+        engine::log("server port is {}", ntohs(ipv4.sin_port));
+    } else if (address.ai_family == AF_INET6) {
+        engine::log("server port is {}", ntohs(reinterpret_cast<const sockaddr_in6*>(address.ai_addr)->sin6_port));
+    }
+}
+
 std::shared_ptr<Socket> connectTo(const addrinfo& address, const std::string& host) {
+    logAddress(address);
     const int descriptor = ::socket(address.ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (descriptor < 0) {
         engine::log("create socket failed: {}", lastError());
         return nullptr;
     }
+    engine::log("create socket ok");
     auto socket = std::make_shared<Socket>(descriptor);
     if (::connect(descriptor, address.ai_addr, address.ai_addrlen) != 0) {
         engine::log("can't connect to {}: {}", host, lastError());
@@ -91,6 +108,7 @@ std::shared_ptr<Socket> Network::tcp_connect(const std::string& host, int port) 
         engine::log("getaddrinfo error: {}", ::gai_strerror(error));
         return nullptr;
     }
+    engine::log("getaddrinfo ok");
     const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, ::freeaddrinfo);
     for (const addrinfo* address = found; address; address = address->ai_next) {
         if (auto socket = connectTo(*address, host)) return socket;

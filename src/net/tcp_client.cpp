@@ -1,5 +1,6 @@
 #include "net/tcp_client.h"
 
+#include <cerrno>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -144,7 +145,9 @@ void TcpClient::responseThread() {
         const std::shared_ptr<Socket> socket = socket_;
         lock.unlock();
         buffer.resize(kMaxFrameBody);  // Only now: most clients are never connected.
+        engine::log("lct:begin to read phase in responseThread");
         read_res(socket, buffer);
+        engine::log("lct:read end");
     }
 }
 
@@ -156,11 +159,23 @@ void TcpClient::read_res(const std::shared_ptr<Socket>& socket, std::string& buf
 
         // Reading and queueing are one step under the lock, so idle() never misses bytes on their way between.
         const Lock lock(mutex_);
-        if (socket != socket_) return;
+        if (socket != socket_) {
+            engine::log("lct:close");
+            return;
+        }
+        errno = 0;  // An ended stream sets none.
         const auto bytes = socket->read(buffer);
+        const int error = errno;
         if (bytes && frames.feed(*bytes, deliver)) continue;
 
-        engine::log("DISCONNECT_RES fd[{}]: {}", socket->descriptor(), bytes ? "bad frame length" : "stream ended");
+        if (bytes) {
+            engine::log("DISCONNECT_RES fd[{}]: bad frame length", socket->descriptor());
+        } else if (frames.readingBody()) {
+            engine::log("lct:parse body[{}]", error);
+        } else {
+            engine::log("DISCONNECT_RES  lct:parse header ret[{}] fd[{}] errno[{}]", error == 0 ? 0 : -1,
+                        socket->descriptor(), error);
+        }
         closeSocket();
         return create_response(TcpEvent::DISCONNECT_RES);
     }

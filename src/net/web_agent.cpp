@@ -6,6 +6,12 @@
 #include "net/signature.h"
 
 namespace game {
+namespace {
+
+/// The slots are numbered from this tag on.
+constexpr int kFirstSlotTag = 1000;
+
+}  // namespace
 
 CCHttpAgent& CCHttpAgent::getInstance() {
     return processService<CCHttpAgent>([] { return new CCHttpAgent; });
@@ -51,7 +57,8 @@ WebTag CCHttpAgent::sendHttp2(WebTag tag, const std::string& url) {
 }
 
 void CCHttpAgent::httpCallback(WebTag tag, const HttpResponse& response) {
-    if (!response.succeeded()) engine::log("code[{}] tag[{}]", response.status, static_cast<int>(tag));
+    const int number = static_cast<int>(tag);
+    engine::log("code[{}] tag[{}] index[{}]", response.status, number, number - kFirstSlotTag);
     slot(tag).receive(response);
 }
 

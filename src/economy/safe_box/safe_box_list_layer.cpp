@@ -129,6 +129,8 @@ void SafeBoxAmountPage::listenerData(const WebAnswer& answer) {
     model().money = answer.data()["money"].asInt();
     showBalances();
     setBounds(nextBounds());
+    // After an answer the bubble spells the amount apart from its unit, as a moving slider does not.
+    amount_->setText(fmt::format("{} W", static_cast<int>(slider_->value())));
 }
 
 // --- In

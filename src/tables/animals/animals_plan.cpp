@@ -109,6 +109,7 @@ TablePlan tablePlan(int roomType) {
         .areas = areas(),
         .leastGold = 10'000,
         .crowdNodsAtOwnBet = true,
+        .totalsAtStop = true,
         .chips = chips(),
         .selector = ChipSelector::Look{.first = {420, 50}, .automatic = startingChip, .followsGold = false},
         .timing = {.settlement = 0.5f, .balance = 6, .ownResult = 1.5f},

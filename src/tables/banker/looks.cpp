@@ -32,6 +32,7 @@ betting::ChipStyle chips() {
             .bankerPoint = kBankerPoint,
             .plainChip = "Room/sicbo_chips_2.png",
             .scale = 1,
+            .crowdFliesAsAChair = true,
             .arrivalSound = "Sound/coins_fly_in.mp3"};
 }
 

@@ -75,7 +75,9 @@ void BettingScene::handler_cmd(const JPacket& packet) {
         case Message::BetAccepted: return handler_server_my_bet_uc(packet);
         case Message::BetRefused: return handler_server_betting_err_uc(packet);
         case Message::AllBets: return handler_server_all_bet_bc(packet);
-        case Message::BettingCloses: return showTotals(packet);
+        case Message::BettingCloses:
+            if (plan_.totalsAtStop) showTotals(packet);
+            return;
         case Message::Deal: return handler_server_game_start_bc(packet);
         case Message::Result: return handler_server_game_end_bc(packet);
         case Message::OwnResult: return handler_server_player_win_uc(packet);

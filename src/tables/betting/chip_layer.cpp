@@ -11,6 +11,8 @@ namespace game::betting {
 namespace {
 
 constexpr float kChairWait = 3;
+/// Of a payout on its area, before it follows the stake home; chance adds up to half a second for a chair's.
+constexpr float kPayoutRest = 0.5f;
 constexpr int kPayoutZ = 1;
 
 float upToHalfASecond() {
@@ -106,7 +108,8 @@ void ChipLayer::sendHome(const Chip& chip, float wait, float chairEase) {
     const bool toCrowd = chip.holder == crowd();
     const Action arc = getBezierAnimation(chip.sprite->position(), style_.holders[chip.holder], drawFlightSeconds());
     chip.sprite->run(act::sequence(act::delay(wait + upToHalfASecond()), soundOf(toCrowd ? kToCrowd : kToChair),
-                                   act::easeInOut(arc, toCrowd ? style_.crowdEase : chairEase), act::removeSelf()));
+                                   act::easeInOut(arc, fliesAsTheCrowd(chip) ? style_.crowdEase : chairEase),
+                                   act::removeSelf()));
 }
 
 /// A twin of the chip comes from the banker, rests on the area, and follows it home.
@@ -118,10 +121,11 @@ void ChipLayer::payOut(const Chip& chip) {
     const Action leave =
         act::easeInOut(getBezierAnimation(rest, style_.holders[chip.holder], seconds), style_.crowdEase);
     const Action visit =
-        chip.holder == crowd()
-            ? act::sequence(act::easeInOut(arrive, style_.crowdEase), act::delay(0.5f), soundOf(kPayoutToCrowd))
+        fliesAsTheCrowd(chip)
+            ? act::sequence(act::easeInOut(arrive, style_.crowdEase), act::delay(kPayoutRest), soundOf(kPayoutToCrowd))
             : act::sequence(soundOf(kPayoutIn), act::easeInOut(arrive, style_.payoutEase),
-                            act::delay(0.5f + upToHalfASecond()), soundOf(kPayoutToChair));
+                            act::delay(kPayoutRest + upToHalfASecond()),
+                            soundOf(chip.holder == crowd() ? kPayoutToCrowd : kPayoutToChair));
 
     add<Sprite>({.at = style_.bankerPoint, .z = kPayoutZ, .scale = style_.scale, .visible = false},
                 chip.sprite->pictureName())

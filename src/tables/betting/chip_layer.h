@@ -27,6 +27,8 @@ struct ChipStyle {
     float returnEase = 2;
     float payoutEase = 2;
     float crowdEase = 4;
+    /// Whether the crowd's chips fly home and are paid out as a chair's are, at `chairEase` and `payoutEase`.
+    bool crowdFliesAsAChair = false;
     const char* arrivalSound = "Sound/DiceAudio/getbet.mp3";
 };
 
@@ -68,6 +70,7 @@ private:
     int crowd() const { return static_cast<int>(style_.holders.size()) - 1; }
     void newShowBetAnimation2(const std::string& picture, int area, int holder, int uid);
     void sendHome(const Chip& chip, float wait, float chairEase);
+    bool fliesAsTheCrowd(const Chip& chip) const { return chip.holder == crowd() && !style_.crowdFliesAsAChair; }
     void payOut(const Chip& chip);
     float drawFlightSeconds() const;
     Action soundOf(Flight flight);

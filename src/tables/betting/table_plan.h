@@ -62,6 +62,7 @@ struct TablePlan {
     int leastGold = 1000;            ///< With less, no chip can be bet.
     bool keepsChairGold = false;     ///< See BetTally.
     bool crowdNodsAtOwnBet = false;  ///< Whether the crowd's marker answers a bet of the player's from no chair.
+    bool totalsAtStop = false;       ///< Whether the stop of betting shows the areas' totals; elsewhere it passes.
     ButtonSound tapSound = ButtonSound::None;
     const char* ownBetSound = "Sound/DiceAudio/mybet.mp3";
     const char* othersBetSound = "Sound/DiceAudio/otherbet.mp3";

@@ -208,13 +208,13 @@ void Room::handler_server_bet_succ_bc(const JPacket& packet) {
 
     const auto move = static_cast<Move>(packet[field::kAction].asInt());
     const bool acted = seatOf(packet[field::kSeatid]) == me;
-    const bool compared =
-        (move == Move::Compare || move == Move::AllInCompare) && (acted || seatOf(packet[field::kTargetSeatid]) == me);
+    const bool compare = move == Move::Compare || move == Move::AllInCompare;
+    const bool targeted = compare && seatOf(packet[field::kTargetSeatid]) == me;
+    const bool folded = acted && move == Move::Fold;
     if (acted) handJoined_ = true;
-    if (compared || (acted && move == Move::Fold)) {
-        bar().disableProps();
-        RoomChangeCard::stopRoomChangeCard();
-    }
+    if ((compare && acted) || targeted || folded) bar().disableProps();
+    // A compare of the player's own leaves a card to change open, whatever its outcome.
+    if (targeted || folded) RoomChangeCard::stopRoomChangeCard();
 }
 
 void Room::handler_server_game_end_bc(const JPacket& packet) {

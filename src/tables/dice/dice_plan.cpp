@@ -105,6 +105,7 @@ TablePlan tablePlan(int roomType) {
         .connection = connection_rules::kQuickTable,
         .sheets = {"newRes/DiceRoom/diceRoom"},
         .areas = areas(),
+        .totalsAtStop = true,
         .chips = chips(),
         .selector = ChipSelector::Look{.first = {425, 55}},
         .timing = {.settlement = 0.5f, .balance = 6, .ownResult = 1.5f},

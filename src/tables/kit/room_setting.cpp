@@ -1,5 +1,7 @@
 #include "tables/kit/room_setting.h"
 
+#include <algorithm>
+
 #include "core/bridge.h"
 #include "core/model.h"
 #include "core/sound.h"
@@ -198,8 +200,11 @@ void RoomSetting::soundCallBack() {
 
 void RoomSetting::musicCallBack() {
     if (flip("musicon", model().musicOn) == 0) return audio().pauseMusic();
-    // Only the table's own music resumes: what is paused may be the hall's, or a hand's all-in tune that has ended.
-    const char* music = roomMusic(model().curRoomID);
+    // While an all-in lasts its tune is the table's music. Otherwise only the table's own resumes: what is paused may
+    // be the hall's, or the tune of an all-in that has ended.
+    const std::string& current = sound().currentMusic();
+    const std::string music =
+        std::ranges::find(kAllInTunes, current) != kAllInTunes.end() ? current : roomMusic(model().curRoomID);
     sound().holdsMusic(music) ? audio().resumeMusic() : sound().PlayBgSound(music);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/prelude.h"
 #include "core/records.h"
 #include "core/table_kinds.h"
@@ -120,5 +122,8 @@ private:
 
 /// The background music of a RoomType.
 const char* roomMusic(int roomType);
+
+/// The tunes that drown a three-card table's music while an all-in lasts, one of them picked at random.
+inline constexpr std::array<const char*, 2> kAllInTunes{"Sound/roomallin1.mp3", "Sound/roomallin2.mp3"};
 
 }  // namespace game

@@ -123,12 +123,17 @@ void ThreeCardScene::faPaiOver() {
     nextUserEnterBet();
 }
 
-void ThreeCardScene::showOwnCards(PlayerModel& seat, JsonView holes) {
-    for (int index = 0; index < std::min<int>(holes.size(), seat.holes.size()); ++index) {
+int ThreeCardScene::turnUpOwnCards(PlayerModel& seat, JsonView holes) {
+    const int count = std::min<int>(holes.size(), seat.holes.size());
+    for (int index = 0; index < count; ++index) {
         seat.holes[index] = holes[index].asInt();
         cards_->showHoleCard(index, seat.holes[index]);
-        sound().playGameEffect(GameEffectId::Flip);
     }
+    return count;
+}
+
+void ThreeCardScene::showOwnCards(PlayerModel& seat, JsonView holes) {
+    for (int card = turnUpOwnCards(seat, holes); card > 0; --card) sound().playGameEffect(GameEffectId::Flip);
 }
 
 void ThreeCardScene::showStakes() {

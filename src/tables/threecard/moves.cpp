@@ -118,7 +118,7 @@ void ThreeCardScene::onAllIn(PlayerModel& actor, const JPacket& packet) {
     if (!std::exchange(allInLock_, true)) {
         tips_->showHallAllInAn(true);
         audio().setMusicVolume(1);
-        sound().PlayBgSound(Utils::randomFraction() >= 0.5f ? "Sound/roomallin1.mp3" : "Sound/roomallin2.mp3");
+        sound().PlayBgSound(kAllInTunes[Utils::randomFraction() >= 0.5f ? 0 : 1]);
     }
     widgetOf(actor).showPlayerAllIn();
     if (!isMyPlayer(actor)) throwStake(actor, packet);
@@ -174,7 +174,7 @@ void ThreeCardScene::handler_server_use_prop_uc(const JPacket& packet) {
     if (seat && packet[field::kPropId].asInt() == PropId::Change) {
         seat->changeCard = packet[field::kChangeCard].asInt();
         seat->isChange = packet[field::kIsChange].asInt();
-        showOwnCards(*seat, packet[field::kHoles]);
+        turnUpOwnCards(*seat, packet[field::kHoles]);
         achievementModel().roomGetCard(packet[field::kCardType].asInt());
         cards_->showCardTypeTips(packet[field::kCardType].asInt());
     }

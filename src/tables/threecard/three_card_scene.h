@@ -113,6 +113,9 @@ protected:
     void payAnte(PlayerModel& seat, int ante, int& purse);
     /// Deals cards `first` to `last` to the packet's seats, and returns when the last one sets out.
     float deal(const JPacket& packet, int first, int last);
+    /// Keeps the cards in the seat's record and turns them up in silence; returns how many.
+    int turnUpOwnCards(PlayerModel& seat, JsonView holes);
+    /// The same, each card flipping with a sound, as when the player looks.
     void showOwnCards(PlayerModel& seat, JsonView holes);
     void showStakes();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/motion.h"
 #include "support/driver.h"
 #include "tables/animals/animals_scene.h"
+#include "tables/banker/looks.h"
 #include "tables/betting/chip_layer.h"
 #include "tables/dice/dice_scene.h"
 #include "tables/dragontiger/dragon_tiger_scene.h"
@@ -18,11 +19,19 @@ constexpr double kTick = 0.0005;
 /// Where a chip stood, tick by tick.
 using Track = std::vector<Vec2>;
 
-TablePlan planOf(int roomType) {
+/// What a table's chip layer is made of.
+struct ChipPlan {
+    BetAreas areas;
+    ChipStyle chips;
+};
+
+ChipPlan planOf(int roomType) {
+    const auto of = [](const TablePlan& plan) { return ChipPlan{plan.areas, plan.chips}; };
     switch (roomType) {
-        case RoomType::DragonTiger: return dragon_tiger::tablePlan(roomType);
-        case RoomType::Dice: return dice::tablePlan(roomType);
-        default: return animals::tablePlan(roomType);
+        case RoomType::Banker: return {banker::looks::areas(), banker::looks::chips()};
+        case RoomType::DragonTiger: return of(dragon_tiger::tablePlan(roomType));
+        case RoomType::Dice: return of(dice::tablePlan(roomType));
+        default: return of(animals::tablePlan(roomType));
     }
 }
 
@@ -30,7 +39,7 @@ class ChipFlights : public engine::Driver {
 protected:
     /// A table's chip layer with one chip of 10,000 landed on the first area.
     ChipLayer& tableWithAChip(int roomType, int holder) {
-        const TablePlan plan = planOf(roomType);
+        const ChipPlan plan = planOf(roomType);
         auto* chips = scene().add<ChipLayer>({}, plan.areas, plan.chips);
         chips->showBetAnimation(0, holder, 1, 10'000);
         advance(1);
@@ -82,6 +91,19 @@ protected:
         return std::log(0.5) / std::log(ratio - 1);
     }
 
+    /// The longest that the track stands still between two moves, in seconds.
+    static double restOf(const Track& track) {
+        std::size_t moved = 1;
+        while (moved < track.size() && track[moved] == track[moved - 1]) ++moved;
+        std::size_t longest = 0;
+        std::size_t still = 0;
+        for (std::size_t i = moved + 1; i < track.size(); ++i) {
+            if (track[i] != track[i - 1]) longest = std::max(longest, std::exchange(still, 0));
+            if (track[i] == track[i - 1]) ++still;
+        }
+        return static_cast<double>(longest) * kTick;
+    }
+
     int crowd_ = 0;
     std::vector<AreaOutcome> outcomes_;
 };
@@ -125,6 +147,10 @@ TEST_F(ChipFlights, TheSettlementFliesAtEachTablesEaseRates) {
         {"dice, the crowd's stake won", RoomType::Dice, AreaOutcome::Won, true, kStake, 4},
         {"animals, lost", RoomType::Animals, AreaOutcome::Lost, false, kStake, 2},
         {"animals, the crowd's payout arrives", RoomType::Animals, AreaOutcome::Won, true, kPayout, 4},
+        {"banker, lost", RoomType::Banker, AreaOutcome::Lost, true, kStake, 2},
+        {"banker, a chair's payout arrives", RoomType::Banker, AreaOutcome::Won, false, kPayout, 2},
+        {"banker, the crowd's stake won", RoomType::Banker, AreaOutcome::Won, true, kStake, 2},
+        {"banker, the crowd's payout arrives", RoomType::Banker, AreaOutcome::Won, true, kPayout, 2},
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.name);
@@ -144,6 +170,42 @@ TEST_F(ChipFlights, TheSettlementFliesAtEachTablesEaseRates) {
         EXPECT_NEAR(easeRateOf(track, each.flight == kStake ? curve : line), each.rate, 0.1);
         advance(1);
         chips.remove();
+    }
+}
+
+// A payout rests on its area for half a second and up to half a second more by chance, for a chair's and for the
+// crowd's alike at the hundred-player table; elsewhere the crowd's rests just the half second.
+TEST_F(ChipFlights, APayoutRestsOnItsAreaForAsLongAsEachTableHasIt) {
+    const struct {
+        const char* name;
+        int roomType;
+        bool fromCrowd;
+        bool drawn;
+    } kCases[] = {
+        {"banker, a chair's", RoomType::Banker, false, true},
+        {"banker, the crowd's", RoomType::Banker, true, true},
+        {"dice, a chair's", RoomType::Dice, false, true},
+        {"dice, the crowd's", RoomType::Dice, true, false},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.name);
+        std::vector<double> rests;
+        for (int round = 0; round < 6; ++round) {
+            ChipLayer& chips = tableWithAChip(each.roomType, each.fromCrowd ? crowd_ : 0);
+            outcomes_[0] = AreaOutcome::Won;
+            chips.playWinJettonAnimation(outcomes_);
+            ASSERT_EQ(chips.childCount(), 2U);
+            rests.push_back(restOf(follow({chips.children().back()}, 6).front()));
+            chips.remove();
+        }
+        const auto [shortest, longest] = std::ranges::minmax(rests);
+        EXPECT_GE(shortest, 0.49);
+        EXPECT_LE(longest, 1.03) << "its ends ease in and out";
+        if (each.drawn) {
+            EXPECT_GT(longest - shortest, 0.05) << "chance draws each rest";
+        } else {
+            EXPECT_LT(longest, 0.53);
+        }
     }
 }
 

@@ -104,6 +104,20 @@ TEST_P(EveryBettingTable, ADroppedPlayerSeesTheSettledGoldAndBetsOn) {
     EXPECT_EQ(room().stakeOf(model().uid), 10'000);
 }
 
+// The dice and the animal wheel write the totals that come with the stop of betting; the other two let it pass.
+TEST_P(EveryBettingTable, TheStopOfBettingWritesTheTotalsOnlyAtTheDiceAndTheWheel) {
+    playIn(GetParam());
+    withoutBots();
+    enter();
+    constexpr int kTotal = 3'700'000;
+    Json::Value bets(Json::arrayValue);
+    for (int area = 0; area < 17; ++area) bets.append(makeJson({{"bet_money", kTotal}}));
+    receive(4022, {{"bets", bets}});
+
+    const bool writes = GetParam() == RoomType::Dice || GetParam() == RoomType::Animals;
+    EXPECT_EQ(findText(totalText(kTotal)) != nullptr, writes);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBettingTable,
                          testing::Values(RoomType::DragonTiger, RoomType::Baccarat, RoomType::Dice, RoomType::Animals),
                          [](const testing::TestParamInfo<int>& info) { return tableKind(info.param).name; });

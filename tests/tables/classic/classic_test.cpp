@@ -336,7 +336,9 @@ TEST_F(Classic, FiveCardsAreDealtOpenInTwoHelpings) {
 TEST_F(Classic, PropCardsArePlayedOnTheHand) {
     botMove = lastBot(Action::Call);
     sitDown();
+    takeSounds();
     play("see");
+    EXPECT_THAT(takeSounds(), Contains("Sound/g_flop.mp3").Times(3)) << "each card that the player looks at flips";
     play("huanpai");
     advance(0.4);
     savePicture("classic-change-card");
@@ -345,6 +347,7 @@ TEST_F(Classic, PropCardsArePlayedOnTheHand) {
         step(3);
     }
     EXPECT_EQ(me().isChange, 3);
+    EXPECT_THAT(takeSounds(), Not(Contains("Sound/g_flop.mp3"))) << "a changed card turns up in silence";
     EXPECT_EQ(host.lastToast(), XOLModel::getStr("roomchangecard_tip9"));
     EXPECT_EQ(model().changeCard, 2);
     pressBack();
@@ -369,6 +372,33 @@ TEST_F(Classic, PropCardsArePlayedOnTheHand) {
     play("call");
     ASSERT_TRUE(waitUntil([] { return model().money > kStartGold; }));
     EXPECT_EQ(serverGold(), kStartGold + 2 * 400 - 40);
+}
+
+// A card can still be changed after a compare that the player won, but not once somebody has compared against him.
+TEST_F(Classic, TheChangeCardStaysOpenThroughTheOwnCompareAndClosesWhenCompared) {
+    botMove = lastBot(Action::Call);
+    sitDown();
+    play("see");
+    play("huanpai");
+    advance(0.4);
+    const int mine = model().mySeat;
+    int other = 0;
+    while (other == mine || model().classicSeats[other].uid <= 0) ++other;
+    const auto open = [&] { return find<RoomChangeCard>() && !find<RoomChangeCard>()->isClosing(); };
+    ASSERT_TRUE(open());
+
+    const auto compare = [&](int actor, int target) {
+        inject(4011, {{"seatid", actor},
+                      {"action", 2003},
+                      {"target_seatid", target},
+                      {"target_status", actor == mine ? 2 : 1},
+                      {"cur_bet", 100},
+                      {"bet_ratio", 1}});
+    };
+    compare(mine, other);
+    EXPECT_TRUE(open()) << "the player's own compare, won";
+    compare(other, mine);
+    EXPECT_FALSE(open()) << "compared by another, and winning";
 }
 
 TEST_F(Classic, ChangeCardsInStockArePlayedBeforeAnyIsBought) {

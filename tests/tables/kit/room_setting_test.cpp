@@ -50,7 +50,6 @@ TEST_F(TableSettings, MusicSwitchedOnAgainResumesTheTablesOwnAndStartsItInPlaceO
         {RoomType::DragonTiger, "Sound/DragonTiger/dragontigerbgmusic.mp3"},
         {RoomType::Animals, "Sound/AnimalsAudio/animal_bgm.mp3"},
         {RoomType::Dice, kHallMusic},
-        {1, "Sound/roomallin1.mp3"},
     };
     for (const Case& tried : cases) {
         SCOPED_TRACE(testing::Message() << tried.roomType << " after " << tried.before);
@@ -71,6 +70,41 @@ TEST_F(TableSettings, MusicSwitchedOnAgainResumesTheTablesOwnAndStartsItInPlaceO
         }
         EXPECT_FALSE(audio().isMusicPaused());
         EXPECT_TRUE(audio().isMusicPlaying());
+        RoomSetting::stopRoomSetting();
+        advance(0.4);
+    }
+}
+
+// While an all-in lasts its tune is the music that comes back; once the hand is over, the table's own.
+TEST_F(TableSettings, MusicSwitchedOnDuringAnAllInPlaysItsTune) {
+    struct Case {
+        const char* name;
+        bool onAtTheAllIn;
+        bool handEndsWhileOff;
+        std::vector<std::string> started;
+    };
+    const char* tune = "Sound/roomallin2.mp3";
+    const Case cases[] = {
+        {"switched off and on again", true, false, {}},
+        {"off when it began", false, false, {tune}},
+        {"ended while off", true, true, {"Sound/newShake.mp3"}},
+    };
+    model().curRoomID = 1;
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        sound().PlayBgSound("Sound/newShake.mp3");
+        model().musicOn = tried.onAtTheAllIn ? 1 : 0;
+        sound().PlayBgSound(tune);
+        RoomSetting::startRoomSetting();
+        advance(0.4);
+        if (tried.onAtTheAllIn) flipMusic();
+        if (tried.handEndsWhileOff) sound().PlayBgSound("Sound/newShake.mp3");
+        takeSounds();
+
+        flipMusic();
+        EXPECT_EQ(takeSounds(), tried.started);
+        EXPECT_TRUE(audio().isMusicPlaying() && !audio().isMusicPaused());
+        EXPECT_TRUE(sound().holdsMusic(tried.handEndsWhileOff ? "Sound/newShake.mp3" : tune));
         RoomSetting::stopRoomSetting();
         advance(0.4);
     }
