@@ -104,7 +104,6 @@ void UserInfoLayer::buildPersonalPage() {
     ui::TextField* signature = layout().textField("Label_signName");
     signature->setText(player_.ps);
     signature->setTouchable(own_ && !inTable_);
-    if (signature->isTouchable()) signature->setPlaceholder("写点什么，介绍一下自己吧");
 
     const Node* place = layout().node("Image_headlist_bg");
     place->parent()->add<PhotoListLayer>(
