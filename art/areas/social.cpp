@@ -69,6 +69,7 @@ void playerCard(Catalog& art) {
     art.picture(folder + "bg.png", {1140, 668}, titledPanel("玩家资料"));
     art.picture(folder + "touxiang.png", {160, 160}, fill(ellipse(), kWhite));
     art.picture(folder + "ring.png", {80, 80}, stroke(ellipse(), gold(), 3.5));
+    art.picture(folder + "ring_large.png", {156, 156}, stroke(ellipse(), gold(), 5));
     art.series(folder + "sex_%d.png", 1, 2, kSign, [](int sex) { return sexSign(sex == 1); });
     art.series(folder + "magic_%d.png", 0, 5, {84, 84},
                [&](int item) { return emoji(kThrown[item]).shadowed().inset(6); });
