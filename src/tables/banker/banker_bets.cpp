@@ -77,6 +77,7 @@ void RoomMillion2Scene::handler_server_bet_start_bc(const JPacket& packet) {
     table.bettingType = packet[field::kBettingType].asInt();
     table.betLocked = false;
     table.bettingOpen = true;
+    tips_->setMyBetVisible(false);
     ownPrize_ = 0;
     buttons_->board().setAllBetDesk(true);
 }

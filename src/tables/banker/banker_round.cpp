@@ -57,6 +57,8 @@ void RoomMillion2Scene::resetGame() {
     jackpotShares_ = 0;
     chipCount_ = {};
     cards_->resetCard();
+    tips_->setMyBetVisible(false);
+    tips_->setBetVisible(false);
     tips_->hideAll();
     buttons_->board().setAllBetDesk(false);
     buttons_->selector().setXiaZhuBetRadioVisible(true);
