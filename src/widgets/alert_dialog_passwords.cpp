@@ -43,7 +43,8 @@ void AlertDialog::buildEnterPassword() {
     const float middle = addPanel(kPanel)->height() / 2;
     const auto* password = addPasswordField(kPasswordField, middle, kFrame, "输入保险箱密码(6～8位字母或数字)");
     buildPasswordPanel(
-        "输入保险箱密码", 32, 120, [password]() -> Refusal { return password->text().empty() ? Refusal(kEmpty) : std::nullopt; },
+        "输入保险箱密码", 32, 120,
+        [password]() -> Refusal { return password->text().empty() ? Refusal(kEmpty) : std::nullopt; },
         [password] { web().doNewComfireBoxPwd(password->text()); });
 }
 
