@@ -54,7 +54,6 @@ const Area kArea("lottery", [](Catalog& art) {
     art.picture(file("new"), {34, 24}, badge("新"));
     art.picture(file("arrow"), {48, 48}, roundButton(chevron()));
     art.picture(file("touxiangkuang"), {58, 58}, fill(ellipse(), kWhite));
-    art.picture(file("winner_mask"), {73, 73}, fill(ellipse(), kWhite));
     art.atlas(file("nums"), {30, 44}, "亿0123456789");
     art.series(file("area_%d"), 1, 6, {176, 220}, [](int id) { return area(id - 1); });
     art.series(file("historycard_%d"), 0, 5, {96, 44},

@@ -112,8 +112,6 @@ void redeemCode(Catalog& art) {
     art.picture("Common/common_new_bg3.png", {720, 440}, panel() + well().at(370, 86, 640, 120));
     Album& sheet = art.sheet("newRes/redeemCode/redeem");
     sheet.picture("exchange_title.png", {300, 72}, ribbon("礼包兑换"));
-    sheet.picture("exchange_gifts.png", {260, 76},
-                  glow(kGoldLight.alpha(0.4)) + row({diamond().inset(10), emoji("🎁"), coins(3)}).inset(16, 4));
     sheet.picture("exchange_input.png", {420, 58}, inputFrame());
     sheet.button({"ecxchange_queding_a.png", "ecxchange_queding_b.png"}, {182, 56}, button("确 定"));
 }

@@ -76,7 +76,6 @@ void marks(Album& sheet) {
     flag("room-tip-fold.png", "已弃牌", kSlate);
     sheet.picture("room_tip_ready.png", {128, 56}, title("准备", 0, vertical({0xEFFFE0, 0x7BE39A})));
 
-    sheet.picture("room-portrait-mask.png", {100, 100}, fill(ellipse(), kWhite));
     sheet.picture("zhushu_bg.png", {620, 56},
                   capsule().inset(0, 4) + text("单注", 22, kCaption).at(58, 28, 60, 30) +
                       text("总注", 22, kCaption).at(258, 28, 60, 30) + text("轮数", 22, kCaption).at(488, 28, 60, 30));

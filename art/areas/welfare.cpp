@@ -76,9 +76,6 @@ void events(Catalog& art) {
     sheet.picture("newevent_icon2.png", {38, 38}, coin());
     sheet.picture("newevent_text1.png", {660, 100}, eventBanner("🎰", "充值就能抽大奖"));
     sheet.picture("newevent_text12.png", {660, 100}, eventBanner("🎁", "累计充值送豪礼"));
-    sheet.picture("newevent_prize.png", {150, 150}, shown(emoji("💰")));
-    sheet.picture("newevent_row.png", {650, 78}, plate());
-    sheet.picture("newevent_card.png", {260, 310}, plate() + glow(kGoldLight.alpha(0.4)).at(130, 180, 230, 170));
     sheet.picture("newevent_jiantou.png", {80, 60}, arrow());
 
     sheet.button({"event_btn1.png", "event_btn2.png"}, kEventButton, button(""));

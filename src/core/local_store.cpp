@@ -30,16 +30,6 @@ struct Row {
     }
 };
 
-bool fail(const char* step, int code) {
-    for (const int storageFault : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN}) {
-        if (code == storageFault) engine::files::reportWriteFailure();
-    }
-    DBUtil::result = code;
-    DBUtil::errMsg = DBUtil::pDB ? sqlite3_errmsg(DBUtil::pDB) : "no database is open";
-    engine::log("{}，错误码:{} ，错误原因:{}", step, code, DBUtil::errMsg);
-    return false;
-}
-
 void bind(sqlite3_stmt* statement, SqlValues values) {
     int index = 0;
     for (const auto& value : values) {
@@ -51,69 +41,12 @@ void bind(sqlite3_stmt* statement, SqlValues values) {
     }
 }
 
-bool run(const char* failure, const std::string& sql, SqlValues values = {},
-         const std::function<void(Row)>& onRow = {}) {
-    if (!DBUtil::pDB) return fail(failure, SQLITE_MISUSE);
-    sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(DBUtil::pDB, sql.c_str(), -1, &statement, nullptr);
-    if (result != SQLITE_OK) return fail(failure, result);
-
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
-    bind(statement, values);
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (onRow) onRow({statement});
-    }
-    if (result != SQLITE_DONE) return fail(failure, result);
-    DBUtil::result = SQLITE_OK;
-    return true;
-}
-
-template <class Record>
-std::vector<Record> query(const std::string& sql, SqlValues values, Record (*read)(Row)) {
-    std::vector<Record> records;
-    if (!run(kQueryFailed, sql, values, [&](Row row) { records.push_back(read(row)); })) records.clear();
-    return records;
-}
-
-bool countsAny(const std::string& sql, SqlValues values) {
-    const auto counts = query<int>(sql, values, [](Row row) { return row.number(0); });
-    return !counts.empty() && counts.front() >= 1;
-}
-
-bool copyRows(const std::string& table) {
+/// The statement that copies a rebuilt table's rows back, or nothing for a table whose columns are not known.
+std::string copyRows(const std::string& table) {
     const std::string_view columns = table == "chat_record"   ? "uid, who, name, emoji, content, time"
                                      : table == "last_friend" ? "uid, gold, sex, name, avatar, online, time"
                                                               : "";
-    return columns.empty() ||
-           run(kCreateFailed, fmt::format("insert into '{0}'({1}) select {1} from '{0}_tmp'", table, columns));
-}
-
-/// All or nothing: when a step fails, the old table stays.
-void rebuildTable(const std::string& statement, const std::string& table) {
-    if (!run(kRenameFailed, "begin")) return;
-    const bool rebuilt = run(kRenameFailed, fmt::format("alter table '{0}' rename to '{0}_tmp'", table)) &&
-                         run(kCreateFailed, statement) && copyRows(table) &&
-                         run(kDropFailed, fmt::format("drop table '{}_tmp'", table)) && run(kCreateFailed, "commit");
-    if (!rebuilt) run(kCreateFailed, "rollback");
-}
-
-bool open(const std::filesystem::path& path) {
-    if (const int result = sqlite3_open(path.c_str(), &DBUtil::pDB); result != SQLITE_OK) {
-        fail(kOpenFailed, result);
-        DBUtil::closeDB();
-        return false;
-    }
-    // The conversations are the player's own; the journals that SQLite makes beside the file take its mode.
-    std::error_code error;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
-    return true;
-}
-
-/// Whether the open file reads as a whole database; an empty one does.
-bool isIntact() {
-    bool intact = false;
-    run(kQueryFailed, "pragma quick_check(1)", {}, [&](Row row) { intact = row.text(0) == "ok"; });
-    return intact;
+    return columns.empty() ? "" : fmt::format("insert into '{0}'({1}) select {1} from '{0}_tmp'", table, columns);
 }
 
 /// With its journal, if it has one: that belongs to it and must not be played into the new file.
@@ -130,12 +63,64 @@ void putAside(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool DBUtil::fail(const char* step, int code) {
+    for (const int storageFault : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN}) {
+        if (code == storageFault) engine::files::reportWriteFailure();
+    }
+    result = code;
+    errMsg = pDB ? sqlite3_errmsg(pDB) : "no database is open";
+    engine::log("{}，错误码:{} ，错误原因:{}", step, code, errMsg);
+    return false;
+}
+
+bool DBUtil::run(const char* failure, const std::string& statement, SqlValues values,
+                 const std::function<void(sqlite3_stmt*)>& onRow) {
+    if (!pDB) return fail(failure, SQLITE_MISUSE);
+    sqlite3_stmt* prepared = nullptr;
+    int status = sqlite3_prepare_v2(pDB, statement.c_str(), -1, &prepared, nullptr);
+    if (status != SQLITE_OK) return fail(failure, status);
+
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(prepared, sqlite3_finalize);
+    bind(prepared, values);
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        if (onRow) onRow(prepared);
+    }
+    if (status != SQLITE_DONE) return fail(failure, status);
+    result = SQLITE_OK;
+    return true;
+}
+
+void DBUtil::rebuildTable(const std::string& statement, const std::string& table) {
+    if (!run(kRenameFailed, "begin")) return;
+    const std::string copy = copyRows(table);
+    const bool rebuilt = run(kRenameFailed, fmt::format("alter table '{0}' rename to '{0}_tmp'", table)) &&
+                         run(kCreateFailed, statement) && (copy.empty() || run(kCreateFailed, copy)) &&
+                         run(kDropFailed, fmt::format("drop table '{}_tmp'", table)) && run(kCreateFailed, "commit");
+    if (!rebuilt) run(kCreateFailed, "rollback");
+}
+
+bool DBUtil::openFile(const std::filesystem::path& path) {
+    if (const int status = sqlite3_open(path.c_str(), &pDB); status != SQLITE_OK) {
+        fail(kOpenFailed, status);
+        closeDB();
+        return false;
+    }
+    // The conversations are the player's own; the journals that SQLite makes beside the file take its mode.
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+    return true;
+}
+
 void DBUtil::initDB(const std::filesystem::path& path) {
     closeDB();
-    if (!open(path) || isIntact()) return;
+    if (!openFile(path)) return;
+    // An empty file reads as a whole database too.
+    bool intact = false;
+    run(kQueryFailed, "pragma quick_check(1)", {}, [&](sqlite3_stmt* row) { intact = Row{row}.text(0) == "ok"; });
+    if (intact) return;
     closeDB();
     putAside(path);
-    open(path);
+    openFile(path);
 }
 
 void DBUtil::closeDB() {
@@ -149,7 +134,7 @@ void DBUtil::setIsUpdateSql(bool rebuild) {
 
 bool DBUtil::tableIsExist(const std::string& name) {
     sqlstr = "select count(*) from sqlite_master where type = 'table' and name = ?";
-    return countsAny(sqlstr, {name});
+    return isExistOneLastFriend(sqlstr, {name});
 }
 
 void DBUtil::createTable(const std::string& statement, const std::string& name) {
@@ -169,30 +154,38 @@ void DBUtil::updateData(const std::string& statement, SqlValues values) {
 }
 
 bool DBUtil::isExistOneLastFriend(const std::string& statement, SqlValues values) {
-    return countsAny(statement, values);
+    int count = 0;
+    const bool ran = run(kQueryFailed, statement, values, [&](sqlite3_stmt* row) { count = Row{row}.number(0); });
+    return ran && count >= 1;
 }
 
 std::vector<T_Friend> DBUtil::getLastFriendList(const std::string& statement, SqlValues values) {
-    return query<T_Friend>(statement, values, [](Row row) {
-        return T_Friend{.uid = row.number(0),
-                        .gold = row.number(1),
-                        .sex = row.number(2),
-                        .online = row.number(5),
-                        .avatar = row.text(4),
-                        .name = row.text(3),
-                        .time = row.number(6)};
+    std::vector<T_Friend> partners;
+    const bool ran = run(kQueryFailed, statement, values, [&](sqlite3_stmt* statementRow) {
+        const Row row{statementRow};
+        partners.push_back({.uid = row.number(0),
+                            .gold = row.number(1),
+                            .sex = row.number(2),
+                            .online = row.number(5),
+                            .avatar = row.text(4),
+                            .name = row.text(3),
+                            .time = row.number(6)});
     });
+    return ran ? partners : std::vector<T_Friend>{};
 }
 
 std::vector<T_ChatRecord> DBUtil::getChatRecordList(const std::string& statement, SqlValues values) {
-    return query<T_ChatRecord>(statement, values, [](Row row) {
-        return T_ChatRecord{.uid = row.number(0),
-                            .who = row.number(1),
-                            .emoji = row.number(3),
-                            .name = row.text(2),
-                            .content = row.text(4),
-                            .time = row.number(5)};
+    std::vector<T_ChatRecord> records;
+    const bool ran = run(kQueryFailed, statement, values, [&](sqlite3_stmt* statementRow) {
+        const Row row{statementRow};
+        records.push_back({.uid = row.number(0),
+                           .who = row.number(1),
+                           .emoji = row.number(3),
+                           .name = row.text(2),
+                           .content = row.text(4),
+                           .time = row.number(5)});
     });
+    return ran ? records : std::vector<T_ChatRecord>{};
 }
 
 }  // namespace game

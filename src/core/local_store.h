@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "core/records.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace game {
 
@@ -38,7 +40,16 @@ public:
     /// For a query of uid, who, name, emoji, content, time.
     static std::vector<T_ChatRecord> getChatRecordList(const std::string& statement, SqlValues values = {});
 
-    // What the store holds between statements. Only these operations write it.
+private:
+    /// Runs one statement, reading each row it gives, and keeps its status; a failure is logged.
+    static bool run(const char* failure, const std::string& statement, SqlValues values = {},
+                    const std::function<void(sqlite3_stmt*)>& onRow = {});
+    static bool fail(const char* step, int code);
+    static bool openFile(const std::filesystem::path& path);
+    /// All or nothing: when a step fails, the old table stays.
+    static void rebuildTable(const std::string& statement, const std::string& table);
+
+    // What the store holds between statements. Only the operations above write it.
     static inline sqlite3* pDB = nullptr;  ///< Null while no database is open.
     static inline std::string errMsg;      ///< The error text of the last statement that failed.
     static inline int result = 0;          ///< The SQLite status of the last statement: 0 when it succeeded.

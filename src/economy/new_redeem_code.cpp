@@ -47,7 +47,6 @@ NewRedeemCode::NewRedeemCode() : Popup({.depth = 70, .closesOutside = false}) {
     Sprite* panel = addPanel("Common/common_new_bg3.png", {.at = screenCenter() - Vec2{0, 20}});
     const Vec2 middle = panel->size().center();
     panel->add<Sprite>({.at = {middle.x, panel->height() - 25}}, "exchange_title.png");
-    panel->add<Sprite>({.at = middle + Vec2{0, 120}}, "exchange_gifts.png");
     panel->add<Label>({.at = middle + Vec2{-240, 50}}, "兑换码", TextStyle{.size = 30});
     code_ = addFramedField(*panel, {.at = middle + Vec2{50, 50}, .tag = kCodeFieldTag}, "exchange_input.png",
                            XOLModel::getStr("NewRedeemCode"), 12, 28);

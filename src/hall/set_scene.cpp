@@ -53,11 +53,6 @@ void onMusicSwitched(bool on) {
     sound().holdsMusic(kHallMusic) ? audio().resumeMusic() : sound().PlayBgSound(kHallMusic);
 }
 
-/// Says so where the device cannot do what a setting is for.
-std::string phoneOnly(const std::string& text) {
-    return hasPhoneFeatures() ? text : text + "（桌面版不支持）";
-}
-
 void onVibrationSwitched(bool on) {
     if (on) setVibrate();
 }
@@ -111,7 +106,7 @@ void SetScene::addAccountRow() {
 
 void SetScene::addLanguageRow() {
     Node& row = buildRow(Language, "语音设置");
-    addText(row, kUpperText, phoneOnly("识别语音"), 26);
+    addText(row, kUpperText, "识别语音", 26);
 
     auto* tab = row.add<Tab>({.anchor = anchor::kBottomLeft}, kRowArea);
     int index = 0;
@@ -134,7 +129,7 @@ void SetScene::addSwitchRows() {
     addSwitch(buildRow(Effects, "游戏选项"), XOLModel::getStr("setscene_sound"), &SettingValues::effectsOn,
               onEffectsSwitched);
     addSwitch(buildRow(Music), XOLModel::getStr("setscene_music"), &SettingValues::musicOn, onMusicSwitched);
-    addSwitch(buildRow(Vibration), phoneOnly(XOLModel::getStr("setscene_vibrate")), &SettingValues::vibrateOn,
+    addSwitch(buildRow(Vibration), XOLModel::getStr("setscene_vibrate"), &SettingValues::vibrateOn,
               onVibrationSwitched);
 }
 

@@ -39,6 +39,14 @@ PhotoListLayer::PhotoListLayer(const std::vector<std::string>& names, int ownerU
     }
 }
 
+void PhotoListLayer::setPhotoListTouchEnable(bool on) {
+    setVisible(on);
+    for (int position = 0; position < kSlots; ++position) {
+        for (const char* control : {"btn_add", "btn_repair", "btn_look"})
+            slot(position).widget(control)->setTouchable(on);
+    }
+}
+
 void PhotoListLayer::loadPhoto(int position) {
     if (isCachedFile(getOnePhotoFile(ownerUid_, position))) return showPhoto(position);
     if (isWiFiActive() != 1) return;

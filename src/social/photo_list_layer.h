@@ -13,6 +13,9 @@ public:
 
     PhotoListLayer(const std::vector<std::string>& names, int ownerUid);
 
+    /// Shows the strip and lets it take touches, or hides it and turns them away.
+    void setPhotoListTouchEnable(bool on);
+
 private:
     void loadPhoto(int position);
     /// Shows the cached photo of that position, if there is one.

@@ -8,7 +8,6 @@
 #include "net/web_agent.h"
 #include "social/friend_layer.h"
 #include "social/friendship.h"
-#include "social/photo_list_layer.h"
 #include "social/profile_edit.h"
 #include "social/screen_parts.h"
 #include "widgets/vip_rights.h"
@@ -104,10 +103,9 @@ void UserInfoLayer::buildPersonalPage() {
     ui::TextField* signature = layout().textField("Label_signName");
     signature->setText(player_.ps);
     signature->setTouchable(own_ && !inTable_);
-    if (signature->isTouchable()) signature->setPlaceholder("写点什么，介绍一下自己吧");
 
     const Node* place = layout().node("Image_headlist_bg");
-    place->parent()->add<PhotoListLayer>(
+    photos_ = place->parent()->add<PhotoListLayer>(
         {.at = place->position(), .anchor = place->anchor(), .tag = PhotoListLayer::kTag}, player_.images, player_.uid);
 }
 
@@ -128,6 +126,7 @@ void UserInfoLayer::buildRecordPage() {
 void UserInfoLayer::showPage(int page) {
     chooseTab(layout(), "btn_opt__{}", kPages, page);
     for (int each = 0; each < kPages; ++each) layout().node({"Layer_detail_{}", each})->setVisible(each == page);
+    if (photos_) photos_->setPhotoListTouchEnable(page == 0);
 }
 
 void UserInfoLayer::showAvatar() {

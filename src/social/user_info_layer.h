@@ -2,6 +2,7 @@
 
 #include "core/records.h"
 #include "net/web_answer.h"
+#include "social/photo_list_layer.h"
 #include "widgets/layout_screen.h"
 
 namespace game {
@@ -64,6 +65,7 @@ private:
 
     PlayerModel player_;
     Handle<FriendLayer> friends_;
+    Handle<PhotoListLayer> photos_;
     bool own_;
     bool inTable_;
     int editedSex_ = 0;

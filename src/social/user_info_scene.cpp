@@ -91,7 +91,6 @@ UserInfo::UserInfo(Popup& screen) : screen_(screen) {
 
 void UserInfo::addIdentity() {
     avatarClip = add<Avatar>({.at = kPortrait}, AvatarOwner{}, Size{160, 160}, "Common/UserInfo/touciangkuang.png");
-    add<Sprite>({.at = kPortrait, .scale = 1.04f}, "UI/xol/LayerUser/ring_large.png");
     addButton(*this, {.at = kPortrait + Vec2{58, -58}}, {"userinfo-Camera.png"}, {85, 85}, [this] {
         changeAvatar(*this, [this] { avatarClip->setOwner({model().uid, model().avatar, model().sex}); });
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/my_button.h"
 #include "widgets/popup.h"
 
@@ -61,7 +63,7 @@ private:
     void buildEnterPassword();
     void buildChangePassword();
     void buildPasswordPanel(std::string title, float fontSize, float belowTop,
-                            std::function<std::string_view()> complaint, std::function<void()> send);
+                            std::function<std::optional<std::string_view>()> complaint, std::function<void()> send);
     TRTextField* addPasswordField(int tag, float belowTop, std::string_view frame, std::string placeholder);
 
     /// On the panel: at a fraction of its width, and that far above its bottom or below its top.

@@ -53,26 +53,23 @@ TEST_F(LocalStoreTest, ARebuildKeepsEveryRowAndOneThatFailsKeepsTheOldTable) {
     EXPECT_FALSE(DBUtil::tableIsExist("chat_record_tmp"));
 }
 
-TEST_F(LocalStoreTest, EachStatementLeavesItsStatusAndAFailureItsText) {
-    constexpr int kError = 1;    // SQLITE_ERROR
-    constexpr int kMisuse = 21;  // SQLITE_MISUSE
+TEST_F(LocalStoreTest, AFailedStatementLeavesTheStoreWorkingAndAClosedStoreHoldsNothing) {
     chat_store::open(123);
-    ASSERT_TRUE(DBUtil::pDB);
     EXPECT_TRUE(DBUtil::tableIsExist("chat_record"));
-    EXPECT_THAT(DBUtil::sqlstr, testing::StartsWith("select count(*) from sqlite_master"));
+    EXPECT_FALSE(DBUtil::tableIsExist("no_such_table"));
 
     DBUtil::insertData("insert into no_such_table values (?)", {1});
-    EXPECT_EQ(DBUtil::result, kError);
-    EXPECT_EQ(DBUtil::errMsg, "no such table: no_such_table");
+    EXPECT_FALSE(DBUtil::isExistOneLastFriend("select count(*) from no_such_table"));
+    EXPECT_THAT(DBUtil::getChatRecordList("select * from no_such_table"), IsEmpty());
     chat_store::addRecord(kFirst);
-    EXPECT_EQ(DBUtil::result, 0);
-    EXPECT_EQ(DBUtil::errMsg, "no such table: no_such_table") << "kept until the next failure";
+    EXPECT_THAT(chat_store::conversation(7), ElementsAre(kFirst));
 
     DBUtil::closeDB();
-    EXPECT_FALSE(DBUtil::pDB);
-    chat_store::addRecord(kFirst);
-    EXPECT_EQ(DBUtil::result, kMisuse);
-    EXPECT_EQ(DBUtil::errMsg, "no database is open");
+    EXPECT_FALSE(DBUtil::tableIsExist("chat_record"));
+    chat_store::addRecord(kSecond);
+    EXPECT_THAT(chat_store::conversation(7), IsEmpty());
+    chat_store::open(123);
+    EXPECT_THAT(chat_store::conversation(7), ElementsAre(kFirst));
 }
 
 // A damaged file is put aside once, and a new one keeps what comes after.

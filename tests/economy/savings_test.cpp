@@ -150,7 +150,7 @@ TEST_F(Savings, ATransferGoesOnlyToThePlayerWhoWasLookedUp) {
     for (const char* amount : {"-5", "4294967297"}) {
         findTag<ui::TextField>(29)->setText(amount);
         transfer();
-        EXPECT_EQ(host.lastToast(), "请输入正确的ID和转账金额");
+        expectBalances(2'040'000, 100);
     }
     findTag<ui::TextField>(29)->setText("");
     typeInto(29, "50");

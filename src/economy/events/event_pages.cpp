@@ -28,7 +28,6 @@ constexpr Vec2 kPeriod{490, 415};
 constexpr Vec2 kTerms{490, 375};
 constexpr Vec2 kTextFromCaption{130, 0};
 constexpr float kTermsWidth = 500;
-constexpr Vec2 kPrizes[] = {{580, 170}, {1040, 170}};
 constexpr Vec2 kDrawsLeft{kMiddleX, 205};
 
 constexpr Vec2 kList{kMiddleX, 195};
@@ -76,7 +75,6 @@ NewPlayerRewardLayer::NewPlayerRewardLayer() {
 // --- The recharge lottery
 
 NewEventLotteryLayer::NewEventLotteryLayer() : drawsLeft_(addText(*this, kDrawsLeft, "", 26, ink::kAmount)) {
-    for (const Vec2 at : kPrizes) add<Sprite>({.at = at}, "newevent_prize.png");
     addButton(*this, {.at = kButton}, {"newevent_choujiang_a.png", "newevent_choujiang_b.png"}, kButtonSize, [this] {
         awaitAnswer(*this, web().doPayLotteryReward(), &NewEventLotteryLayer::listenerData, Spinner::Show);
     });
@@ -143,7 +141,6 @@ void NewEventGiftLayer::fillRow(Node& cell, int row) {
                                              Faces{"event_lingqu_a.png", "event_lingqu_b.png"}, Faces{"event_ylq.png"}};
     const JsonView pack = packs()[row];
     const JsonView standing = standing_;
-    cell.add<Sprite>({.at = kCell.center()}, "newevent_row.png");
     cell.add<Sprite>({.at = kRowDiamonds}, "newevent_icon1.png");
     cell.add<Sprite>({.at = kRowGold}, "newevent_icon2.png");
     addText(cell, kRowDiamonds + kAmountFromIcon, std::to_string(pack["rmb"].asInt()), 20, ink::kAmount);
@@ -212,7 +209,6 @@ NewEventVipRewardLayer::NewEventVipRewardLayer() {
 void NewEventVipRewardLayer::addColumn(float x, int level, std::string_view prefix) {
     constexpr int kWan = 10000;
     const int wage = JsonView(model().dailyLoginConf)["login_paycard"][level].asInt();
-    add<Sprite>({.at = {x, kCardY - 25}}, "newevent_card.png");
     addText(*this, {x, kCardY + 90}, fmt::format("{}{}", prefix, vipTitle(level)), 28, ink::kAmount);
     add<Sprite>({.at = {x, kCardY}}, fmt::format("card_vip{}.png", knownVipLevel(level)));
     addText(*this, {x, kCardY - 80}, wageCardName(level), 26);

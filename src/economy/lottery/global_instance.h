@@ -33,6 +33,7 @@ struct GlobalInstance {
 
     // --- The round
     bool loggedIn = false;
+    int idlePolls = 0;  ///< In a row that brought no packet.
     LotteryPhase phase = LotteryPhase::Waiting;
     std::array<int, 3> cards{};
     int jackpot = 0;

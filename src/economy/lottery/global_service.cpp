@@ -250,7 +250,7 @@ void GlobalService::startUpdateDownTime() {
 }
 
 void GlobalService::updateSocketData() {
-    pollConnection(lotteryConnection(), idlePolls);
+    pollConnection(lotteryConnection(), lottery().idlePolls);
 }
 
 void GlobalService::handler_cmd(const JPacket& packet) {

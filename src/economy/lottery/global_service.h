@@ -52,8 +52,6 @@ private:
     void updateSocketData();
     void updateDownTime();
     void updateCloseLotteryLayerBeting();
-
-    int idlePolls = 0;
 };
 
 inline GlobalService& lotteryService() {

@@ -69,9 +69,8 @@ void NewLotteryLayer::showLastDraw() {
     if (saved.getInt(max_winner::kUid) < 1) return;
     layout().label("Label_name")->setText(Utils::parseName(6, saved.getString(max_winner::kName)));
     layout().label("Label_winnums")->setText(Utils::parseNums6(saved.getInt(max_winner::kAmount)));
-    showAvatarAt(*layout().node("Image_avator"),
-                 {saved.getInt(max_winner::kUid), saved.getString(max_winner::kAvatar), saved.getInt(max_winner::kSex)},
-                 "UI/xol/LayerLottery/winner_mask.png");
+    showAvatarAt(*layout().node("Image_avator"), {saved.getInt(max_winner::kUid), saved.getString(max_winner::kAvatar),
+                                                  saved.getInt(max_winner::kSex)});
 }
 
 void NewLotteryLayer::showCards() {

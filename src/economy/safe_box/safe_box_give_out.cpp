@@ -87,7 +87,8 @@ void SafeBoxGiveOut::listenerInputData() {
 void SafeBoxGiveOut::transfer() {
     const auto amount = safe_box::positiveNumber(amount_->text());
     const auto uid = safe_box::positiveNumber(id_->text());
-    if (!amount || !uid) return showToast("请输入正确的ID和转账金额");
+    // A field that holds no positive whole number has nothing the server could move.
+    if (!amount || !uid) return;
     awaitAnswer(*this, web().doTranferSafeBox(*amount, *uid), &SafeBoxGiveOut::listenerData, Spinner::Show);
 }
 

@@ -67,7 +67,7 @@ void RoomMillion2Scene::forgetStakes() {
 
 void RoomMillion2Scene::showWager(const betting::Wager& wager) {
     tips_->chips().showBetAnimation(wager.area - 1, wager.holder, wager.uid, wager.gold, wager.bets);
-    chairs().playUserBet(wager.holder, spotsOf(wager.area).centre);
+    chairs().playUserBet(wager.holder, getPlayerPos(spotsOf(wager.area).column));
 }
 
 // --- The server's messages
@@ -77,26 +77,28 @@ void RoomMillion2Scene::handler_server_bet_start_bc(const JPacket& packet) {
     table.bettingType = packet[field::kBettingType].asInt();
     table.betLocked = false;
     table.bettingOpen = true;
+    tips_->setMyBetVisible(false);
     ownPrize_ = 0;
     buttons_->board().setAllBetDesk(true);
 }
 
 void RoomMillion2Scene::handler_server_my_bet_uc(const JPacket& packet) {
     const int area = packet[field::kSeatid].asInt();
+    const int hand = getPosBySeatid(area);
     const int chair = packet[field::kPuntoId].asInt();
     bankerModel().betLocked = false;
     model().piggyMoney = packet[field::kPiggyMoney].asInt();
     setOwnGold(packet[field::kMoney].asInt());
     chairs().updateSitUserMoney(chair, model().money);
-    if (!isArea(area)) return;
+    if (!isArea(area) || !isArea(hand)) return;
 
-    if (repeat_.book(area - 1, packet[field::kCount].asInt())) {
+    if (repeat_.book(hand - 1, packet[field::kCount].asInt())) {
         buttons_->setRepeatBetsBtnVisable(false);
         achievementModel().checkplayewr(1);
     }
-    tips_->setMyBetValue(area, packet[field::kCount].asInt());
-    tips_->setBetValue(area, packet[field::kBetMoney].asInt());
-    if (bankerModel().bettingType == kOneAreaOnly) buttons_->hideAllBetVisbleBut(area);
+    tips_->setMyBetValue(hand, packet[field::kCount].asInt());
+    tips_->setBetValue(hand, packet[field::kBetMoney].asInt());
+    if (bankerModel().bettingType == kOneAreaOnly) buttons_->hideAllBetVisbleBut(hand);
 
     chipCount_.addOwnChip(area);
     if (!chairs().occupant(chair)) sound().playEffect(kBetSound);
@@ -116,7 +118,7 @@ void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
     std::int64_t onTable = 0;
     for (int i = 1; i <= kAreas; ++i) {
         const int total = packet[field::kBets][i][field::kBetMoney].asInt();
-        tips_->setBetValue(packet[field::kBets][i][field::kSeatid].asInt(), total);
+        tips_->setBetValue(getPosBySeatid(packet[field::kBets][i][field::kSeatid].asInt()), total);
         onTable += total;
     }
     if (banker().money < onTable + repeat_.cost()) repeatRefused_ = true;
@@ -128,7 +130,7 @@ void RoomMillion2Scene::handler_server_all_bet_bc(const JPacket& packet) {
 
 void RoomMillion2Scene::handler_server_bet_stop_bc(const JPacket& packet) {
     for (const JsonView area : packet[field::kBets])
-        tips_->setBetValue(area[field::kSeatid].asInt(), area[field::kBetMoney].asInt());
+        tips_->setBetValue(getPosBySeatid(area[field::kSeatid].asInt()), area[field::kBetMoney].asInt());
     bankerModel().bettingOpen = false;
     tips_->countdown().stopBetTime();
     tips_->banners().showStateTip(false);

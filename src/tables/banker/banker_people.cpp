@@ -70,7 +70,9 @@ void RoomMillion2Scene::handler_server_up_table_bc(const JPacket& packet) {
     const int uid = packet[field::kUid].asInt();
     if (uid == kHouseUid && banker().uid == kResidentUid) return;
     setBanker(uid, packet);
-    if (hadSnapshot_) effects::playGiftAnimate(*this, proudestGift(banker()), kBankerPoint, kBankerPoint, kGifts);
+    if (hadSnapshot_)
+        effects::playGiftAnimate(*this, proudestGift(banker()), getPlayerPos(kBankerSeat), getPlayerPos(kBankerSeat),
+                                 kGifts);
     if (uid == model().uid) changeOwnSeat(kBankerSeat);
 }
 
@@ -244,13 +246,29 @@ void RoomMillion2Scene::handler_server_get_lottery_bc(const JPacket& packet) {
     }
 }
 
+Vec2 RoomMillion2Scene::getPlayerPos(int column) {
+    constexpr Vec2 kOffTable{1900, 280};
+    if (column == kBankerSeat) return kBankerPoint;
+    for (const AreaSpots& spots : kAreaSpots) {
+        if (spots.column == column) return spots.centre;
+    }
+    return kOffTable;
+}
+
+int RoomMillion2Scene::getPosBySeatid(int seat) const {
+    const int own = bankerModel().ownSeat;
+    if (own == kNoSeat) return seat;
+    const int hand = seat - own;
+    return hand < 0 ? hand + kHands : hand;
+}
+
 Vec2 RoomMillion2Scene::getPositionBySeatId(int id) {
     if (const Vec2* spot = lookup(kChairPoints, id)) return *spot;
     switch (id) {
         case kChairs:
         case kNoSeat: return kCrowdPoint;
         case kOwnPosition: return kOwnGiftPoint;
-        case kBankerTarget: return kBankerPoint;
+        case kBankerTarget: return getPlayerPos(kBankerSeat);
         default: return {};
     }
 }

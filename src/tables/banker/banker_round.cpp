@@ -36,6 +36,12 @@ void spark(Node& stage, Vec2 at, float scale, bool level) {
     effects::showMyLevel(stage, at, scale);
 }
 
+/// A hand is turned together: its cards go one after another, each with its own wait.
+void turnHand(RoomMillion2CardLayer& layer, int hand, JsonView cards) {
+    for (int index = 0; index < RoomMillion2CardLayer::kCards; ++index)
+        layer.showHoleCard(hand, index, cards[index].asInt());
+}
+
 }  // namespace
 
 void RoomMillion2Scene::resetGame() {
@@ -51,6 +57,8 @@ void RoomMillion2Scene::resetGame() {
     jackpotShares_ = 0;
     chipCount_ = {};
     cards_->resetCard();
+    tips_->setMyBetVisible(false);
+    tips_->setBetVisible(false);
     tips_->hideAll();
     buttons_->board().setAllBetDesk(false);
     buttons_->selector().setXiaZhuBetRadioVisible(true);
@@ -144,7 +152,7 @@ void RoomMillion2Scene::handler_server_compare_card_bc(const JPacket& packet) {
 
     comparison_ = packet;
     revealStep_ = 0;
-    cards_->showHoleCards(kBankerSeat, packet[field::kBankerCards]);
+    turnHand(*cards_, kBankerSeat, packet[field::kBankerCards]);
     tips_->showCardTypeAndResult(kBankerSeat, packet[field::kBankerType].asInt(), 0);
     every(kRevealStepSeconds, &RoomMillion2Scene::showResult);
 }
@@ -157,7 +165,7 @@ void RoomMillion2Scene::showResult() {
     const JsonView hand = comparison_[field::kPunters][area - 1];
     const JsonView result = comparison_[field::kResult][area - 1];
     const bool paid = result[field::kWinorlost].asInt() != kBankerWon;
-    cards_->showHoleCards(area, hand[field::kCards]);
+    turnHand(*cards_, area, hand[field::kCards]);
     tips_->showCardTypeAndResult(area, hand[field::kType].asInt(), paid ? 0 : kBankerWon);
     tips_->showCardResultTimes(area, result[field::kRatio].asInt(), paid);
     tips_->showCardResult(area, paid);

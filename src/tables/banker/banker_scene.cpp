@@ -50,7 +50,7 @@ void RoomMillion2Scene::initRoom() {
     add<Sprite>({.at = screenCenter(), .z = kGroundZ}, "ThroughField/table_bg.jpg");
     add<Sprite>({.anchor = anchor::kBottomLeft, .z = kGroundZ}, "Throughfiel_di_bg.png");
     for (const AreaSpots& spots : kAreaSpots)
-        add<Sprite>({.at = spots.centre}, fmt::format("player_{}.png", spots.column));
+        add<Sprite>({.at = getPlayerPos(spots.column)}, fmt::format("player_{}.png", spots.column));
 
     add<RoomMillion2InfoLayer>({});
 

@@ -88,6 +88,10 @@ private:
     void clickChaireCallback(int chair);
     void requestSitDown(int chair);
     void openCard(PlayerModel player, int target);
+    /// The point of a column, from 1 on the left, or of the banker's hand (0); any other lies off the table.
+    static Vec2 getPlayerPos(int column);
+    /// The hand under which the layers address a seat id, counted on from the player's own seat when there is one.
+    int getPosBySeatid(int seat) const;
     /// Where gifts and gained points fly for a chair, the crowd (4 or no seat), the player (7) or the banker (8).
     static Vec2 getPositionBySeatId(int id);
     Party partyOf(int uid, int chair);

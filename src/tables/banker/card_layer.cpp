@@ -121,20 +121,20 @@ void RoomMillion2CardLayer::endFaPai() {
     deck_->run(act::moveTo(0.5f, kDeckAtRest));
 }
 
-void RoomMillion2CardLayer::showHoleCards(int hand, JsonView cards) {
-    for (int index = 0; index < kCards; ++index) {
-        const std::string face = fmt::format("Room/card/card_{:02x}.png", cards[index].asInt());
-        if (!pictures::exists(face)) continue;
+void RoomMillion2CardLayer::showHoleCard(int hand, int index, int card) {
+    auto* cards = lookup(hands_, hand);
+    Sprite** sprite = cards ? lookup(*cards, index) : nullptr;
+    const std::string face = fmt::format("Room/card/card_{:02x}.png", card);
+    if (!sprite || !pictures::exists(face)) return;
 
-        const auto lift = [](float seconds, float height, float scale) {
-            return act::easeInOut(act::parallel(act::moveBy(seconds, {0, height}), act::scaleTo(seconds, scale)), 2);
-        };
-        Sprite* card = hands_[hand][index];
-        card->setVisible(true);
-        card->run(act::sequence(act::delay(0.2f * static_cast<float>(index)), lift(0.1f, 10, 1.1f),
-                                act::scaleTo(0.17f, 0.2f, kScale), act::call([card, face] { card->setPicture(face); }),
-                                act::scaleTo(0.17f, kScale), lift(0.2f, -10, kScale)));
-    }
+    const auto lift = [](float seconds, float height, float scale) {
+        return act::easeInOut(act::parallel(act::moveBy(seconds, {0, height}), act::scaleTo(seconds, scale)), 2);
+    };
+    Sprite* turned = *sprite;
+    turned->setVisible(true);
+    turned->run(act::sequence(
+        act::delay(0.2f * static_cast<float>(index)), lift(0.1f, 10, 1.1f), act::scaleTo(0.17f, 0.2f, kScale),
+        act::call([turned, face] { turned->setPicture(face); }), act::scaleTo(0.17f, kScale), lift(0.2f, -10, kScale)));
 }
 
 }  // namespace game::banker

@@ -70,7 +70,9 @@ void RoomMillion2TipLayer::showShanShuoBetDes() {
 // --- Amounts
 
 void RoomMillion2TipLayer::setBetValue(int area, int total) {
-    if (isArea(area)) totals_[area - 1]->setText(total != 0 ? atlasAmount(total) : "");
+    if (!isArea(area)) return;
+    totals_[area - 1]->setText(total != 0 ? atlasAmount(total) : "");
+    totals_[area - 1]->setVisible(true);
 }
 
 void RoomMillion2TipLayer::setMyBetValue(int area, int stake) {
@@ -79,11 +81,19 @@ void RoomMillion2TipLayer::setMyBetValue(int area, int stake) {
     stakes_[area - 1]->parent()->setVisible(stake != 0);
 }
 
+void RoomMillion2TipLayer::setMyBetVisible(bool visible) {
+    for (TextNode* stake : stakes_) stake->parent()->setVisible(visible);
+}
+
+void RoomMillion2TipLayer::setBetVisible(int area, bool visible) {
+    if (isArea(area)) totals_[area - 1]->setVisible(visible);
+}
+
+void RoomMillion2TipLayer::setBetVisible(bool visible) {
+    for (const int area : kColumns) setBetVisible(area, visible);
+}
+
 void RoomMillion2TipLayer::hideAll() {
-    for (const int area : kColumns) {
-        setBetValue(area, 0);
-        setMyBetValue(area, 0);
-    }
     verdicts_->removeChildren();
     chips_->clearBetJetton();
 }

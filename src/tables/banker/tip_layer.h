@@ -23,6 +23,11 @@ public:
     /// Both hide an amount of 0, and pass over an id that is no area.
     void setBetValue(int area, int total);
     void setMyBetValue(int area, int stake);
+    /// The four own stakes with their plates; a new stake shows its own again.
+    void setMyBetVisible(bool visible);
+    /// An area's total, or all four; a new total shows its own again.
+    void setBetVisible(int area, bool visible);
+    void setBetVisible(bool visible);
 
     void showCardTypeAndResult(int hand, int type, int result);
     /// At what multiple the area has won or lost.

@@ -132,7 +132,7 @@ void Room::handler_server_ready_succ_bc(const JPacket& packet) {
     const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     tips_->showReady(positionOf(*seat));
-    sound().playGameEffect(GameEffectId::Ready, seat->sex);
+    sound().playGameEffect(GameEffectId::Ready, getSexBySeatid(seat->seatId));
     if (isMyPlayer(*seat)) bar().setReadyVisible(false);
     checkShowTimeCount();
     checkWaitNums();

@@ -84,7 +84,7 @@ void RoomMillionScene::handler_server_ready_succ_bc(const JPacket& packet) {
     const PlayerModel* seat = seatOf(packet[field::kSeatid]);
     if (!seat) return;
     tips_->showReady(positionOf(*seat));
-    sound().playGameEffect(GameEffectId::Ready, seat->sex);
+    sound().playGameEffect(GameEffectId::Ready, getSexBySeatid(seat->seatId));
 }
 
 void RoomMillionScene::handler_server_game_preready_bc() {

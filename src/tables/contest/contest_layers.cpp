@@ -1,5 +1,6 @@
 #include "tables/contest/contest_layers.h"
 
+#include "core/checked.h"
 #include "core/utils.h"
 #include "tables/betting/chip_rules.h"
 #include "widgets/ink.h"
@@ -104,11 +105,28 @@ RoomMillionCardLayer::RoomMillionCardLayer() : CardLayer(kCards) {
 
 void RoomMillionCardLayer::setBetValue(int position, int total) {
     areas_[position].total->setText(total > 0 ? betting::totalText(total) : "");
+    areas_[position].total->setVisible(true);
 }
 
 void RoomMillionCardLayer::setMyBetValue(int position, int mine) {
     areas_[position].ownPlate->setVisible(mine > 0);
     areas_[position].own->setText(stakeText(mine));
+    areas_[position].own->setVisible(true);
+}
+
+void RoomMillionCardLayer::setBetVisible(int position, bool visible) {
+    if (const Area* area = lookup(areas_, position)) area->total->setVisible(visible);
+}
+
+void RoomMillionCardLayer::setBetVisible(bool visible) {
+    for (int position = 0; position < kSeats; ++position) setBetVisible(position, visible);
+}
+
+void RoomMillionCardLayer::setMyBetVisible(bool visible) {
+    for (const Area& area : areas_) {
+        area.ownPlate->setVisible(visible);
+        area.own->setVisible(visible);
+    }
 }
 
 void RoomMillionCardLayer::removeAllBet() {

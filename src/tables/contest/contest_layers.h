@@ -32,6 +32,11 @@ public:
     void setBetValue(int position, int total);
     void setMyBetValue(int position, int mine);
     void removeAllBet();
+    /// A position's total, or all five; a new total shows its own again.
+    void setBetVisible(int position, bool visible);
+    void setBetVisible(bool visible);
+    /// The five own stakes with their plates; a new stake shows its own again.
+    void setMyBetVisible(bool visible);
     void setBetFlagVisble2(bool visible);
 
 private:

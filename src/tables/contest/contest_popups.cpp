@@ -97,8 +97,7 @@ void RoomMillionBalance::addItem(int position, const PlayerModel& player, JsonVi
     };
 
     put(225, won ? "balance-w" : "balance-l");
-    column->add<Avatar>({.at = {0, 350}}, AvatarOwner{player.uid, player.avatar, player.sex}, Size{100, 100},
-                        "room-portrait-mask.png");
+    column->add<Avatar>({.at = {0, 350}}, AvatarOwner{player.uid, player.avatar, player.sex}, Size{100, 100});
     put(350, "avator_balance");
     column->add<Label>({.at = {0, 274}}, Utils::parseName(6, result[field::kName].asString()), style);
     put(225, won ? "balance-winner" : "balance-loser");

@@ -75,7 +75,7 @@ void CardLayer::showBGPlayerInfo(const PlayerModel& challenger, const PlayerMode
     compareGround_->add<Sprite>({.at = {kMiddleX, kVersusY}}, "VS.png");
     const auto present = [this](const PlayerModel& player, float x) {
         compareGround_->add<Avatar>({.at = {x, kPortraitY}}, AvatarOwner{player.uid, player.avatar, player.sex},
-                                    Size{100, 100}, "room-portrait-mask.png");
+                                    Size{100, 100});
         compareGround_->add<Label>({.at = {x, kNameY}}, Utils::parseName(6, player.name),
                                    TextStyle{.size = 28, .color = ink::kBody, .bold = true});
     };

@@ -76,7 +76,7 @@ void ThreeCardScene::throwStake(const PlayerModel& actor, const JPacket& packet)
 
 void ThreeCardScene::announce(const PlayerModel& actor, Hint hint, GameEffectId voice) {
     tips_->showHint(positionOf(actor), hint);
-    sound().playGameEffect(voice, actor.sex);
+    sound().playGameEffect(voice, getSexBySeatid(actor.seatId));
 }
 
 // The player's own chips flew when the button was pressed, unless the server has made the call.

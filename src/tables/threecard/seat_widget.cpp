@@ -42,9 +42,7 @@ void SeatWidget::show(const PlayerModel& player) {
     occupant_ = add<Node>({.z = 1});
 
     const Size portrait{look_.portraitSide, look_.portraitSide};
-    occupant_
-        ->add<Avatar>({.at = look_.portraitAt}, AvatarOwner{player.uid, player.avatar, player.sex}, portrait,
-                      "room-portrait-mask.png")
+    occupant_->add<Avatar>({.at = look_.portraitAt}, AvatarOwner{player.uid, player.avatar, player.sex}, portrait)
         ->fetch(imageSlot_);
 
     const float room = width() - kTextMargin - (isOwnPlace() ? look_.nameAt.x : kTextMargin);

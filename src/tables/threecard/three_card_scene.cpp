@@ -112,6 +112,11 @@ PlayerModel* ThreeCardScene::seatOf(JsonView id) const {
     return lookup(seats_, id.asInt());
 }
 
+int ThreeCardScene::getSexBySeatid(int seat) const {
+    const PlayerModel* player = lookup(seats_, seat);
+    return player ? player->sex : 0;
+}
+
 std::vector<PlayerModel*> ThreeCardScene::seatsOf(JsonView ids) const {
     std::vector<PlayerModel*> listed;
     for (const JsonView id : ids) {

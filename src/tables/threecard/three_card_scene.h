@@ -72,6 +72,8 @@ protected:
     PlayerModel* ownSeat() const;
     bool isMyPlayer(const PlayerModel& seat) const { return &seat == ownSeat(); }
     static int getPosBySeatid(int seat);
+    /// The seat record's sex, which picks the voices; 0 for an id that is no seat.
+    int getSexBySeatid(int seat) const;
     static bool isState(int state);
     static int getSeatidByPos(int position);
     static int positionOf(const PlayerModel& seat) { return getPosBySeatid(seat.seatId); }
