@@ -139,12 +139,23 @@ int World::onlineCount() const {
 }
 
 void World::attempt(const std::function<void()>& work) {
+    try {
+        transact(work);
+    } catch (const Refusal&) {
+        // Sockets have no general way to say no; a handler that owes an answer sends it itself.
+    }
+}
+
+void World::transact(const std::function<void()>& work) {
     ++attempts_;
+    const auto heldBefore = std::ssize(held_);
     try {
         database.transaction(work);
     } catch (const Refusal&) {
-        // Sockets have no general way to say no; a handler that owes an answer sends it itself.
+        releaseHeld();
+        throw;
     } catch (...) {
+        held_.erase(held_.begin() + heldBefore, held_.end());
         releaseHeld();
         throw;
     }

@@ -90,6 +90,9 @@ public:
     /// Runs a packet's handler or a timer's task as one transaction, which a Refusal undoes. What it sends goes out
     /// after the transaction has ended: a player sees nothing that a kill could still undo.
     void attempt(const std::function<void()>& work);
+    /// The same, but a Refusal is thrown on once what the work sent has gone out. Any other fault, such as a full
+    /// disk, is thrown on too, and as nothing of the work was stored, nothing that it sent goes out.
+    void transact(const std::function<void()>& work);
     /// Sends now, or, inside `attempt`, once its transaction has ended.
     void deliver(std::function<void()> send);
 

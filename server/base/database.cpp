@@ -159,15 +159,37 @@ std::int64_t Database::number(const std::string& sql, std::initializer_list<SqlV
 }
 
 void Database::transaction(const std::function<void()>& work) {
+    const bool outermost = sqlite3_get_autocommit(connection_.get()) != 0;
+    const std::size_t undosBefore = undos_.size();
     run("SAVEPOINT work");
     try {
         work();
-    } catch (...) {
-        run("ROLLBACK TO work");
+        // The outermost release is the commit, which a full disk refuses as it refuses any statement.
         run("RELEASE work");
+    } catch (...) {
+        undo(outermost, undosBefore);
         throw;
     }
-    run("RELEASE work");
+    if (outermost) undos_.clear();
+}
+
+void Database::onRollback(std::function<void()> undo) {
+    if (sqlite3_get_autocommit(connection_.get()) == 0) undos_.push_back(std::move(undo));
+}
+
+// After a failed statement or commit SQLite may have undone the whole transaction or may have left it open; either
+// way nothing of it may stay, nor may a transaction stay open for the next ones to nest in. Whatever this meets
+// itself, the fault that brought it here is the one to tell.
+void Database::undo(bool outermost, std::size_t undosBefore) noexcept {
+    sqlite3* connection = connection_.get();
+    if (sqlite3_get_autocommit(connection) == 0) {
+        sqlite3_exec(connection, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+    }
+    while (undos_.size() > undosBefore) {
+        const std::function<void()> last = std::move(undos_.back());
+        undos_.pop_back();
+        last();
+    }
 }
 
 sqlite3_stmt* Database::prepared(const std::string& sql) {

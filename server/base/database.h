@@ -60,8 +60,12 @@ public:
     /// The first column of the first row, or 0.
     std::int64_t number(const std::string& sql, std::initializer_list<SqlValue> values = {});
 
-    /// Keeps all that `work` writes, or nothing if it throws. Transactions may nest.
+    /// Keeps all that `work` writes, or nothing if it throws. Transactions may nest. A commit that fails throws, having
+    /// kept nothing.
     void transaction(const std::function<void()>& work);
+    /// Inside a transaction: `undo` runs if the transaction is not kept, so that what lives in memory beside the
+    /// database is undone with it. Outside one it is dropped, as nothing can undo what is already stored.
+    void onRollback(std::function<void()> undo);
 
 private:
     struct Release {
@@ -72,12 +76,14 @@ private:
     void open(const std::filesystem::path& file);
     void checkOwnership();
     sqlite3_stmt* prepared(const std::string& sql);
+    void undo(bool outermost, std::size_t undosBefore) noexcept;
     [[noreturn]] void fail() const;
 
     std::filesystem::path file_;
     std::function<void()> onStorageFault_;
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+    std::vector<std::function<void()>> undos_;  ///< Of the transactions under way, the innermost last.
 };
 
 }  // namespace server

@@ -181,6 +181,17 @@ CrowdTable::BetVerdict CrowdTable::placeBet(int uid, int area, std::optional<int
     }
     if (!world_.wallet.stake(uid, type(), amount)) return BetVerdict::TooDear;
 
+    // A stake that is not stored, as on a full disk, is no bet either: it would be paid out without having been paid.
+    const auto own = bets_.find(uid);
+    world_.database.onRollback(
+        [this, uid, totals = totals_, own = own != bets_.end() ? std::optional(own->second) : std::nullopt] {
+            totals_ = totals;
+            if (own) {
+                bets_[uid] = *own;
+            } else {
+                bets_.erase(uid);
+            }
+        });
     for (Bets* bets : {&totals_, &bets_.try_emplace(uid, noBets_).first->second}) {
         bets->gold[area] += amount;
         ++bets->counts[area];

@@ -49,7 +49,7 @@ HttpReply WebApi::handle(const HttpRequest& request) {
 Json::Value WebApi::answer(const std::function<Json::Value()>& action) {
     Json::Value answer;
     try {
-        world_.database.transaction([&] { answer = action(); });
+        world_.transact([&] { answer = action(); });
     } catch (const Refusal& refusal) {
         answer = object({{"ret", refusal.code()}, {"desc", refusal.what()}});
     } catch (const std::exception& fault) {

@@ -75,5 +75,85 @@ const Action kActions[] = {
 INSTANTIATE_TEST_SUITE_P(Actions, FullDisk, testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The commit is what a full disk refuses: then nothing of the transaction is kept, nor what memory holds beside it,
+// and no transaction is left open for the next ones to nest in, which would keep them from ever being stored.
+TEST(FullDiskAtTheCommit, KeepsNothingAndLeavesNothingOpen) {
+    support::TestServer server;
+    Database& database = server.world().database;
+    database.run("CREATE TABLE notes (text TEXT)");
+    int inMemory = 0;
+    bool workDone = false;
+    whileFull(server.world(), [&] {
+        EXPECT_THROW(database.transaction([&] {
+            database.transaction([&] {
+                database.run("INSERT INTO notes VALUES ('lost')");
+                ++inMemory;
+                database.onRollback([&] { --inMemory; });
+            });
+            workDone = true;
+        }),
+                     DatabaseError);
+    });
+    ASSERT_TRUE(workDone) << "a statement failed, not the commit";
+    EXPECT_EQ(inMemory, 0);
+
+    database.transaction([&] { database.run("INSERT INTO notes VALUES ('kept')"); });
+    server.restart();
+    const std::vector<Row> notes = server.world().database.run("SELECT text FROM notes");
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(notes.front().text(0), "kept");
+}
+
+// The disk freed, what is confirmed is kept again without a restart, for the player who met the full disk and for
+// everybody else.
+TEST(FullDiskFreed, WhatIsConfirmedOutlastsARestart) {
+    support::TestServer server;
+    support::TestPeer player(server);
+    server.world().wallet.set(player.uid(), Asset::Gold, 100'000'000);
+    ASSERT_EQ(player.call("BoxPwdSave", object({{"newpwd", "secret1"}}))["ret"], 0);
+    const auto deposit = [&](int amount) {
+        return player.call("BoxSaveMoney", object({{"save_money", amount}}))["ret"];
+    };
+
+    whileFull(server.world(), [&] { EXPECT_NE(deposit(1), 0); });
+    for (int turn = 0; turn < 5; ++turn) ASSERT_EQ(deposit(1), 0);
+    ASSERT_EQ(player.call("BoxDrawMoney", object({{"draw_money", 2}}))["ret"], 0);
+    support::TestPeer newcomer(server);
+    ASSERT_EQ(newcomer.call("DailyLogin")["ret"], 0);
+    const auto balances = [&] {
+        const Wallet& wallet = server.world().wallet;
+        return std::array{wallet.gold(player.uid()), wallet.balance(player.uid(), Asset::BoxGold),
+                          wallet.gold(newcomer.uid())};
+    };
+    const auto confirmed = balances();
+    EXPECT_EQ(confirmed[1], 3);
+
+    server.restart();
+    EXPECT_EQ(balances(), confirmed);
+    EXPECT_EQ(server.world().database.run("PRAGMA integrity_check").front().text(0), "ok");
+}
+
+// A bet that the disk refuses is not confirmed, neither to the player nor to the table; once there is room, one is.
+TEST(FullDiskAtATable, ABetThatIsNotStoredIsNotConfirmed) {
+    constexpr int kDice = 9;
+    constexpr int kBet = 1009;
+    constexpr int kBetTaken = 4012;
+    support::TestServer server;
+    support::TestPeer player(server);
+    server.world().wallet.set(player.uid(), Asset::Gold, 10'000'000);
+    player.join(kDice);
+    const Json::Value bet = object({{"seatid", 0}, {"my_money", 10'000}});
+
+    whileFull(server.world(), [&] { EXPECT_THROW(player.send(kBet, bet), DatabaseError); });
+    EXPECT_TRUE(player.await(kBetTaken).isNull());
+    EXPECT_EQ(player.gold(), 10'000'000);
+    EXPECT_EQ(server.world().wallet.staked(player.uid(), kDice), 0);
+
+    player.send(kBet, bet);
+    const Json::Value taken = player.await(kBetTaken);
+    EXPECT_EQ(taken["money"], 10'000'000 - 10'000);
+    EXPECT_EQ(taken["buy_total_bet"], 10'000) << "the refused bet is no bet";
+}
+
 }  // namespace
 }  // namespace server
