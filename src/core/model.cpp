@@ -50,15 +50,7 @@ void XOLModel::reset() {
 }
 
 XOLModel::ChatHistory& XOLModel::chatHistory(int roomType) {
-    switch (RoomType::isClassic(roomType) ? 0 : roomType) {
-        case RoomType::Banker: return bankerChat;
-        case RoomType::Contest: return contestChat;
-        case RoomType::Baccarat: return baccaratChat;
-        case RoomType::Dice: return diceChat;
-        case RoomType::DragonTiger: return dragonTigerChat;
-        case RoomType::Animals: return animalsChat;
-        default: return classicChat;
-    }
+    return tableChats[tableKind(roomType).roomType];
 }
 
 void XOLModel::recordChat(int roomType, const MsgData& message) {

@@ -15,6 +15,7 @@
 #include "net/clients.h"
 #include "rooms/room.h"
 #include "support/scenario.h"
+#include "tables/chat/chat_family.h"
 #include "tables/kit/table_scene.h"
 
 namespace game {
@@ -174,6 +175,25 @@ TEST_F(TableKinds, EveryKindOnOfferIsEnteredByTheGameSwitcher) {
         });
         if (HasFatalFailure()) return;
         advance(1);
+    }
+}
+
+/// What is said at a table stays in the history of its kind, whatever its room type: a second room of a kind keeps
+/// its own, as its line does.
+TEST_F(TableKinds, WhatIsSaidAtATableIsInTheHistoryOfItsKindAlone) {
+    unlockEveryTable();
+    for (const TableKind& kind : tableKinds()) {
+        SCOPED_TRACE(kind.name);
+        enterRoom(kind.roomType);
+        if (HasFatalFailure()) return;
+        const std::string said = fmt::format("said at room type {}", kind.roomType);
+        ASSERT_TRUE(chat::sendText(kind.roomType, said, std::nullopt, 0));
+        advance(0.5);
+        for (const TableKind& other : tableKinds()) {
+            const bool heard = std::ranges::count(model().chatHistory(other.roomType), said, &MsgData::str) > 0;
+            EXPECT_EQ(heard, &other == &kind)
+                << "what room type " << kind.roomType << " heard, in the history of " << other.name;
+        }
     }
 }
 
