@@ -139,6 +139,39 @@ TEST_F(TableKinds, EveryRoomHasItsVenueAndItsActivity) {
     for (const int type : venues) {
         EXPECT_TRUE(activities.contains(type)) << "rewards.json: no activity counts the rounds of room type " << type;
     }
+    // The classic table's activity counts its rooms alone, and no other counts any of them.
+    for (const Json::Value& activity : rewards["activities"]) {
+        Json::Value lists(Json::arrayValue);
+        lists.append(activity["rooms"]);
+        const std::set<int> rooms = typesIn(lists);
+        const bool classic = rooms.contains(protocol::kClassicRoom.type);
+        for (const int type : rooms) {
+            EXPECT_EQ(RoomType::isClassic(type), classic)
+                << "rewards.json: activity " << activity["id"].asInt() << " counts room type " << type
+                << (classic ? ", which has a table of its own, with the classic table's rooms"
+                            : ", a room of the classic table, with the other tables' rooms");
+        }
+    }
+}
+
+/// Each room of the practice server is served by the class of the first room of its table, by the order of the
+/// kinds: a type that no kind has is a room of the classic table to the client, and a second room of a kind is
+/// served as the first.
+TEST_F(TableKinds, EveryRoomOfTheServerIsServedAsTheFirstRoomOfItsTable) {
+    for (const server::Room* room : world().rooms()) {
+        const auto scene = tableKind(room->type()).scene;
+        const TableKind& first = *std::ranges::find(tableKinds(), scene, &TableKind::scene);
+        const server::Room* model = world().room(first.roomType);
+        ASSERT_TRUE(model) << "the practice server has no room of type " << first.roomType;
+        if (typeid(*room) == typeid(*model)) continue;
+        if (RoomType::isClassic(room->type())) {
+            ADD_FAILURE() << "the practice server serves room type " << room->type()
+                          << ", which no kind has: the client takes it for a room of the classic table";
+        } else {
+            ADD_FAILURE() << "room type " << room->type() << " is served by another class than room type "
+                          << first.roomType << ", whose scene it shares";
+        }
+    }
 }
 
 /// The scenarios' server serves the pictures of the build, and reads the same data files as every other test server.
@@ -148,6 +181,12 @@ TEST_F(TableKinds, TheScenariosServerReadsTheDataFilesAsTheyAreWritten) {
 }
 
 TEST_F(TableKinds, EveryKindIsEnteredByItsTileInTheHall) {
+    // A key that the configuration lacks reads 0, which hides the tile of every kind whose switch is in that field.
+    for (const TableKind& kind : tableKinds()) {
+        ASSERT_TRUE(config().isMember(kind.tile.switchKey))
+            << "basics.json: the configuration has no switch key " << kind.tile.switchKey << " for room type "
+            << kind.roomType;
+    }
     unlockEveryTable();
     enterHall();
     for (const TableKind& kind : tableKinds()) {
