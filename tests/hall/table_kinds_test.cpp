@@ -58,7 +58,7 @@ protected:
     /// Scrolls the hall's strip until the kind's tile is in focus, and taps it.
     void tapTile(const TableKind& kind) {
         const Sprite* tile = findPicture(tilePicture(kind.roomType));
-        ASSERT_TRUE(tile) << "no tile of the hall shows " << kind.name << ": has another kind taken its place?";
+        ASSERT_TRUE(tile) << "no tile of the hall shows " << kind.name << ": " << whyHidden(kind);
         for (int drags = 0; drags < 10 && std::abs(tile->screenBounds().center().x - kTileFocusX) > kTilePitch / 2;
              ++drags) {
             const float toward = tile->screenBounds().center().x > kTileFocusX ? -500 : 500;
@@ -70,6 +70,17 @@ protected:
             advance(0.3);
             tap("Hall/hall-room1.png");
         }
+    }
+
+    /// A key that the configuration lacks reads 0, which hides the tile of every kind whose switch is in that field.
+    std::string whyHidden(const TableKind& kind) {
+        for (const TableKind& each : tableKinds()) {
+            if (each.tile.isOpen == kind.tile.isOpen && !config().isMember(each.tile.switchKey)) {
+                return fmt::format("basics.json: the configuration has no switch key {} for room type {}",
+                                   each.tile.switchKey, each.roomType);
+            }
+        }
+        return "has another kind taken its place?";
     }
 
     /// Before entering the hall.
@@ -141,11 +152,12 @@ TEST_F(TableKinds, EveryRoomHasItsVenueAndItsActivity) {
     }
     // The classic table's activity counts its rooms alone, and no other counts any of them.
     for (const Json::Value& activity : rewards["activities"]) {
-        Json::Value lists(Json::arrayValue);
-        lists.append(activity["rooms"]);
-        const std::set<int> rooms = typesIn(lists);
-        const bool classic = rooms.contains(protocol::kClassicRoom.type);
-        for (const int type : rooms) {
+        const Json::Value& rooms = activity["rooms"];
+        const bool classic = std::any_of(rooms.begin(), rooms.end(), [](const Json::Value& room) {
+            return room.asInt() == protocol::kClassicRoom.type;
+        });
+        for (const Json::Value& room : rooms) {
+            const int type = room.asInt();
             EXPECT_EQ(RoomType::isClassic(type), classic)
                 << "rewards.json: activity " << activity["id"].asInt() << " counts room type " << type
                 << (classic ? ", which has a table of its own, with the classic table's rooms"
@@ -161,9 +173,9 @@ TEST_F(TableKinds, EveryRoomOfTheServerIsServedAsTheFirstRoomOfItsTable) {
     for (const server::Room* room : world().rooms()) {
         const auto scene = tableKind(room->type()).scene;
         const TableKind& first = *std::ranges::find(tableKinds(), scene, &TableKind::scene);
-        const server::Room* model = world().room(first.roomType);
-        ASSERT_TRUE(model) << "the practice server has no room of type " << first.roomType;
-        if (typeid(*room) == typeid(*model)) continue;
+        const server::Room* firstRoom = world().room(first.roomType);
+        ASSERT_TRUE(firstRoom) << "the practice server has no room of type " << first.roomType;
+        if (typeid(*room) == typeid(*firstRoom)) continue;
         if (RoomType::isClassic(room->type())) {
             ADD_FAILURE() << "the practice server serves room type " << room->type()
                           << ", which no kind has: the client takes it for a room of the classic table";
@@ -181,12 +193,6 @@ TEST_F(TableKinds, TheScenariosServerReadsTheDataFilesAsTheyAreWritten) {
 }
 
 TEST_F(TableKinds, EveryKindIsEnteredByItsTileInTheHall) {
-    // A key that the configuration lacks reads 0, which hides the tile of every kind whose switch is in that field.
-    for (const TableKind& kind : tableKinds()) {
-        ASSERT_TRUE(config().isMember(kind.tile.switchKey))
-            << "basics.json: the configuration has no switch key " << kind.tile.switchKey << " for room type "
-            << kind.roomType;
-    }
     unlockEveryTable();
     enterHall();
     for (const TableKind& kind : tableKinds()) {
@@ -231,7 +237,7 @@ TEST_F(TableKinds, WhatIsSaidAtATableIsInTheHistoryOfItsKindAlone) {
         for (const TableKind& other : tableKinds()) {
             const bool heard = std::ranges::count(model().chatHistory(other.roomType), said, &MsgData::str) > 0;
             EXPECT_EQ(heard, &other == &kind)
-                << "what room type " << kind.roomType << " heard, in the history of " << other.name;
+                << "what was said at room type " << kind.roomType << ", in the history of " << other.name;
         }
     }
 }
