@@ -37,7 +37,10 @@ void XOLModel::init() {
     numberSeats(classicSeats);
     for (auto* seats : {&contestSeats, &baccaratSeats, &chairSeats, &animalsSeats}) numberSeats(*seats);
     for (const TableKind& kind : tableKinds()) {
-        if (kind.welcome) recordChat(kind.roomType, {.name = "鹤汀斋", .str = kind.welcome});
+        // Once for each table, whose second room shares its history.
+        if (kind.welcome && chatHistory(kind.roomType).empty()) {
+            recordChat(kind.roomType, {.name = "鹤汀斋", .str = kind.welcome});
+        }
     }
     deleteRoomAllVoice();
 }
@@ -50,7 +53,7 @@ void XOLModel::reset() {
 }
 
 XOLModel::ChatHistory& XOLModel::chatHistory(int roomType) {
-    return tableChats[tableKind(roomType).roomType];
+    return this->*tableKind(roomType).chatHistory;
 }
 
 void XOLModel::recordChat(int roomType, const MsgData& message) {

@@ -288,9 +288,14 @@ struct TableValues : HandValues {
     Throttle lastMagicTime;
 
     // --- Chat
-    /// One for each kind of table, by its room type (the classic table's is its first room's), which
-    /// XOLModel::chatHistory finds through the kind of any room type.
-    std::map<int, ChatHistory> tableChats;
+    // Each family's, which XOLModel::chatHistory finds through the kind of any room type.
+    ChatHistory classicChat;
+    ChatHistory bankerChat;
+    ChatHistory contestChat;
+    ChatHistory baccaratChat;
+    ChatHistory diceChat;
+    ChatHistory dragonTigerChat;
+    ChatHistory animalsChat;
     int chatAutoPlay = 1;    ///< The chat panels' voice switch.
     Throttle lastVoiceTime;  ///< Shared by every way of chatting: voice, text, faces and quick phrases.
     int recording = 0;

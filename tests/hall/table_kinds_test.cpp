@@ -223,8 +223,8 @@ TEST_F(TableKinds, EveryKindOnOfferIsEnteredByTheGameSwitcher) {
     }
 }
 
-/// What is said at a table stays in the history of its kind, whatever its room type: a second room of a kind keeps
-/// its own, as its line does.
+/// What is said at a table stays in the history of its kind, whatever its room type: a second room of a kind writes
+/// into its table's, and into no other table's.
 TEST_F(TableKinds, WhatIsSaidAtATableIsInTheHistoryOfItsKindAlone) {
     unlockEveryTable();
     for (const TableKind& kind : tableKinds()) {
@@ -236,7 +236,7 @@ TEST_F(TableKinds, WhatIsSaidAtATableIsInTheHistoryOfItsKindAlone) {
         advance(0.5);
         for (const TableKind& other : tableKinds()) {
             const bool heard = std::ranges::count(model().chatHistory(other.roomType), said, &MsgData::str) > 0;
-            EXPECT_EQ(heard, &other == &kind)
+            EXPECT_EQ(heard, other.chatHistory == kind.chatHistory)
                 << "what was said at room type " << kind.roomType << ", in the history of " << other.name;
         }
     }
