@@ -51,6 +51,7 @@ constexpr TableKind kKinds[] = {
         .client = &CCTcpClient::getInstance,
         .scene = [](int) { return classic::Room::scene(); },  // It reads the room from the model.
         .music = "Sound/newShake.mp3",
+        .chatHistory = &TableValues::classicChat,
         .chat = {.panelTag = 123321, .gapSeconds = 5, .textHasVoice = true, .faceHasVoice = true, .faceHasVid = true},
         .tile = {.number = Classic,
                  .switchKey = "propsopen",
@@ -73,6 +74,7 @@ constexpr TableKind kKinds[] = {
         .beforeConnect = &screens::stopWatchingBankerTable,
         .music = "Sound/hundred_room.mp3",
         .welcome = "欢迎进入百人场！我是鹤汀斋，欢迎您的到来!",
+        .chatHistory = &TableValues::bankerChat,
         .chat = {.panelTag = 123137,
                  .gapSeconds = 4,
                  .textHasVoice = true,
@@ -100,6 +102,7 @@ constexpr TableKind kKinds[] = {
         .scene = &sceneOf<dice::RoomDiceScene>,
         .music = "Sound/DiceAudio/dicebgmusic.mp3",
         .welcome = "欢迎进入雁回栈场！我是鹤汀斋，欢迎您的到来！！",
+        .chatHistory = &TableValues::diceChat,
         .chat = bettingChat("roomChat3"),
         .tile = {.number = Dice,
                  .switchKey = "yyl_open",
@@ -122,6 +125,7 @@ constexpr TableKind kKinds[] = {
         .scene = [](int) { return contest::RoomMillionScene::scene(); },
         .music = "Sound/millionbgmusic.mp3",
         .welcome = "欢迎进入争霸场！你可以上桌加入到游戏中，也可以作为观众对场内玩家进行下注，一人作战，万人旁观！",
+        .chatHistory = &TableValues::contestChat,
         .chat = {.panelTag = 2233111,
                  .gapSeconds = 4,
                  .textHasVoice = false,
@@ -148,6 +152,7 @@ constexpr TableKind kKinds[] = {
         .scene = &sceneOf<baccarat::RoomBaccaratScene>,
         .music = "Sound/baccarat_room.mp3",
         .welcome = "欢迎进入澳门扑克场！我是鹤汀斋，欢迎您的到来！！",
+        .chatHistory = &TableValues::baccaratChat,
         .chat = {.panelTag = 22311,
                  .gapSeconds = 4,
                  .textHasVoice = true,
@@ -175,6 +180,7 @@ constexpr TableKind kKinds[] = {
         .scene = &sceneOf<dragon_tiger::RoomDragonTigerScene>,
         .music = "Sound/DragonTiger/dragontigerbgmusic.mp3",
         .welcome = "欢迎进入龙虎斗！我是鹤汀斋，欢迎您的到来！！",
+        .chatHistory = &TableValues::dragonTigerChat,
         .chat = bettingChat("roomChat4"),
         .tile = {.number = DragonTiger,
                  .switchKey = "lhd_open",
@@ -197,6 +203,7 @@ constexpr TableKind kKinds[] = {
         .scene = &sceneOf<animals::RoomAnimalsScene>,
         .music = "Sound/AnimalsAudio/animal_bgm.mp3",
         .welcome = "欢迎进入飞禽走兽！我是鹤汀斋，欢迎您的到来！！",
+        .chatHistory = &TableValues::animalsChat,
         .chat = bettingChat("roomChat5"),
         .tile = {.number = Animals,
                  .switchKey = "fqzs_open",
@@ -248,6 +255,11 @@ static_assert(noTwoKinds([](const TableKind& a, const TableKind& b) {
                           x.logsVoiceName != y.logsVoiceName);
               }),
               "two kinds whose chats differ have one panel tag");
+// The rooms of one table keep one history, and no other table's chat is written into it.
+static_assert(noTwoKinds([](const TableKind& a, const TableKind& b) {
+                  return a.chatHistory == b.chatHistory && a.scene != b.scene;
+              }),
+              "two kinds of different tables keep their chats in one history");
 
 }  // namespace
 

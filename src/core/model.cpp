@@ -37,7 +37,10 @@ void XOLModel::init() {
     numberSeats(classicSeats);
     for (auto* seats : {&contestSeats, &baccaratSeats, &chairSeats, &animalsSeats}) numberSeats(*seats);
     for (const TableKind& kind : tableKinds()) {
-        if (kind.welcome) recordChat(kind.roomType, {.name = "鹤汀斋", .str = kind.welcome});
+        // Once for each table, whose second room shares its history.
+        if (kind.welcome && chatHistory(kind.roomType).empty()) {
+            recordChat(kind.roomType, {.name = "鹤汀斋", .str = kind.welcome});
+        }
     }
     deleteRoomAllVoice();
 }
@@ -50,15 +53,7 @@ void XOLModel::reset() {
 }
 
 XOLModel::ChatHistory& XOLModel::chatHistory(int roomType) {
-    switch (RoomType::isClassic(roomType) ? 0 : roomType) {
-        case RoomType::Banker: return bankerChat;
-        case RoomType::Contest: return contestChat;
-        case RoomType::Baccarat: return baccaratChat;
-        case RoomType::Dice: return diceChat;
-        case RoomType::DragonTiger: return dragonTigerChat;
-        case RoomType::Animals: return animalsChat;
-        default: return classicChat;
-    }
+    return this->*tableKind(roomType).chatHistory;
 }
 
 void XOLModel::recordChat(int roomType, const MsgData& message) {

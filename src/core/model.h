@@ -72,7 +72,7 @@ public:
 
     /// Empties the seats and forgets the hand.
     void reset();
-    /// The history of the family that a RoomType belongs to.
+    /// The history of the kind of table that a RoomType belongs to.
     ChatHistory& chatHistory(int roomType);
     /// Appends to that history, which keeps its newest 30 messages.
     void recordChat(int roomType, const MsgData& message);

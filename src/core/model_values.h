@@ -288,7 +288,7 @@ struct TableValues : HandValues {
     Throttle lastMagicTime;
 
     // --- Chat
-    // Each table's, which XOLModel::chatHistory finds by room type.
+    // Each family's, which XOLModel::chatHistory finds through the kind of any room type.
     ChatHistory classicChat;
     ChatHistory bankerChat;
     ChatHistory contestChat;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 
 #include "core/leaving.h"
@@ -10,6 +11,8 @@
 namespace game {
 
 struct ConfigValues;
+struct TableValues;
+struct MsgData;
 
 /// The tiles of the hall's strip, numbered as the game configuration numbers them, which is their order in the strip.
 /// A table added later takes the next number: `HallGameTile{8}`.
@@ -59,6 +62,8 @@ struct TableKind {
     void (*beforeConnect)() = nullptr;  ///< Null for none.
     const char* music;
     const char* welcome = nullptr;  ///< The house's first line in its chat; null for none.
+    /// The model's history of its family's chat, which a second room of the family shares.
+    std::deque<MsgData> TableValues::*chatHistory;
     TableChat chat;
     HallTile tile;
     const char* switcherPicture;  ///< Its button in the game switcher; null where the switcher does not offer it.

@@ -15,6 +15,7 @@
 #include "net/clients.h"
 #include "rooms/room.h"
 #include "support/scenario.h"
+#include "tables/chat/chat_family.h"
 #include "tables/kit/table_scene.h"
 
 namespace game {
@@ -57,7 +58,7 @@ protected:
     /// Scrolls the hall's strip until the kind's tile is in focus, and taps it.
     void tapTile(const TableKind& kind) {
         const Sprite* tile = findPicture(tilePicture(kind.roomType));
-        ASSERT_TRUE(tile) << "no tile of the hall shows " << kind.name << ": has another kind taken its place?";
+        ASSERT_TRUE(tile) << "no tile of the hall shows " << kind.name << ": " << whyHidden(kind);
         for (int drags = 0; drags < 10 && std::abs(tile->screenBounds().center().x - kTileFocusX) > kTilePitch / 2;
              ++drags) {
             const float toward = tile->screenBounds().center().x > kTileFocusX ? -500 : 500;
@@ -69,6 +70,17 @@ protected:
             advance(0.3);
             tap("Hall/hall-room1.png");
         }
+    }
+
+    /// A key that the configuration lacks reads 0, which hides the tile of every kind whose switch is in that field.
+    std::string whyHidden(const TableKind& kind) {
+        for (const TableKind& each : tableKinds()) {
+            if (each.tile.isOpen == kind.tile.isOpen && !config().isMember(each.tile.switchKey)) {
+                return fmt::format("basics.json: the configuration has no switch key {} for room type {}",
+                                   each.tile.switchKey, each.roomType);
+            }
+        }
+        return "has another kind taken its place?";
     }
 
     /// Before entering the hall.
@@ -138,6 +150,40 @@ TEST_F(TableKinds, EveryRoomHasItsVenueAndItsActivity) {
     for (const int type : venues) {
         EXPECT_TRUE(activities.contains(type)) << "rewards.json: no activity counts the rounds of room type " << type;
     }
+    // The classic table's activity counts its rooms alone, and no other counts any of them.
+    for (const Json::Value& activity : rewards["activities"]) {
+        const Json::Value& rooms = activity["rooms"];
+        const bool classic = std::any_of(rooms.begin(), rooms.end(), [](const Json::Value& room) {
+            return room.asInt() == protocol::kClassicRoom.type;
+        });
+        for (const Json::Value& room : rooms) {
+            const int type = room.asInt();
+            EXPECT_EQ(RoomType::isClassic(type), classic)
+                << "rewards.json: activity " << activity["id"].asInt() << " counts room type " << type
+                << (classic ? ", which has a table of its own, with the classic table's rooms"
+                            : ", a room of the classic table, with the other tables' rooms");
+        }
+    }
+}
+
+/// Each room of the practice server is served by the class of the first room of its table, by the order of the
+/// kinds: a type that no kind has is a room of the classic table to the client, and a second room of a kind is
+/// served as the first.
+TEST_F(TableKinds, EveryRoomOfTheServerIsServedAsTheFirstRoomOfItsTable) {
+    for (const server::Room* room : world().rooms()) {
+        const auto scene = tableKind(room->type()).scene;
+        const TableKind& first = *std::ranges::find(tableKinds(), scene, &TableKind::scene);
+        const server::Room* firstRoom = world().room(first.roomType);
+        ASSERT_TRUE(firstRoom) << "the practice server has no room of type " << first.roomType;
+        if (typeid(*room) == typeid(*firstRoom)) continue;
+        if (RoomType::isClassic(room->type())) {
+            ADD_FAILURE() << "the practice server serves room type " << room->type()
+                          << ", which no kind has: the client takes it for a room of the classic table";
+        } else {
+            ADD_FAILURE() << "room type " << room->type() << " is served by another class than room type "
+                          << first.roomType << ", whose scene it shares";
+        }
+    }
 }
 
 /// The scenarios' server serves the pictures of the build, and reads the same data files as every other test server.
@@ -174,6 +220,25 @@ TEST_F(TableKinds, EveryKindOnOfferIsEnteredByTheGameSwitcher) {
         });
         if (HasFatalFailure()) return;
         advance(1);
+    }
+}
+
+/// What is said at a table stays in the history of its kind, whatever its room type: a second room of a kind writes
+/// into its table's, and into no other table's.
+TEST_F(TableKinds, WhatIsSaidAtATableIsInTheHistoryOfItsKindAlone) {
+    unlockEveryTable();
+    for (const TableKind& kind : tableKinds()) {
+        SCOPED_TRACE(kind.name);
+        enterRoom(kind.roomType);
+        if (HasFatalFailure()) return;
+        const std::string said = fmt::format("said at room type {}", kind.roomType);
+        ASSERT_TRUE(chat::sendText(kind.roomType, said, std::nullopt, 0));
+        advance(0.5);
+        for (const TableKind& other : tableKinds()) {
+            const bool heard = std::ranges::count(model().chatHistory(other.roomType), said, &MsgData::str) > 0;
+            EXPECT_EQ(heard, other.chatHistory == kind.chatHistory)
+                << "what was said at room type " << kind.roomType << ", in the history of " << other.name;
+        }
     }
 }
 

@@ -8,8 +8,16 @@
 /// it is a room of the classic three-card table.
 namespace protocol {
 
+/// One value a line, each with its comma, which the formatter keeps: a new room is one more line.
 struct RoomType {
-    enum : int { Banker = 7, Baccarat = 8, Dice = 9, Contest = 10, DragonTiger = 11, Animals = 12 };
+    enum : int {
+        Banker = 7,
+        Baccarat = 8,
+        Dice = 9,
+        Contest = 10,
+        DragonTiger = 11,
+        Animals = 12,
+    };
 };
 
 /// The three ways in which the tables' servers number their commands.
