@@ -96,21 +96,27 @@ TEST_F(ServerAccounts, StrangersGuessesMakeOnlyStrangersWait) {
     EXPECT_EQ(stranger.login(user, password)["desc"], "密码错误次数过多，请4分钟后再试");
 }
 
+/// A wrong password at the name, refused: the answer's words, and its time in milliseconds.
+std::string timedWrongGuess(support::TestPeer& peer, const std::string& name, double& milliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const Json::Value answer = peer.login(name, "guess00");
+    milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(answer["ret"], 105);
+    return textOf(answer, "desc");
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
 TEST(ServerSignInTime, AnUnknownNameIsAnsweredInTheTimeAndWordsOfAWrongPassword) {
     support::TestServer server(HashCost::Full);
     support::TestPeer guest(server);
     const std::string user = textOf(guest.account(), "user");
     const std::string password = textOf(guest.account(), "password");
     const auto timed = [&](const std::string& name, double& milliseconds) {
-        const auto start = std::chrono::steady_clock::now();
-        const Json::Value answer = guest.login(name, "guess00");
-        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_EQ(answer["ret"], 105);
-        return textOf(answer, "desc");
-    };
-    const auto median = [](std::vector<double> values) {
-        std::ranges::nth_element(values, values.begin() + values.size() / 2);
-        return values[values.size() / 2];
+        return timedWrongGuess(guest, name, milliseconds);
     };
 
     // In pairs, each led by the other every second time, so that the machine's drift weighs on both alike.
@@ -149,15 +155,7 @@ TEST(ServerSignInTime, GuessesAtAnUnknownNameAreCountedAndAnsweredAsThoseAtAnAcc
     const std::string user = textOf(owner.account(), "user");
     const std::string password = textOf(owner.account(), "password");
     const auto timed = [&](const std::string& name, double& milliseconds) {
-        const auto start = std::chrono::steady_clock::now();
-        const Json::Value answer = stranger.login(name, "guess00");
-        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_EQ(answer["ret"], 105);
-        return textOf(answer, "desc");
-    };
-    const auto median = [](std::vector<double> values) {
-        std::ranges::nth_element(values, values.begin() + values.size() / 2);
-        return values[values.size() / 2];
+        return timedWrongGuess(stranger, name, milliseconds);
     };
 
     struct Guess {
