@@ -236,8 +236,7 @@ void jackpot(Catalog& art) {
     });
     art.picture("newRes/AnimalsRoom/jackpot_bg.png", {700, 460},
                 titledPanel("彩金奖池") + capsule().at(350, 322, 460, 70) + emoji("💰").at(160, 324, 56, 56) +
-                    well().at(350, 198, 600, 104) + text("上期赢家", 22, kCaption).at(350, 266, 160, 28) +
-                    text("开出彩金时，押中区域的玩家按下注比例分享奖池", 19, kCaption).at(350, 124, 600, 26));
+                    well().at(350, 198, 600, 104) + text("上期赢家", 22, kCaption).at(350, 266, 160, 28));
     art.picture("newRes/AnimalsRoom/records_bg.png", {520, 470}, titledPanel("获奖记录"));
     art.picture("newRes/AnimalsRoom/records_pot.png", {200, 44}, ribbon("彩金记录", kRed));
     art.picture("newRes/AnimalsRoom/records_shark.png", {200, 44}, ribbon("金鲨记录", kTeal));

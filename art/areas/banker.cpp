@@ -89,9 +89,8 @@ void jackpot(Catalog& art) {
     art.picture("ThroughField/jackpot_bg.png", {760, 520},
                 titledPanel("百人奖池") + capsule().at(380, 388, 460, 64) + emoji("💰").at(196, 390, 52, 52) +
                     share(triple(rules::kAce), "豹子 A", 160) + share(triple(8), "其他豹子", 380) +
-                    share(run, "顺金", 600) +
-                    text("开出以上牌型，押中该区域的玩家按下注比例分享奖池", 20, kCaption).at(380, 142, 640, 26) +
-                    well().at(380, 82, 640, 82) + text("上期赢家", 24, kCaption).at(136, 82, 120, 32));
+                    share(run, "顺金", 600) + well().at(380, 82, 640, 82) +
+                    text("上期赢家", 24, kCaption).at(136, 82, 120, 32));
 
     art.sheet("newRes/throughFieldEffect/OpenpotAm").frames("TX_bairenchang_%d.png", 1, 11, {120, 120}, [](double t) {
         return burst(t) + spray(t, coin(), 10, 18);

@@ -103,6 +103,7 @@ void queue(Catalog& art, Album& sheet) {
 /// `field` lies behind the texts of each line.
 void balanceSheet(Catalog& art, std::string name, int bankerY, int ownY, const Brush& field = {}) {
     constexpr int kWidth = 600;
+    constexpr int kLowestOwnLine = 49;
     constexpr std::array kMedals{kGold, kSilver, kOrange};
     const auto line = [field](const Brush& ground, const Brush& mark, double y) {
         return ground.at(kWidth / 2, y, 530, 48) + field.at(368, y, 384, 38) + mark.at(110, y, 110, 38);
@@ -110,10 +111,12 @@ void balanceSheet(Catalog& art, std::string name, int bankerY, int ownY, const B
     const Brush winners = each(kMedals.size(), [=](int i) {
         return line(well(10), medal(std::to_string(i + 1), kMedals[i]), bankerY - 54 * (i + 1));
     });
-    const Brush hint = ownY > 80 ? text("点击任意位置继续", 20, kCaption).at(kWidth / 2, 45, 300, 28) : Brush();
+    // Where the own line stands higher, the panel ends as far beneath it as on the other sheets.
+    const double foot = std::max(0, ownY - kLowestOwnLine);
     art.picture(std::move(name), {kWidth, bankerY + 112},
-                titledPanel("本局结算") + line(plate(kRed, 10), text("庄 家", 26, kAmount), bankerY) + winners +
-                    line(plate(kBlue, 10).inset(0, 2), text("我的输赢", 24, kAmount), ownY) + hint);
+                titledPanel("本局结算").inset(0, 0, 0, foot) +
+                    line(plate(kRed, 10), text("庄 家", 26, kAmount), bankerY) + winners +
+                    line(plate(kBlue, 10).inset(0, 2), text("我的输赢", 24, kAmount), ownY));
 }
 
 const Area kArea("betting", [](Catalog& art) {

@@ -11,9 +11,7 @@ void room(Catalog& art) {
     const Color print = kBlack.alpha(0.18);
     art.picture("newRes/MillionRoom/roommillion_bg.png", kScreen,
                 backdrop(0x23305E, 0x080A18) + feltTable(kBlue).at(640, 375, 1090, 520) +
-                    text("万人争霸", {.size = 62, .paint = print, .serif = true}).at(640, 440, 400, 90) +
-                    text(kFactorsRule, {.size = 16, .paint = kBody.alpha(0.6), .bold = false, .condense = true})
-                        .at(640, 533, 500, 24));
+                    text("万人争霸", {.size = 62, .paint = print, .serif = true}).at(640, 440, 400, 90));
     art.picture("newRes/MillionRoom/million_bet_bg.png", {340, 76},
                 rimmed(pill(), kBlack.alpha(0.6), 2) + title("请下注", 38).at(110, 38, 150, 56) +
                     text("秒", 22, kAmount).at(312, 32, 28, 28));

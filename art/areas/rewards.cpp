@@ -44,11 +44,12 @@ void newPlayerGifts(Album& sheet) {
 }
 
 void levels(Catalog& art) {
-    // The level's digits go between the two words.
+    // The level's digits go between the two words, 20 points below the picture's middle; the panel stops short of
+    // the picture's foot, so that they stand in the middle of its body.
+    constexpr double kFoot = 36;
     art.picture("newRes/levelGift/tip_bg.png", {420, 260},
-                titledPanel("恭喜升级") + glow(kGoldLight.alpha(0.45)).at(200, 110, 240, 150) +
-                    text("升到", 32, kCaption).at(104, 110, 80, 40) + text("级", 32, kCaption).at(282, 110, 44, 40) +
-                    text("回到大厅可领取等级礼包", 20, kCaption).at(210, 48, 340, 28));
+                titledPanel("恭喜升级").inset(0, 0, 0, kFoot) + glow(kGoldLight.alpha(0.45)).at(200, 110, 240, 150) +
+                    text("升到", 32, kCaption).at(104, 110, 80, 40) + text("级", 32, kCaption).at(282, 110, 44, 40));
     art.atlas("newRes/levelGift/nums.png", {36, 50}, "0123456789");
     art.picture("newRes/levelGift/gift_box.png", {55, 51},
                 emoji("🎁").inset(2) + fill(ellipse(), kRed.dark).at(38.5, 15.5, 26, 22));

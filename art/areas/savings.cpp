@@ -43,14 +43,11 @@ Brush piggyTerms() {
     const auto words = [](const char* line, Align align, Color color = kBody) {
         return text(line, {.size = 24, .paint = color, .bold = false, .align = align});
     };
-    return well().inset(0, 4, 0, 0) + words("您每次下注额的", Align::Left).at(120, 285, 200, 34) +
+    return well().inset(0, 4, 0, 160) + words("您每次下注额的", Align::Left).at(120, 285, 200, 34) +
            words("会由系统", Align::Left).at(358, 285, 110, 34) +
            words("存入存钱罐，不会多扣您的金币。", Align::Left).at(215, 245, 390, 34) +
            words("当前VIP等级最多可存", Align::Left).at(150, 195, 260, 34) +
-           words("万", Align::Left).at(378, 195, 40, 34) + divider().at(210, 155, 380, 2) +
-           paragraph("· 花少量<b>钻石</b>即可全部取出\n· VIP等级越高，存得越快越多\n· 存满后不再增加，记得及时取出", 22,
-                     kCaption)
-               .at(215, 72, 390, 120);
+           words("万", Align::Left).at(378, 195, 40, 34);
 }
 
 Brush piggyHelp() {

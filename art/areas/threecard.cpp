@@ -127,8 +127,7 @@ void glories(Catalog& art) {
 
 Brush flopGround() {
     return rimmed(rounded(22), kWine.paint(), 4).inset(4, 2, 4, -30) + well().at(640, 95, 420, 136) +
-           title("翻牌机", 32).at(640, 190, 200, 44) +
-           text("选择投注，翻出对子或更大的牌即中奖", 20, kCaption).at(1060, 176, 380, 30);
+           title("翻牌机", 32).at(640, 190, 200, 44);
 }
 
 void flopMachine(Catalog& art) {

@@ -21,8 +21,7 @@ Brush rowIcon(const char* pictograph, Hue hue) {
 void dailyBonus(Catalog& art) {
     const Brush cards = each(4, [](int i) { return (i == 0 ? litPlate() : plate()).at(141 + 230 * i, 300, 210, 292); });
     art.picture("newRes/LoadRward/load_rewardbg.png", {972, 560},
-                titledPanel("每日签到") + well().at(486, 300, 924, 312) + cards +
-                    text("连续签到第3、5、7天\n另有额外奖励", 22, kCaption).at(790, 84, 280, 70));
+                titledPanel("每日签到") + well().at(486, 300, 924, 312) + cards);
     art.atlas("newRes/LoadRward/load_nums.png", {21, 29}, "0123456789");
 
     Album& sheet = art.sheet("newRes/LoadRward/load_reward");
@@ -48,8 +47,8 @@ Brush newPlayerPack() {
     const Brush prices = text("价值", 28, kCaption).at(160, 197, 64, 40) +
                          text("元", 28, kCaption).at(278, 197, 34, 40) + title("仅需", 36).at(384, 197, 90, 52) +
                          title("元", 36).at(512, 197, 50, 52);
-    return (well() + text("每位玩家限购一次", 22, kCaption).top(44)).inset(0, 8, 0, 28) + prices +
-           shown(emoji("🎁")).at(108, 108, 170, 170) + plate().at(270, 90, 132, 104) + plate().at(420, 90, 132, 104) +
+    return well().inset(0, 52, 0, 28) + prices + shown(emoji("🎁")).at(108, 108, 170, 170) +
+           plate().at(270, 90, 132, 104) + plate().at(420, 90, 132, 104) +
            badge("超值").turned(12).at(556, 110, 84, 40);
 }
 
