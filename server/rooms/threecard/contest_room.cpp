@@ -170,6 +170,8 @@ bool ContestRoom::placeBet(int uid, int seat, int amount) {
         const bool backsAnother = setting("betting_type") == 1 && own.total() != own.gold[seat];
         if (backsAnother || table_->seatOf(uid) >= 0 || !world_.wallet.stake(uid, type(), amount)) return false;
     }
+    // A stake that is not stored is in no pool: it would share in the prize without having been paid.
+    world_.database.restoreOnRollback(pool_);
     pool_.add(uid, seat, amount);
     return true;
 }
@@ -222,6 +224,10 @@ void ContestRoom::closeBets() {
 }
 
 void ContestRoom::deal() {
+    // What the disk refused did not happen: the room deals again in a moment.
+    world_.database.restoreOnRollback(phase_);
+    world_.database.restoreOnRollback(pool_);
+    world_.database.onRollback([this] { timers_.after(Hand::kRetrySeconds, [this] { deal(); }); });
     phase_ = Phase::Playing;
     if (table_->startHand(std::bind_front(&ContestRoom::settle, this), false,
                           std::bind_front(&ContestRoom::payBets, this)))
