@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/red_packets.h"
 #include "support/full_disk.h"
 #include "support/open_betting.h"
 
@@ -238,6 +239,28 @@ TEST(FullDiskAtTheSafeBox, APasswordThatIsNotStoredOpensNothing) {
     const Json::Value deposit = player.call("BoxSaveMoney", object({{"save_money", 1}}));
     EXPECT_EQ(deposit["desc"], "请先输入保险箱密码");
     EXPECT_EQ(server.world().wallet.balance(player.uid(), Asset::BoxGold), 0);
+}
+
+// A share of a red packet that the disk refuses stays in the packet, and the player may still take one.
+TEST(FullDiskAtARedPacket, AShareThatIsNotStoredIsStillThere) {
+    constexpr int kGrab = 1005;
+    constexpr int kGrabbed = 4013;
+    support::TestServer server;
+    support::TestPeer sender(server);
+    support::TestPeer player(server);
+    player.join(Channel::kHall);
+    const int id = server.world().feature<RedPackets>().offer({.sender = sender.uid(), .gold = 100'000, .shares = 2});
+    const Json::Value grab = object({{"red_uuid", id}});
+    const int gold = player.gold();
+
+    whileFull(server.world(), [&] { EXPECT_THROW(player.send(kGrab, grab), DatabaseError); });
+    EXPECT_TRUE(player.await(kGrabbed).isNull());
+    EXPECT_EQ(player.gold(), gold);
+
+    player.send(kGrab, grab);
+    const Json::Value grabbed = player.await(kGrabbed);
+    ASSERT_FALSE(grabbed.isNull()) << "the share is still there";
+    EXPECT_EQ(player.gold(), gold + grabbed["rob_money"].asInt());
 }
 
 }  // namespace

@@ -17,8 +17,15 @@ struct Hand::Memory {
 };
 
 Hand::Memory Hand::memory() const {
-    return {play_,   deck_,        timedOut_, acted_, awaiting_, allCardsOut_,
-            payout_, next_, table_.match ? table_.match->chips : std::map<int, int>()};
+    return {.play = play_,
+            .deck = deck_,
+            .timedOut = timedOut_,
+            .acted = acted_,
+            .awaiting = awaiting_,
+            .allCardsOut = allCardsOut_,
+            .payout = payout_,
+            .next = next_,
+            .chips = table_.match ? table_.match->chips : std::map<int, int>()};
 }
 
 void Hand::restore(const Memory& memory) {
