@@ -230,6 +230,27 @@ TEST(FullDiskInAHand, ATurnThatRunsOutUnstoredIsTriedAgain) {
     EXPECT_EQ(server.world().wallet.staked(peer.uid(), 1), 0);
 }
 
+// Antes that the disk refuses deal no hand, and the table deals again once there is room.
+TEST(FullDiskInAHand, AntesThatAreNotStoredDealNothing) {
+    constexpr int kPreReady = 4015;
+    constexpr int kHandStart = 4009;
+    support::TestServer server;
+    support::TestPeer peer(server);
+    peer.join(1);
+    peer.send(1003);
+    // Once the table has been prepared, which may hire bots, the next write is the antes'.
+    ASSERT_FALSE(peer.await(kPreReady, 5).isNull());
+    whileFull(server.world(), [&] { EXPECT_THROW(peer.await(kHandStart, 30), DatabaseError); });
+    EXPECT_TRUE(peer.await(kHandStart).isNull());
+    EXPECT_EQ(server.world().wallet.staked(peer.uid(), 1), 0);
+
+    const Json::Value start = peer.await(kHandStart, 2 * threecard::Hand::kRetrySeconds);
+    ASSERT_FALSE(start.isNull()) << "dealt again";
+    EXPECT_GT(server.world().wallet.staked(peer.uid(), 1), 0);
+    EXPECT_EQ(start["total_bet"].asInt64(),
+              server.world().database.number("SELECT SUM(amount) FROM escrow WHERE room = 1"));
+}
+
 // A password that the disk refuses opens no box.
 TEST(FullDiskAtTheSafeBox, APasswordThatIsNotStoredOpensNothing) {
     support::TestServer server;

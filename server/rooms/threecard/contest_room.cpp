@@ -224,15 +224,18 @@ void ContestRoom::closeBets() {
 }
 
 void ContestRoom::deal() {
-    // What the disk refused did not happen: the room deals again in a moment.
-    world_.database.restoreOnRollback(phase_);
-    world_.database.restoreOnRollback(pool_);
-    world_.database.onRollback([this] { timers_.after(Hand::kRetrySeconds, [this] { deal(); }); });
-    phase_ = Phase::Playing;
+    const Phase before = std::exchange(phase_, Phase::Playing);
     if (table_->startHand(std::bind_front(&ContestRoom::settle, this), false,
-                          std::bind_front(&ContestRoom::payBets, this)))
-        return;
+                          std::bind_front(&ContestRoom::payBets, this))) {
+        // Antes that the disk refused dealt nothing: the room deals again in a moment.
+        return world_.database.onRollback([this, before] {
+            phase_ = before;
+            timers_.after(Hand::kRetrySeconds, [this] { deal(); });
+        });
+    }
 
+    // Refunds that the disk refused are owed still, and the bets stay in the pool for the next hand.
+    world_.database.restoreOnRollback(pool_);
     for (const int uid : std::exchange(pool_, {}).bettors()) world_.wallet.refund(uid, type());
     enter(Phase::Waiting, kArrivalSeconds, &ContestRoom::prepare);
     for (const int uid : members()) sendSnapshot(uid);
