@@ -81,6 +81,8 @@ void Lottery::bet(int uid, const Json::Value& packet) {
     if (stake > setting("area_limit") - stakes_[uid][area]) return refuse(BetRefusal::AreaFull);
     if (!world_.wallet.stake(uid, id(), stake)) return refuse(BetRefusal::TooLittleGold);
 
+    // A stake that is not stored is none of the round's: it would be paid a prize without having been paid.
+    world_.database.restoreOnRollback(stakes_);
     stakes_[uid][area] += stake;
     world_.events.emit(Deed{uid, Deed::Kind::LotteryBet});
     send(uid, Message::BetAccepted,

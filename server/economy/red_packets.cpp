@@ -46,6 +46,8 @@ RedPackets::RedPackets(World& world)
 
 int RedPackets::offer(const Packet& packet) {
     const int id = ++lastId_;
+    // A packet whose gold is not stored is offered to nobody.
+    world_.database.restoreOnRollback(open_);
     open_[id] = {packet};
     timers_.after(kBotsGrabAfter, [this, id] { letBotsGrab(id); });
     timers_.after(kOpenSeconds, [this, id] { open_.erase(id); });
@@ -78,9 +80,12 @@ void RedPackets::send(int uid, const Json::Value& request) {
 
 void RedPackets::grab(int uid, int id) {
     const auto found = open_.find(id);
-    if (found == open_.end() || found->second.shares == 0 || !found->second.takers.insert(uid).second) {
+    if (found == open_.end() || found->second.shares == 0 || found->second.takers.contains(uid)) {
         return world_.hall.send(uid, HallMessage::RedPacketGone);
     }
+    // A share that the disk refused stays in the packet, and the player may still take one.
+    world_.database.restoreOnRollback(open_);
+    found->second.takers.insert(uid);
     const int gold = takeShare(found->second);
     world_.wallet.credit(uid, Asset::Gold, gold);
     world_.hall.send(uid, HallMessage::RedPacketGrabbed,
@@ -97,7 +102,10 @@ int RedPackets::takeShare(Packet& packet) {
 
 // What the bots take leaves the game: their purses are topped up whenever they are hired.
 void RedPackets::letBotsGrab(int id) {
-    Packet& packet = open_.at(id);
+    const auto found = open_.find(id);
+    // Gone with the transaction that offered it.
+    if (found == open_.end()) return;
+    Packet& packet = found->second;
     for (int taken = packet.shares / 2; taken > 0; --taken) takeShare(packet);
 }
 

@@ -41,7 +41,7 @@ public:
         onUnlocked("BoxDrawMoney", &SafeBox::withdraw);
         onUnlocked("Transfer", &SafeBox::transfer);
         onUnlocked("TransferList", &SafeBox::transfers);
-        world.events.on<SignedIn>([this](const SignedIn& event) { unlocked_.erase(event.uid); });
+        world.events.on<SignedIn>([this](const SignedIn& event) { lock(event.uid); });
         world.answers.extend(
             Answer::SignIn, [this](int uid, Json::Value& data) { data["box_pwd"] = hashOf(uid).empty() ? "" : "set"; });
     }
@@ -55,6 +55,16 @@ private:
     }
 
     // --- The password
+
+    // A box stays as it was when what opened or locked it is not stored: a password that the disk refused opens none.
+    void open(int uid) {
+        world_.database.restoreOnRollback(unlocked_);
+        unlocked_.insert(uid);
+    }
+    void lock(int uid) {
+        world_.database.restoreOnRollback(unlocked_);
+        unlocked_.erase(uid);
+    }
 
     std::string hashOf(int uid) const { return textOf(world_.records.get(uid, kPassword), "hash"); }
 
@@ -82,7 +92,7 @@ private:
             const bool right = passwordMatches(password, hash);
             return [this, uid, right] {
                 judgeGuess(uid, right);
-                unlocked_.insert(uid);
+                open(uid);
                 return object();
             };
         });
@@ -104,7 +114,7 @@ private:
                     // Another request may have set a password meanwhile, which this one did not know.
                     if (hashOf(uid) != oldHash) throw Refusal("保险箱密码错误");
                     world_.records.set(uid, kPassword, object({{"hash", hash}}));
-                    unlocked_.insert(uid);
+                    open(uid);
                     return object();
                 };
             });

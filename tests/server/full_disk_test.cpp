@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "economy/red_packets.h"
 #include "support/full_disk.h"
-#include "support/test_peer.h"
+#include "support/open_betting.h"
 
 namespace server {
 namespace {
@@ -153,6 +154,134 @@ TEST(FullDiskAtATable, ABetThatIsNotStoredIsNotConfirmed) {
     const Json::Value taken = player.await(kBetTaken);
     EXPECT_EQ(taken["money"], 10'000'000 - 10'000);
     EXPECT_EQ(taken["buy_total_bet"], 10'000) << "the refused bet is no bet";
+}
+
+/// A table that keeps its round's stakes in memory, and the answer to a stake that tells the player's own.
+struct Stake {
+    const char* name;
+    int room;
+    int command;
+    const char* key;  ///< The member that carries the gold.
+    int gold;
+    int accepted;
+    const char* own;  ///< The member of the answer with all that the player has staked there.
+};
+
+void PrintTo(const Stake& stake, std::ostream* out) {
+    *out << stake.name;
+}
+
+class FullDiskAtAStake : public testing::TestWithParam<Stake> {
+protected:
+    FullDiskAtAStake() { server.world().wallet.set(peer.uid(), Asset::Gold, 10'000'000); }
+
+    support::TestServer server;
+    support::TestPeer peer{server};
+};
+
+// A stake that the disk refuses leaves the table as it was: the turn is still the player's, and the next stake that
+// is taken is counted once, as it is stored.
+TEST_P(FullDiskAtAStake, LeavesTheRoundAsItWas) {
+    const Stake& stake = GetParam();
+    Json::Value request = support::openBetting(server, peer, stake.room);
+    request[stake.key] = stake.gold;
+
+    whileFull(server.world(), [&] { EXPECT_THROW(peer.send(stake.command, request), DatabaseError); });
+    EXPECT_TRUE(peer.await(stake.accepted).isNull());
+
+    peer.send(stake.command, request);
+    const Json::Value taken = peer.await(stake.accepted);
+    ASSERT_FALSE(taken.isNull()) << "the same stake is taken once there is room";
+    EXPECT_EQ(taken[stake.own].asInt64(), server.world().wallet.staked(peer.uid(), stake.room));
+}
+
+const Stake kStakes[] = {
+    {"classic", 1, 1004, "raise_bet", 200, 4011, "bet"},
+    {"contest", 10, 1015, "bet_type", 10'000, 4027, "buy_total_bet"},
+    {"lottery", Channel::kLottery, 1005, "my_money", 10'000, 5010, "buy_total_bet"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, FullDiskAtAStake, testing::ValuesIn(kStakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A turn that runs out while the disk is full is let run out again once there is room, and only then do the
+// players see the fold: until then the hand waits on the player whose turn it is.
+TEST(FullDiskInAHand, ATurnThatRunsOutUnstoredIsTriedAgain) {
+    constexpr int kMoved = 4011;
+    constexpr int kFold = 2005;
+    support::TestServer server;
+    support::TestPeer peer(server);
+    const auto snapshot = [&] {
+        peer.send(1010);
+        return peer.await(4006);
+    };
+    support::openBetting(server, peer, 1);
+    const Json::Value seat = snapshot()["seatid"];
+    const std::int64_t ante = server.world().wallet.staked(peer.uid(), 1);
+
+    whileFull(server.world(), [&] { EXPECT_THROW(server->advance(threecard::Hand::kTurnSeconds), DatabaseError); });
+    EXPECT_EQ(snapshot()["cur_seat"], seat) << "the turn is still the player's";
+    EXPECT_EQ(server.world().wallet.staked(peer.uid(), 1), ante);
+
+    const Json::Value moved = peer.await(kMoved, 2 * threecard::Hand::kRetrySeconds);
+    ASSERT_FALSE(moved.isNull());
+    EXPECT_EQ(moved["seatid"], seat);
+    EXPECT_EQ(moved["action"], kFold);
+    EXPECT_EQ(server.world().wallet.staked(peer.uid(), 1), 0);
+}
+
+// Antes that the disk refuses deal no hand, and the table deals again once there is room.
+TEST(FullDiskInAHand, AntesThatAreNotStoredDealNothing) {
+    constexpr int kPreReady = 4015;
+    constexpr int kHandStart = 4009;
+    support::TestServer server;
+    support::TestPeer peer(server);
+    peer.join(1);
+    peer.send(1003);
+    // Once the table has been prepared, which may hire bots, the next write is the antes'.
+    ASSERT_FALSE(peer.await(kPreReady, 5).isNull());
+    whileFull(server.world(), [&] { EXPECT_THROW(peer.await(kHandStart, 30), DatabaseError); });
+    EXPECT_TRUE(peer.await(kHandStart).isNull());
+    EXPECT_EQ(server.world().wallet.staked(peer.uid(), 1), 0);
+
+    const Json::Value start = peer.await(kHandStart, 2 * threecard::Hand::kRetrySeconds);
+    ASSERT_FALSE(start.isNull()) << "dealt again";
+    EXPECT_GT(server.world().wallet.staked(peer.uid(), 1), 0);
+    EXPECT_EQ(start["total_bet"].asInt64(),
+              server.world().database.number("SELECT SUM(amount) FROM escrow WHERE room = 1"));
+}
+
+// A password that the disk refuses opens no box.
+TEST(FullDiskAtTheSafeBox, APasswordThatIsNotStoredOpensNothing) {
+    support::TestServer server;
+    support::TestPeer player(server);
+    server.world().wallet.set(player.uid(), Asset::Gold, 10'000'000);
+    whileFull(server.world(), [&] { EXPECT_NE(player.call("BoxPwdSave", object({{"newpwd", "secret1"}}))["ret"], 0); });
+    const Json::Value deposit = player.call("BoxSaveMoney", object({{"save_money", 1}}));
+    EXPECT_EQ(deposit["desc"], "请先输入保险箱密码");
+    EXPECT_EQ(server.world().wallet.balance(player.uid(), Asset::BoxGold), 0);
+}
+
+// A share of a red packet that the disk refuses stays in the packet, and the player may still take one.
+TEST(FullDiskAtARedPacket, AShareThatIsNotStoredIsStillThere) {
+    constexpr int kGrab = 1005;
+    constexpr int kGrabbed = 4013;
+    support::TestServer server;
+    support::TestPeer sender(server);
+    support::TestPeer player(server);
+    player.join(Channel::kHall);
+    const int id = server.world().feature<RedPackets>().offer({.sender = sender.uid(), .gold = 100'000, .shares = 2});
+    const Json::Value grab = object({{"red_uuid", id}});
+    const int gold = player.gold();
+
+    whileFull(server.world(), [&] { EXPECT_THROW(player.send(kGrab, grab), DatabaseError); });
+    EXPECT_TRUE(player.await(kGrabbed).isNull());
+    EXPECT_EQ(player.gold(), gold);
+
+    player.send(kGrab, grab);
+    const Json::Value grabbed = player.await(kGrabbed);
+    ASSERT_FALSE(grabbed.isNull()) << "the share is still there";
+    EXPECT_EQ(player.gold(), gold + grabbed["rob_money"].asInt());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "rooms/channel.h"
-#include "rooms/threecard/hand.h"
-#include "support/test_peer.h"
+#include "support/open_betting.h"
 
 namespace server {
 namespace {
@@ -58,34 +56,13 @@ std::vector<Json::Value> badStakes(int least) {
     return bad;
 }
 
-constexpr int kClassicTurn = 4010;
+using support::kClassicTurn;
 
 class Stakes : public testing::TestWithParam<Table> {
 protected:
     Stakes() { server.world().wallet.set(peer.uid(), Asset::Gold, 10'000'000); }
 
-    /// Brings the player to where the table takes a stake, and returns the request for one without its gold.
-    Json::Value openBetting() {
-        const Table& table = GetParam();
-        if (table.room == 1) {
-            server.world().events.on<threecard::CardsDealt>([this](const auto& dealt) {
-                const auto& players = dealt.play.players;
-                dealt.play.opener =
-                    static_cast<int>(std::ranges::find(players, peer.uid(), &rules::Player::uid) - players.begin());
-            });
-        }
-        peer.join(table.room);
-        switch (table.room) {
-            case 1:
-                peer.send(1003);
-                EXPECT_FALSE(peer.await(kClassicTurn, 20).isNull());
-                return object({{"action", 2002}});
-            case 10: return object({{"seatid", peer.await(4034, 60)["seatids"][0]}});
-            case Channel::kLottery: EXPECT_FALSE(peer.await(5013, 60).isNull()); return object({{"seatid", 0}});
-            case 7: return object({{"seatid", 1}});
-            default: return object({{"seatid", 0}});
-        }
-    }
+    Json::Value openBetting() { return support::openBetting(server, peer, GetParam().room); }
 
     support::TestServer server;
     support::TestPeer peer{server};

@@ -119,6 +119,12 @@ bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly, Hand::OnDecided o
     }
     if (seats.size() < 2) return false;
 
+    // Antes that are not stored deal no hand: the last one stays, and who was ready is ready still.
+    world().database.onRollback(
+        [this, seats = seats_, last = std::make_shared<std::unique_ptr<Hand>>(std::move(hand_))] {
+            seats_ = seats;
+            hand_ = std::move(*last);
+        });
     for (Seat& seat : seats_) seat.ready = false;
     // Only the hands that somebody was dealt into and let go by without a move count against them; sitting out
     // unready counts for nothing, as a newcomer may not know yet how to get ready.

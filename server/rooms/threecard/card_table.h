@@ -55,7 +55,8 @@ public:
 
     // --- The hand
 
-    /// Returns false, and does nothing, unless two seats can pay the ante; with `readyOnly`, two that are ready.
+    /// Returns false, and does nothing, unless two seats can pay the ante; with `readyOnly`, two that are ready. If
+    /// the transaction is not kept, the hand is not dealt, and it is for the room to deal again.
     bool startHand(Hand::OnOver onOver, bool readyOnly = false, Hand::OnDecided onDecided = {});
     /// Null between hands.
     Hand* hand() const { return hand_ && !hand_->isOver() ? hand_.get() : nullptr; }

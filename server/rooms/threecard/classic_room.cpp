@@ -266,6 +266,7 @@ private:
         if (matches_ && !table.match && !startMatch(table)) {
             return timers_.after(kClosedMatchSeconds, [this, &table] { prepare(table); });
         }
+        const std::optional<CardTable::Match> before = table.match;
         if (table.match) ++table.match->handNumber;
         const bool started =
             hasPeople(table) &&
@@ -279,7 +280,14 @@ private:
                     timers_.after(kSettlementSeconds, [this, &table] { prepare(table); });
                 },
                 true);
-        if (started) return;
+        if (started) {
+            // Antes that the disk refused dealt nothing: the table deals again in a moment. Until then it has no
+            // other timer, so it is not closed meanwhile.
+            return world_.database.onRollback([this, &table, before] {
+                table.match = before;
+                timers_.after(Hand::kRetrySeconds, [this, &table] { deal(table); });
+            });
+        }
         table.match.reset();
         prepare(table);
     }

@@ -170,6 +170,8 @@ bool ContestRoom::placeBet(int uid, int seat, int amount) {
         const bool backsAnother = setting("betting_type") == 1 && own.total() != own.gold[seat];
         if (backsAnother || table_->seatOf(uid) >= 0 || !world_.wallet.stake(uid, type(), amount)) return false;
     }
+    // A stake that is not stored is in no pool: it would share in the prize without having been paid.
+    world_.database.restoreOnRollback(pool_);
     pool_.add(uid, seat, amount);
     return true;
 }
@@ -222,11 +224,18 @@ void ContestRoom::closeBets() {
 }
 
 void ContestRoom::deal() {
-    phase_ = Phase::Playing;
+    const Phase before = std::exchange(phase_, Phase::Playing);
     if (table_->startHand(std::bind_front(&ContestRoom::settle, this), false,
-                          std::bind_front(&ContestRoom::payBets, this)))
-        return;
+                          std::bind_front(&ContestRoom::payBets, this))) {
+        // Antes that the disk refused dealt nothing: the room deals again in a moment.
+        return world_.database.onRollback([this, before] {
+            phase_ = before;
+            timers_.after(Hand::kRetrySeconds, [this] { deal(); });
+        });
+    }
 
+    // Refunds that the disk refused are owed still, and the bets stay in the pool for the next hand.
+    world_.database.restoreOnRollback(pool_);
     for (const int uid : std::exchange(pool_, {}).bettors()) world_.wallet.refund(uid, type());
     enter(Phase::Waiting, kArrivalSeconds, &ContestRoom::prepare);
     for (const int uid : members()) sendSnapshot(uid);

@@ -99,8 +99,7 @@ void Hand::sendTwoMore(int uid) {
 
 void Hand::pause(double seconds, Clock::Task then) {
     awaiting_ = false;
-    timers_.cancel();
-    timers_.after(seconds, std::move(then));
+    schedule(seconds, std::move(then));
 }
 
 void Hand::advance() {
@@ -111,12 +110,11 @@ void Hand::advance() {
 
 void Hand::openTurn() {
     awaiting_ = true;
-    timers_.cancel();
     table_.tell(Message::Turn, turnReport());
     if (world_.bots.contains(play_.players[play_.turn].uid)) {
-        return timers_.after(world_.random.real(0.8, 2.4), [this] { playBot(); });
+        return schedule(world_.random.real(0.8, 2.4), [this] { playBot(); });
     }
-    timers_.after(kTurnSeconds, [this] {
+    schedule(kTurnSeconds, [this] {
         timedOut_[play_.turn] = true;
         fold(play_.turn);
     });
@@ -136,6 +134,7 @@ void Hand::playBot() {
 }
 
 void Hand::request(int seat, const Json::Value& packet) {
+    keepUndoable();
     if (make(seat, moveOf(packet))) {
         acted_[seat] = true;
         return;
@@ -169,6 +168,7 @@ bool Hand::look(int seat) {
 }
 
 void Hand::forfeit(int seat) {
+    keepUndoable();
     if (play_.players[seat].isActive() && play_.activeSeats().size() > 1) fold(seat);
 }
 

@@ -30,6 +30,8 @@ struct HandTerms {
 class Hand {
 public:
     static constexpr int kTurnSeconds = 20;
+    /// A step of a hand, or a deal, that was not stored, as on a full disk, is tried again after this.
+    static constexpr double kRetrySeconds = 1;
 
     /// Gets the winner's seat and the report of the hand's end, which is for it to send.
     using OnOver = std::function<void(int winner, Json::Value report)>;
@@ -38,6 +40,11 @@ public:
 
     /// Deals to at least two `seats`, each of which can pay the ante.
     Hand(CardTable& table, const std::vector<int>& seats, int opener, OnOver onOver, OnDecided onDecided = {});
+    ~Hand() { *self_ = nullptr; }
+    Hand(const Hand&) = delete;
+    Hand& operator=(const Hand&) = delete;
+    Hand(Hand&&) = delete;
+    Hand& operator=(Hand&&) = delete;
 
     const rules::Play& play() const { return play_; }
     bool isOver() const { return over_; }
@@ -60,6 +67,20 @@ private:
     void announceDeal(const std::vector<int>& seats);
     void dealTwoMore();
     void sendTwoMore(int uid);
+    // What the hand keeps in memory goes back with a transaction that is not kept (hand_memory.cpp).
+    struct Next {
+        double due;
+        Clock::Task task;
+    };
+    struct Memory;
+    Memory memory() const;
+    void restore(const Memory& memory);
+    /// From here on, until the transaction ends; a step of its own is tried again if it was not kept.
+    void keepUndoable(Clock::Task retry = {});
+    /// The hand's one timer: each step replaces the last.
+    void schedule(double seconds, Clock::Task task);
+    void arm();
+
     void pause(double seconds, Clock::Task then);
     void advance();
     void openTurn();
@@ -96,6 +117,9 @@ private:
     bool allCardsOut_ = false;
     bool over_ = false;
     std::int64_t payout_ = 0;  ///< The winner's.
+    std::optional<Next> next_;
+    /// Reads null once the hand is gone, for an undo that outlives it.
+    std::shared_ptr<Hand*> self_ = std::make_shared<Hand*>(this);
 };
 
 }  // namespace server::threecard

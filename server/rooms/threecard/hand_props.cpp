@@ -19,6 +19,7 @@ constexpr int kSafeRounds = 5;
 void Hand::useProp(int seat, const Json::Value& packet) {
     rules::Player& player = play_.players[seat];
     if (!player.isActive() || play_.activeSeats().size() < 2) return;
+    keepUndoable();
     acted_[seat] = true;
     const auto spend = [&](Asset card) {
         world_.wallet.pay(player.uid, card, 1);
