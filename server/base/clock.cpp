@@ -41,15 +41,22 @@ void Clock::advance(double seconds) {
 }
 
 void Timers::after(double seconds, Clock::Task task) {
-    clock_.timers_.emplace(clock_.now_ + std::max(seconds, 0.0), Clock::Timer{this, 0, std::move(task)});
+    clock_.timers_.emplace(clock_.now_ + std::max(seconds, 0.0),
+                           Clock::Timer{this, 0, std::move(task), clock_.timersSet_++});
 }
 
 void Timers::every(double seconds, Clock::Task task) {
-    clock_.timers_.emplace(clock_.now_ + seconds, Clock::Timer{this, seconds, std::move(task)});
+    clock_.timers_.emplace(clock_.now_ + seconds, Clock::Timer{this, seconds, std::move(task), clock_.timersSet_++});
 }
 
 void Timers::cancel() {
     std::erase_if(clock_.timers_, [this](const auto& entry) { return entry.second.owner == this; });
+}
+
+void Timers::cancelSince(std::uint64_t mark) {
+    std::erase_if(clock_.timers_, [this, mark](const auto& entry) {
+        return entry.second.owner == this && entry.second.number >= mark;
+    });
 }
 
 }  // namespace server

@@ -32,6 +32,7 @@ private:
         const Timers* owner;
         double period;  ///< 0 for a timer that fires once.
         Task task;
+        std::uint64_t number;  ///< In the order in which timers were set.
     };
 
     std::int64_t localTime() const;
@@ -39,6 +40,7 @@ private:
     double now_;
     std::function<void(const Task&)> runner_;
     std::multimap<double, Timer> timers_;
+    std::uint64_t timersSet_ = 0;
 };
 
 /// A group of timers that end with it. Keep a group of its own for whatever is cancelled on its own.
@@ -52,6 +54,9 @@ public:
     void after(double seconds, Clock::Task task);
     void every(double seconds, Clock::Task task);
     void cancel();
+    /// Tells the timers set from now on from those set before, for `cancelSince`.
+    std::uint64_t mark() const { return clock_.timersSet_; }
+    void cancelSince(std::uint64_t mark);
 
 private:
     Clock& clock_;

@@ -39,6 +39,7 @@ Lottery::Lottery(World& world)
       random_(world.options.seed.value_or(std::random_device()())),
       timers_(world.clock),
       botTimers_(world.clock),
+      steps_(world.database, timers_),
       ledger_(world.records.get(Records::kServer, kLedger)) {
     ledger_["jackpot"] = std::max(intOf(ledger_, "jackpot"), setting("least_jackpot"));
     on(Request::Bet, std::bind_front(&Lottery::bet, this));
@@ -102,7 +103,7 @@ void Lottery::prepare() {
     if (!running_) return;
     broadcast(Message::Preparing,
               object({{field::kState, static_cast<int>(state_)}, {field::kJackpot, ledger_["jackpot"]}}));
-    timers_.after(setting("preparing_seconds"), [this] { openBetting(); });
+    steps_.after(setting("preparing_seconds"), [this] { openBetting(); });
 }
 
 void Lottery::openBetting() {
@@ -111,7 +112,7 @@ void Lottery::openBetting() {
     broadcast(Message::BettingOpened, object({{field::kCurTs, world_.clock.unixTime()}}));
     broadcast(Message::Totals, board());
     botTimers_.every(kBotBetSeconds, [this] { letBotBet(); });
-    timers_.after(setting("betting_seconds"), [this] { closeBetting(); });
+    steps_.after(setting("betting_seconds"), [this] { closeBetting(); });
 }
 
 void Lottery::letBotBet() {
@@ -124,10 +125,16 @@ void Lottery::closeBetting() {
     state_ = Phase::Closed;
     botTimers_.cancel();
     broadcast(Message::BettingClosed, board());
-    timers_.after(setting("closed_seconds"), [this] { draw(); });
+    steps_.after(setting("closed_seconds"), [this] { draw(); });
 }
 
 void Lottery::draw() {
+    // A draw that is not stored is drawn again, as if it had not been.
+    Database& database = world_.database;
+    database.restoreOnRollback(ledger_);
+    database.restoreOnRollback(state_);
+    database.restoreOnRollback(rigged_);
+    database.restoreOnRollback(joinedLate_);
     std::vector<int> chances;
     for (const rules::LotteryArea& each : rules::kLotteryAreas) chances.push_back(each.chance);
     const int area = rigged_.empty() ? random_.weighted(chances) : rigged_.front();
@@ -155,7 +162,7 @@ void Lottery::draw() {
                      {field::kMoney, world_.wallet.gold(uid)},
                      {field::kExp, world_.wallet.balance(uid, Asset::Experience)}}));
     }
-    timers_.after(setting("result_seconds"), [this] { prepare(); });
+    steps_.after(setting("result_seconds"), [this] { prepare(); });
 }
 
 rules::ThreeCards Lottery::deal(rules::HandType type) {

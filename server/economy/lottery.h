@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "base/round_steps.h"
 #include "protocol/lottery.h"
 #include "rules/lottery.h"
 #include "world.h"
@@ -44,6 +45,7 @@ private:
     Random random_;
     Timers timers_;
     Timers botTimers_;
+    RoundSteps steps_;
     bool running_ = false;
     Phase state_ = Phase::Waiting;
     std::map<int, Stakes> stakes_;  ///< By uid.

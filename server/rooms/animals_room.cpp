@@ -83,6 +83,13 @@ void AnimalsRoom::extend(Message message, Json::Value& body) {
     body[field::kTongpeiTs] = secondsSince(lastAllPay_);
 }
 
+void AnimalsRoom::keepRoundUndoable() {
+    BettingTable::keepRoundUndoable();
+    for (auto* moment : {&lastShark_, &lastAllPay_}) world_.database.restoreOnRollback(*moment);
+    world_.database.restoreOnRollback(rigged_);
+    world_.database.restoreOnRollback(shares_);
+}
+
 // The shares are paid with the stakes, and shown after the result.
 void AnimalsRoom::onPaid(const Draw& draw, const Settlement& /*settlement*/) {
     std::int64_t staked = 0;

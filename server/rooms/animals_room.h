@@ -25,6 +25,7 @@ private:
     Draw draw() override;
     void extend(Message message, Json::Value& body) override;
     void onPaid(const Draw& draw, const Settlement& settlement) override;
+    void keepRoundUndoable() override;
     void announceSettlement(const Draw& draw, const Settlement& settlement) override;
 
     /// The shares of an open jackpot, by uid, in proportion to the gold on the winning areas.

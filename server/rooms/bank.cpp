@@ -75,6 +75,16 @@ void Bank::book(std::int64_t net) {
     if (holder_ != kHouse) world_.wallet.set(holder_, Asset::Gold, gold() + net);
 }
 
+void Bank::keepUndoable() {
+    Database& database = world_.database;
+    database.restoreOnRollback(queue_);
+    database.restoreOnRollback(holder_);
+    database.restoreOnRollback(rounds_);
+    database.restoreOnRollback(winnings_);
+    database.restoreOnRollback(resigning_);
+    database.restoreOnRollback(roundBooked_);
+}
+
 bool Bank::mustStepDown() const {
     if (resigning_ || gold() < term("stand_money")) return true;
     const bool personWaits = !queue_.empty() && !world_.bots.contains(queue_.front());

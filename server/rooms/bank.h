@@ -40,6 +40,8 @@ public:
     /// Between two rounds, before the next one: passes the bank on if that is due, and returns whether it has.
     bool passOn(bool holderIsHere);
     void reset();
+    /// Puts all of this back if the transaction under way is not stored.
+    void keepUndoable();
 
 private:
     int term(std::string_view key) const;

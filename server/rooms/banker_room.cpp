@@ -109,6 +109,16 @@ std::int64_t BankerRoom::promiseShares(int hand, std::int64_t jackpot) {
     return promised;
 }
 
+void BankerRoom::keepRoundUndoable() {
+    CrowdTable::keepRoundUndoable();
+    Database& database = world_.database;
+    database.restoreOnRollback(rigged_);
+    database.restoreOnRollback(hands_);
+    database.restoreOnRollback(payAll_);
+    database.restoreOnRollback(shares_);
+    database.restoreOnRollback(leavers_);
+}
+
 // --- Requests
 
 void BankerRoom::onJoin(int uid) {

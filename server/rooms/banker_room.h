@@ -36,6 +36,7 @@ private:
     void announcePreparation() override;
     void announceBetting() override;
     bool takesOneAreaOnly() override;
+    void keepRoundUndoable() override;
     void announceBets() override;
     void announceDraw(const Draw& draw) override;
     void announceSettlement(const Draw& draw, const Settlement& settlement) override;

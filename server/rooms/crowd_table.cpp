@@ -24,7 +24,8 @@ CrowdTable::CrowdTable(World& world, int type, const SocialCommands& commands, G
       noBets_{rules::Stakes(areas()), std::vector<int>(areas())},
       totals_(noBets_),
       chairs_(game_.chairs),
-      bettingTimers_(world.clock) {
+      bettingTimers_(world.clock),
+      steps_(world.database, timers_) {
     on(protocol::kLeave, [this](int uid, const Json::Value&) { expel(uid); });
     on(protocol::kStand.request, [this](int uid, const Json::Value&) { stand(uid); });
     on(protocol::kSit.request, [this](int uid, const Json::Value& request) {
@@ -67,7 +68,24 @@ void CrowdTable::close() {
 void CrowdTable::enter(Phase phase, double seconds, Clock::Task next) {
     phase_ = phase;
     phaseEnd_ = world_.clock.now() + seconds;
-    timers_.after(seconds, std::move(next));
+    steps_.after(seconds, [this, next = std::move(next)] {
+        keepRoundUndoable();
+        next();
+    });
+}
+
+void CrowdTable::keepRoundUndoable() {
+    Database& database = world_.database;
+    database.restoreOnRollback(phase_);
+    database.restoreOnRollback(phaseEnd_);
+    database.restoreOnRollback(oneAreaOnly_);
+    database.restoreOnRollback(bets_);
+    database.restoreOnRollback(totals_);
+    database.restoreOnRollback(betsChanged_);
+    database.restoreOnRollback(chairs_);
+    database.restoreOnRollback(history_);
+    database.restoreOnRollback(bots_);
+    bank_.keepUndoable();
 }
 
 void CrowdTable::prepare() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/round_steps.h"
 #include "rooms/bank.h"
 #include "rooms/table.h"
 #include "rules/betting.h"
@@ -73,6 +74,10 @@ protected:
     /// Everybody has been paid; the bets are still on the table.
     virtual void announceSettlement(const Draw& draw, const Settlement& settlement) = 0;
 
+    /// Before each step of the round: puts back, if the step is not stored, what the step may change in memory. A
+    /// member with a round of its own adds its part.
+    virtual void keepRoundUndoable();
+
     /// An empty `gold` was sent as no whole gold (`stakeIn`).
     BetVerdict placeBet(int uid, int area, std::optional<int> gold);
     /// Asked as betting opens: whether each player may bet on one area only this round, the first they bet on.
@@ -139,6 +144,7 @@ private:
     std::deque<Json::Value> history_;
     std::vector<int> bots_;
     Timers bettingTimers_;
+    RoundSteps steps_;
 };
 
 }  // namespace server

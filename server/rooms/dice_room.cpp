@@ -34,6 +34,8 @@ DiceRoom::DiceRoom(World& world, int type)
 
 CrowdTable::Draw DiceRoom::draw() {
     const auto die = [this] { return world_.random.between(1, 6); };
+    // A draw that is not stored is drawn again as it was rigged.
+    world_.database.restoreOnRollback(rigged_);
     const rule::Throw dice = std::exchange(rigged_, {}).value_or(rule::Throw{die(), die(), die()});
     return {.returns = rule::returnsOf(dice),
             .shown = object({{field::kDices, arrayOf(dice)},

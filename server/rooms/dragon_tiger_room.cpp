@@ -31,6 +31,8 @@ rules::Card DragonTigerRoom::anyCard() {
 }
 
 CrowdTable::Draw DragonTigerRoom::draw() {
+    // A draw that is not stored is drawn again as it was rigged.
+    world_.database.restoreOnRollback(rigged_);
     const auto [dragon, tiger] = std::exchange(rigged_, {}).value_or(std::pair{anyCard(), anyCard()});
     const rules::Returns returns = rule::returnsOf(rule::winner(dragon, tiger));
     return {.returns = returns,

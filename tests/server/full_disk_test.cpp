@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/round_steps.h"
 #include "economy/red_packets.h"
 #include "support/full_disk.h"
 #include "support/open_betting.h"
@@ -250,6 +251,70 @@ TEST(FullDiskInAHand, AntesThatAreNotStoredDealNothing) {
     EXPECT_EQ(start["total_bet"].asInt64(),
               server.world().database.number("SELECT SUM(amount) FROM escrow WHERE room = 1"));
 }
+
+/// A table whose round is paid in a step of its own, and how a stake there is made and its outcome shown.
+struct RoundStep {
+    const char* name;
+    int room;
+    int bet;
+    int area;
+    int opensBetting;
+    int shown;   ///< Goes out in the step that pays.
+    int rounds;  ///< That the round counts in the player's record.
+};
+
+void PrintTo(const RoundStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+class FullDiskAtARoundStep : public testing::TestWithParam<RoundStep> {
+protected:
+    FullDiskAtARoundStep() {
+        // Without bots, the step that pays is the first write after the stake.
+        server.world().data["crowd_tables"]["bots"] = 0;
+        server.world().wallet.set(peer.uid(), Asset::Gold, 10'000'000);
+    }
+
+    std::int64_t escrow() { return server.world().database.number("SELECT COUNT(*) FROM escrow"); }
+
+    support::TestServer server;
+    support::TestPeer peer{server};
+};
+
+// A payout that the disk refuses is neither shown nor lost: the round waits with the stake in escrow, is paid once
+// there is room, once only, and goes on to the next.
+TEST_P(FullDiskAtARoundStep, IsPaidOnceThereIsRoomAndOnlyOnce) {
+    constexpr int kStake = 100'000;
+    const RoundStep& step = GetParam();
+    peer.join(step.room);
+    ASSERT_FALSE(peer.await(step.opensBetting, 60).isNull());
+    peer.send(step.bet, object({{"seatid", step.area}, {"my_money", kStake}}));
+    const int staked = peer.gold();
+    ASSERT_EQ(staked, 10'000'000 - kStake);
+
+    whileFull(server.world(), [&] { EXPECT_THROW(peer.await(step.shown, 60), DatabaseError); });
+    EXPECT_TRUE(peer.await(step.shown).isNull());
+    EXPECT_EQ(peer.gold(), staked);
+    EXPECT_EQ(escrow(), 1);
+
+    ASSERT_FALSE(peer.await(step.shown, 2 * RoundSteps::kRetrySeconds).isNull()) << "paid again once there is room";
+    EXPECT_EQ(escrow(), 0);
+    EXPECT_FALSE(peer.await(step.opensBetting, 60).isNull()) << "the next round";
+    EXPECT_EQ(server.world().accounts.get(peer.uid()).roundsPlayed, step.rounds) << "paid once";
+    const int paid = peer.gold();
+    server.restart();
+    EXPECT_EQ(server.world().wallet.gold(peer.uid()), paid);
+}
+
+const RoundStep kRoundSteps[] = {
+    {"dice", 9, 1009, 0, 4021, 4010, 1},
+    {"animals", 12, 1009, 0, 4021, 4010, 1},
+    {"banker", 7, 1015, 1, 4034, 4043, 1},
+    {"lottery", Channel::kLottery, 1005, 0, 5013, 5008, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, FullDiskAtARoundStep, testing::ValuesIn(kRoundSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A password that the disk refuses opens no box.
 TEST(FullDiskAtTheSafeBox, APasswordThatIsNotStoredOpensNothing) {
