@@ -252,6 +252,69 @@ TEST(FullDiskInAHand, AntesThatAreNotStoredDealNothing) {
               server.world().database.number("SELECT SUM(amount) FROM escrow WHERE room = 1"));
 }
 
+// A match's last hand whose end the disk refuses, as its champion's reward is not stored, ends again once there is
+// room: the champion is named and rewarded once, and the table goes on to the next match.
+TEST(FullDiskInAHand, AMatchThatEndsUnstoredEndsAgainAndRewardsOnce) {
+    constexpr int kMatchRoom = 6;
+    constexpr int kHandStart = 4009;
+    constexpr int kHandEnd = 4014;
+    constexpr int kPreReady = 4015;
+    constexpr double kStep = 0.1;
+    support::TestServer server;
+    support::TestPeer peer(server);
+    World& world = server.world();
+    Json::Value& venue = world.data["venue_lists"]["venue_playoffs"][0];
+    venue["start_time"] = 0;
+    const rules::Play* play = nullptr;
+    world.events.on<threecard::CardsDealt>([&](const auto& dealt) { play = &dealt.play; });
+    int preparations = 0;
+    world.events.on<PacketSent>([&](const PacketSent& sent) {
+        if (sent.uid == peer.uid() && intOf(sent.packet, "cmd") == kPreReady) ++preparations;
+    });
+    // The bots play the match; the player, seated, watches it.
+    peer.join(kMatchRoom);
+    const auto balances = [&](Asset asset) {
+        std::map<int, int> held;
+        for (const rules::Player& player : play->players) held[player.uid] = world.wallet.balance(player.uid, asset);
+        return held;
+    };
+
+    bool refused = false;
+    std::map<int, int> gold;
+    std::map<int, int> tickets;
+    // Each hand's end step meets a full disk; only the last one's, which rewards the champion, writes.
+    while (!refused) {
+        ASSERT_FALSE(peer.await(kHandStart, 60).isNull());
+        for (double waited = 0; play->activeSeats().size() > 1; waited += kStep) {
+            ASSERT_LT(waited, 600) << "the hand is decided";
+            server->advance(kStep);
+        }
+        gold = balances(Asset::Gold);
+        tickets = balances(Asset::Tickets);
+        whileFull(world, [&] {
+            try {
+                const Json::Value end = peer.await(kHandEnd, 10);
+                ASSERT_FALSE(end.isNull());
+                EXPECT_EQ(end["champion_seatid"], -1);
+            } catch (const DatabaseError&) {
+                refused = true;
+            }
+        });
+    }
+    EXPECT_TRUE(peer.await(kHandEnd).isNull());
+
+    const Json::Value end = peer.await(kHandEnd, 2 * threecard::Hand::kRetrySeconds);
+    ASSERT_FALSE(end.isNull()) << "ended again once there is room";
+    const int champion = intOf(end, "champion_seatid");
+    ASSERT_GE(champion, 0);
+    const int uid = play->players[champion].uid;
+    EXPECT_EQ(world.wallet.gold(uid), gold[uid] + intOf(venue, "reward_money"));
+    EXPECT_EQ(world.wallet.balance(uid, Asset::Tickets), tickets[uid] + intOf(venue, "reward_coin"));
+    preparations = 0;
+    EXPECT_FALSE(peer.await(kHandStart, 60).isNull()) << "the table deals again";
+    EXPECT_EQ(preparations, 1);
+}
+
 /// A table whose round is paid in a step of its own, and how a stake there is made and its outcome shown.
 struct RoundStep {
     const char* name;

@@ -272,6 +272,8 @@ private:
             hasPeople(table) &&
             table.startHand(
                 [this, &table](int winner, Json::Value report) {
+                    // An end that is not stored is told and followed up once it is.
+                    world_.database.onRollback([this, mark = timers_.mark()] { timers_.cancelSince(mark); });
                     if (table.match) endMatchHand(table, winner, report);
                     table.tell(Message::HandEnd, report);
                     if (world_.random.chance(kBoxChance))
@@ -324,6 +326,7 @@ private:
         for (Json::Value& player : report[field::kPlayers]) {
             if (intOf(player, field::kUid) == uid) merge(player, recordOf(uid));
         }
+        world_.database.restoreOnRollback(table.match);
         table.match.reset();
     }
 

@@ -55,6 +55,10 @@ void Hand::payWinner() {
 }
 
 void Hand::finish() {
+    // An end that is not stored, as a reward on a full disk, has not happened: the hand's undo lets it end again.
+    world_.database.onRollback([self = self_] {
+        if (Hand* hand = *self) hand->over_ = false;
+    });
     over_ = true;
     const int winner = play_.activeSeats().front();
     const std::int64_t payout = payout_;
