@@ -13,6 +13,7 @@
 
 #include "engine/services/audio.h"
 #include "engine/services/http.h"
+#include "engine/services/settings.h"
 #include "support/screen.h"
 
 namespace engine {
@@ -59,6 +60,8 @@ Driver::~Driver() {
     if (displayLock_ >= 0) close(displayLock_);
     audio().setObserver({});
     EXPECT_THAT(takeMissing(), testing::IsEmpty());
+    // Else what is still unsaved is written at exit, into the folder that is gone by then.
+    engine::settings().flush();
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
 }
