@@ -66,10 +66,10 @@ public:
     /// Inside a transaction: `undo` runs if the transaction is not kept, so that what lives in memory beside the
     /// database is undone with it. Outside one it is dropped, as nothing can undo what is already stored.
     void onRollback(std::function<void()> undo);
-    /// The same for a value of an object that outlives the transaction: it is put back as it is now.
-    template <class Value>
-    void restoreOnRollback(Value& value) {
-        onRollback([&value, before = value] { value = before; });
+    /// The same for values of objects that outlive the transaction: each is put back as it is now.
+    template <class... Values>
+    void restoreOnRollback(Values&... values) {
+        (onRollback([&values, before = values] { values = before; }), ...);
     }
 
 private:

@@ -130,11 +130,7 @@ void Lottery::closeBetting() {
 
 void Lottery::draw() {
     // A draw that is not stored is drawn again, as if it had not been.
-    Database& database = world_.database;
-    database.restoreOnRollback(ledger_);
-    database.restoreOnRollback(state_);
-    database.restoreOnRollback(rigged_);
-    database.restoreOnRollback(joinedLate_);
+    world_.database.restoreOnRollback(ledger_, state_, rigged_, joinedLate_);
     std::vector<int> chances;
     for (const rules::LotteryArea& each : rules::kLotteryAreas) chances.push_back(each.chance);
     const int area = rigged_.empty() ? random_.weighted(chances) : rigged_.front();

@@ -85,9 +85,7 @@ void AnimalsRoom::extend(Message message, Json::Value& body) {
 
 void AnimalsRoom::keepRoundUndoable() {
     BettingTable::keepRoundUndoable();
-    for (auto* moment : {&lastShark_, &lastAllPay_}) world_.database.restoreOnRollback(*moment);
-    world_.database.restoreOnRollback(rigged_);
-    world_.database.restoreOnRollback(shares_);
+    world_.database.restoreOnRollback(lastShark_, lastAllPay_, rigged_, shares_);
 }
 
 // The shares are paid with the stakes, and shown after the result.

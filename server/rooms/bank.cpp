@@ -76,13 +76,7 @@ void Bank::book(std::int64_t net) {
 }
 
 void Bank::keepUndoable() {
-    Database& database = world_.database;
-    database.restoreOnRollback(queue_);
-    database.restoreOnRollback(holder_);
-    database.restoreOnRollback(rounds_);
-    database.restoreOnRollback(winnings_);
-    database.restoreOnRollback(resigning_);
-    database.restoreOnRollback(roundBooked_);
+    world_.database.restoreOnRollback(queue_, holder_, rounds_, winnings_, resigning_, roundBooked_);
 }
 
 bool Bank::mustStepDown() const {

@@ -111,12 +111,7 @@ std::int64_t BankerRoom::promiseShares(int hand, std::int64_t jackpot) {
 
 void BankerRoom::keepRoundUndoable() {
     CrowdTable::keepRoundUndoable();
-    Database& database = world_.database;
-    database.restoreOnRollback(rigged_);
-    database.restoreOnRollback(hands_);
-    database.restoreOnRollback(payAll_);
-    database.restoreOnRollback(shares_);
-    database.restoreOnRollback(leavers_);
+    world_.database.restoreOnRollback(rigged_, hands_, payAll_, shares_, leavers_);
 }
 
 // --- Requests

@@ -75,16 +75,8 @@ void CrowdTable::enter(Phase phase, double seconds, Clock::Task next) {
 }
 
 void CrowdTable::keepRoundUndoable() {
-    Database& database = world_.database;
-    database.restoreOnRollback(phase_);
-    database.restoreOnRollback(phaseEnd_);
-    database.restoreOnRollback(oneAreaOnly_);
-    database.restoreOnRollback(bets_);
-    database.restoreOnRollback(totals_);
-    database.restoreOnRollback(betsChanged_);
-    database.restoreOnRollback(chairs_);
-    database.restoreOnRollback(history_);
-    database.restoreOnRollback(bots_);
+    world_.database.restoreOnRollback(phase_, phaseEnd_, oneAreaOnly_, bets_, totals_, betsChanged_, chairs_, history_,
+                                      bots_);
     bank_.keepUndoable();
 }
 

@@ -130,8 +130,7 @@ bool CardTable::startHand(Hand::OnOver onOver, bool readyOnly, Hand::OnDecided o
     // unready counts for nothing, as a newcomer may not know yet how to get ready.
     const auto conclude = [this, seats, onOver = std::move(onOver)](int winner, Json::Value report) {
         // An end that is not stored is concluded again, and counts once.
-        world().database.restoreOnRollback(dealer_);
-        world().database.restoreOnRollback(seats_);
+        world().database.restoreOnRollback(dealer_, seats_);
         dealer_ = winner;
         for (const int seat : seats) {
             seats_[seat].idleHands = hand_->wasIdle(seat) ? seats_[seat].idleHands + 1 : 0;
